@@ -1,0 +1,108 @@
+#include "app/BrelvoFuncoes.h"
+
+#include "app/Globais.h"
+#include "data/ArquivoDb.h"
+#include "data/Banco.h"
+#include "data/ErroBanco.h"
+#include "data/Esquema.h"
+#include "platform/Plataforma.h"
+#include "settings/Configuracao.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString comBarra(const QString& pasta) {
+    return pasta.endsWith(u'/') ? pasta : pasta + u'/';
+}
+
+void criaPastaSeFaltar(const QString& pasta) {
+    if (QFileInfo::exists(pasta)) return;
+    if (!QDir().mkpath(pasta))
+        throw Erro(QStringLiteral("Erro de acesso ao caminho/arquivo: %1").arg(pasta));
+}
+
+} // namespace
+
+QString Pasta_Sistema(int identificador) {
+    if (identificador == 0) return plataforma().pastaTemporaria();
+    if (identificador == 35) return plataforma().pastaDadosUsuario();
+    return QString();
+}
+
+void Define_Pastas() {
+    Pasta_Exe = comBarra(plataforma().pastaPrograma());
+    Pasta_Temp = comBarra(Pasta_Sistema(0));
+    Pasta_App_Data = comBarra(Pasta_Sistema(35));
+    criaPastaSeFaltar(Pasta_App_Data + QStringLiteral("Quenda"));
+    criaPastaSeFaltar(Pasta_App_Data + QStringLiteral("Quenda/") + TituloSistema);
+    Pasta_App_Data += QStringLiteral("Quenda/") + TituloSistema + u'/';
+    // A portable installation keeps its data beside the program.
+    if (QFileInfo(Pasta_Exe + MarcaPastaAtual).isFile()) Pasta_App_Data = Pasta_Exe;
+}
+
+bool Localiza_BancoDados() {
+    CaminhoBanco.clear();
+    const QString arquivoDb = Pasta_App_Data + NomeArquivoDb;
+    try {
+        if (QFileInfo(arquivoDb).isFile()) CaminhoBanco = leArquivoDb(arquivoDb);
+        if (CaminhoBanco.trimmed().isEmpty()) {
+            CaminhoBanco = Pasta_App_Data + NomeBancoPadrao;
+            gravaArquivoDb(arquivoDb, CaminhoBanco);
+        }
+    } catch (const Erro&) {
+        return false;
+    }
+    if (!QFileInfo(CaminhoBanco).isFile()) return false;
+    if (!Abre_banco_Dados(CaminhoBanco, QString())) return false;
+    Atualiza_Tabelas(CaminhoBanco);
+    Atualiza_Campos();
+    return true;
+}
+
+bool Abre_banco_Dados(const QString& b, const QString& senha) {
+    try {
+        auto banco = std::make_unique<Banco>(b, senha.isEmpty() ? senhaBanco() : senha);
+        BancoDados = std::move(banco);
+        if (!Existe_Tabela(QStringLiteral("CLIENTES"), *BancoDados)) {
+            Mensagem(QStringLiteral("Este não é um banco de dados válido."), TituloSistema);
+            return false;
+        }
+    } catch (const Erro& e) {
+        Mensagem(QStringLiteral("Erro ao abrir banco de dados: ") + e.descricao(), TituloSistema);
+        return false;
+    }
+    return true;
+}
+
+void Atualiza_Tabelas(const QString& caminho) {
+    // The second connection failing to open is only an error once a table must be built.
+    std::unique_ptr<Banco> segunda;
+    QString erroAbertura;
+    try {
+        segunda = std::make_unique<Banco>(caminho, senhaBanco());
+    } catch (const Erro& e) {
+        erroAbertura = e.descricao();
+    }
+    try {
+        for (const DefTabela& tabela : tabelasDoSistema()) {
+            if (Existe_Tabela(tabela.nome, *BancoDados)) continue;
+            if (!segunda) throw ErroBanco(erroAbertura);
+            criaTabelaDoSistema(*segunda, tabela);
+        }
+    } catch (const Erro& e) {
+        Mensagem(QStringLiteral("Erro ao tentar criar novo banco de dados - ") + e.descricao());
+    }
+}
+
+void Atualiza_Campos() {
+    try {
+        if (Existe_Campo(QStringLiteral("MOVIMENTOS"), QStringLiteral("data_pagto"), *BancoDados))
+            return;
+        for (const DefCampo& campo : camposNovosMovimentos())
+            BancoDados->adicionaCampo(QStringLiteral("MOVIMENTOS"), campo);
+    } catch (const Erro& e) {
+        Mensagem(QStringLiteral("Erro: ") + e.descricao());
+    }
+}

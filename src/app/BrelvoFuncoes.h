@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Finding, opening and checking the database file, and bringing its schema up to date.
+
+// A system folder: 0 the temporary folder, 35 the data folder; empty when there is none.
+QString Pasta_Sistema(int identificador);
+// Fills Pasta_Exe, Pasta_Temp and Pasta_App_Data, creating the data folders "Quenda" and
+// "Quenda/Brelvo" when missing. A folder that cannot be made raises Erro.
+void Define_Pastas();
+// Reads Db.txt (writing the default path into it when it is missing or blank), opens the file
+// it names and brings its tables and fields up to date. False, in the reduced start, when no
+// database is open.
+bool Localiza_BancoDados();
+// Opens b into BancoDados (an empty password selects the configured one) and checks that it
+// holds CLIENTES; shows the failure and answers false otherwise.
+bool Abre_banco_Dados(const QString& b, const QString& senha);
+// Creates every missing table of the system, through a second connection to the file.
+void Atualiza_Tabelas(const QString& caminho);
+// Adds the six later fields to an older MOVIMENTOS table.
+void Atualiza_Campos();

@@ -1,0 +1,138 @@
+#include "data/Banco.h"
+
+#include "data/ErroBanco.h"
+#include "data/Sqlite.h"
+
+QString identificador(const QString& nome) {
+    QString q = nome;
+    q.replace(u'"', QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+namespace {
+
+// SQLite keeps index names per file; each table's index carries the table's name in front.
+QString nomeIndiceNoArquivo(const QString& tabela, const QString& nome) {
+    return tabela + QLatin1Char('_') + nome;
+}
+
+} // namespace
+
+Banco::Banco(const QString& caminho, const QString& senha, Modo modo) : m_caminho(caminho) {
+    const int flags =
+        SQLITE_OPEN_READWRITE | (modo == Modo::Criar ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(caminho.toUtf8().constData(), &m_db, flags, nullptr);
+    try {
+        if (rc != SQLITE_OK)
+            throw ErroBanco(m_db ? descricaoErro(m_db) : QString::fromUtf8(sqlite3_errstr(rc)));
+        const QByteArray chave = senha.toUtf8();
+        if (sqlite3_key(m_db, chave.constData(), int(chave.size())) != SQLITE_OK)
+            throw ErroBanco(descricaoErro(m_db));
+        sqlite3_busy_timeout(m_db, 3000);
+        // Reading the schema proves the password and that the file is a database at all.
+        valor(QStringLiteral("select count(*) from sqlite_master"));
+    } catch (...) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw;
+    }
+}
+
+Banco::~Banco() {
+    sqlite3_close(m_db);
+}
+
+void Banco::executa(const QString& sql, const Parametros& parametros) {
+    Instrucao instrucao(m_db, sql, parametros);
+    while (instrucao.passo()) {
+    }
+}
+
+Consulta Banco::consulta(const QString& sql, const Parametros& parametros) {
+    return Consulta(m_db, sql, parametros);
+}
+
+QVariant Banco::valor(const QString& sql, const Parametros& parametros) {
+    Consulta c(m_db, sql, parametros);
+    if (c.fim() || c.numeroCampos() == 0) return QVariant();
+    return c.campo(0);
+}
+
+QStringList Banco::tabelas() {
+    QStringList nomes;
+    auto c = consulta(QStringLiteral("select name from sqlite_master where type = 'table' and "
+                                     "name not like 'sqlite!_%' escape '!' order by rowid"));
+    for (; !c.fim(); c.proximo()) nomes << c.campo(0).toString();
+    return nomes;
+}
+
+QList<DefCampo> Banco::campos(const QString& tabela) {
+    QList<DefCampo> lista;
+    auto c = consulta(QStringLiteral("pragma table_info(%1)").arg(identificador(tabela)));
+    for (; !c.fim(); c.proximo())
+        lista << campoDeclarado(c.campo(QStringLiteral("name")).toString(),
+                                c.campo(QStringLiteral("type")).toString());
+    if (lista.isEmpty()) throw ErroBanco(QStringLiteral("no such table: %1").arg(tabela));
+    return lista;
+}
+
+QStringList Banco::indices(const QString& tabela) {
+    QStringList nomes;
+    const QString prefixo = nomeIndiceNoArquivo(tabela, QString());
+    auto c = consulta(QStringLiteral("pragma index_list(%1)").arg(identificador(tabela)));
+    for (; !c.fim(); c.proximo()) {
+        const QString nome = c.campo(QStringLiteral("name")).toString();
+        if (nome.startsWith(QLatin1String("sqlite_"))) continue;
+        nomes << (nome.startsWith(prefixo, Qt::CaseInsensitive) ? nome.mid(prefixo.size()) : nome);
+    }
+    return nomes;
+}
+
+void Banco::criaTabela(const QString& nome, const QList<DefCampo>& campos) {
+    QStringList colunas;
+    for (const DefCampo& c : campos) colunas << identificador(c.nome) + u' ' + tipoDeclarado(c);
+    executa(QStringLiteral("CREATE TABLE %1 (%2)").arg(identificador(nome), colunas.join(", ")));
+}
+
+void Banco::criaIndice(const QString& tabela, const QString& nome, const QStringList& campos) {
+    QStringList chaves;
+    for (const QString& c : campos) chaves << identificador(c) + QLatin1String(" ASC");
+    executa(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                .arg(identificador(nomeIndiceNoArquivo(tabela, nome)), identificador(tabela),
+                     chaves.join(", ")));
+}
+
+void Banco::adicionaCampo(const QString& tabela, const DefCampo& campo) {
+    executa(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                .arg(identificador(tabela), identificador(campo.nome), tipoDeclarado(campo)));
+}
+
+void Banco::iniciaTransacao() {
+    executa(QStringLiteral("BEGIN"));
+}
+
+void Banco::confirma() {
+    executa(QStringLiteral("COMMIT"));
+}
+
+void Banco::desfaz() {
+    executa(QStringLiteral("ROLLBACK"));
+}
+
+GuardaTransacao::GuardaTransacao(Banco& banco) : m_banco(banco) {
+    m_banco.iniciaTransacao();
+}
+
+GuardaTransacao::~GuardaTransacao() {
+    if (!m_ativa) return;
+    try {
+        m_banco.desfaz();
+    } catch (const ErroBanco&) {
+        // Nothing more can be done from a destructor; the engine has ended it already.
+    }
+}
+
+void GuardaTransacao::confirma() {
+    m_banco.confirma();
+    m_ativa = false;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/Campo.h"
+#include "data/Consulta.h"
+
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+
+// One connection to a password-protected database file; it owns the sqlite3 handle and
+// closes it when destroyed. Every failure raises ErroBanco with the engine's description.
+class Banco {
+public:
+    enum class Modo {
+        Abrir, // an existing file, shared and read-write; the program only ever opens
+        Criar  // a new file; used by the installer's database creator
+    };
+    Banco(const QString& caminho, const QString& senha, Modo modo = Modo::Abrir);
+    ~Banco();
+    Banco(const Banco&) = delete;
+    Banco& operator=(const Banco&) = delete;
+
+    const QString& caminho() const { return m_caminho; }
+
+    // Runs one statement, failing on any error.
+    void executa(const QString& sql, const Parametros& parametros = {});
+    Consulta consulta(const QString& sql, const Parametros& parametros = {});
+    // The first field of the first row, or Null when there is no row.
+    QVariant valor(const QString& sql, const Parametros& parametros = {});
+
+    // Schema: tables in creation order, a table's fields in order (raises when the table is
+    // missing), its indexes by the names they were created with.
+    QStringList tabelas();
+    QList<DefCampo> campos(const QString& tabela);
+    QStringList indices(const QString& tabela);
+    void criaTabela(const QString& nome, const QList<DefCampo>& campos);
+    void criaIndice(const QString& tabela, const QString& nome, const QStringList& campos);
+    void adicionaCampo(const QString& tabela, const DefCampo& campo);
+
+    void iniciaTransacao();
+    void confirma();
+    void desfaz();
+
+private:
+    sqlite3* m_db = nullptr;
+    QString m_caminho;
+};
+
+// Rolls the transaction it began back unless it was committed.
+class GuardaTransacao {
+public:
+    explicit GuardaTransacao(Banco& banco);
+    ~GuardaTransacao();
+    GuardaTransacao(const GuardaTransacao&) = delete;
+    GuardaTransacao& operator=(const GuardaTransacao&) = delete;
+    void confirma();
+
+private:
+    Banco& m_banco;
+    bool m_ativa = true;
+};
+
+// Quotes a table, field or index name for SQL text.
+QString identificador(const QString& nome);

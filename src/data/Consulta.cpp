@@ -1,0 +1,39 @@
+#include "data/Consulta.h"
+
+#include "data/Campo.h"
+#include "data/ErroBanco.h"
+
+Consulta::Consulta(sqlite3* db, const QString& sql, const Parametros& parametros)
+    : m_instrucao(std::make_unique<Instrucao>(db, sql, parametros)) {
+    const int n = m_instrucao->colunas();
+    m_datas.resize(n);
+    for (int i = 0; i < n; ++i) {
+        const QString nome = m_instrucao->nomeColuna(i);
+        m_nomes << nome;
+        m_indices.insert(nome.toLower(), i);
+        m_datas[i] = campoDeclarado(nome, m_instrucao->tipoColuna(i)).tipo == TipoCampo::Date;
+    }
+    m_fim = !m_instrucao->passo();
+}
+
+Consulta::Consulta(Consulta&&) noexcept = default;
+Consulta& Consulta::operator=(Consulta&&) noexcept = default;
+Consulta::~Consulta() = default;
+
+void Consulta::proximo() {
+    if (!m_fim) m_fim = !m_instrucao->passo();
+}
+
+int Consulta::indice(const QString& nome) const {
+    const auto it = m_indices.constFind(nome.toLower());
+    if (it == m_indices.cend())
+        throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção: '%1'.").arg(nome));
+    return *it;
+}
+
+QVariant Consulta::campo(int indice) const {
+    if (m_fim) throw ErroBanco(QStringLiteral("Nenhum registro atual."));
+    if (indice < 0 || indice >= numeroCampos())
+        throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção."));
+    return m_instrucao->valor(indice, m_datas[indice]);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/Instrucao.h"
+
+#include <QHash>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// A read-only snapshot: the rows of a query, read forward one at a time. Fields are read by
+// name (case-insensitive) or position; Null stays an invalid QVariant; Date fields read as
+// QDate. Aggregates ("select max(numero) ...") give one row.
+class Consulta {
+public:
+    Consulta(sqlite3* db, const QString& sql, const Parametros& parametros);
+    Consulta(Consulta&&) noexcept;
+    Consulta& operator=(Consulta&&) noexcept;
+    ~Consulta();
+
+    bool fim() const { return m_fim; }
+    void proximo();
+
+    int numeroCampos() const { return int(m_nomes.size()); }
+    const QStringList& nomesCampos() const { return m_nomes; }
+    // Position of a field by name; raises ErroBanco when the query has no such field.
+    int indice(const QString& nome) const;
+    QVariant campo(int indice) const;
+    QVariant campo(const QString& nome) const { return campo(indice(nome)); }
+
+private:
+    std::unique_ptr<Instrucao> m_instrucao;
+    QStringList m_nomes;
+    std::vector<bool> m_datas;
+    QHash<QString, int> m_indices;
+    bool m_fim = true;
+};

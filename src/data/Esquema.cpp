@@ -1,0 +1,78 @@
+#include "data/Esquema.h"
+
+#include "data/Banco.h"
+#include "data/ErroBanco.h"
+
+namespace {
+
+DefCampo inteiro(const char* nome) { return {QString::fromLatin1(nome), TipoCampo::Integer, 0}; }
+DefCampo longo(const char* nome) { return {QString::fromLatin1(nome), TipoCampo::Long, 0}; }
+DefCampo simples(const char* nome) { return {QString::fromLatin1(nome), TipoCampo::Single, 0}; }
+DefCampo data(const char* nome) { return {QString::fromLatin1(nome), TipoCampo::Date, 0}; }
+DefCampo texto(const char* nome, int n) { return {QString::fromLatin1(nome), TipoCampo::Text, n}; }
+
+} // namespace
+
+const QList<DefCampo>& camposNovosMovimentos() {
+    static const QList<DefCampo> campos{data("data_pagto"),          texto("nosso_numero", 9),
+                                        texto("documento", 20),      texto("marcado_transmissao", 1),
+                                        simples("valor_baixado"),    inteiro("baixa")};
+    return campos;
+}
+
+const QList<DefTabela>& tabelasDoSistema() {
+    static const QList<DefTabela> tabelas = [] {
+        QList<DefCampo> movimentos{longo("numero"),        inteiro("numero_conta"),
+                                   inteiro("tipo_conta"),  inteiro("numero_cliente"),
+                                   texto("observacao", 100), simples("valor"),
+                                   data("data_cad"),       data("data_venc"),
+                                   inteiro("tipo_pagamento"), inteiro("situacao"),
+                                   inteiro("criar_automatico")};
+        movimentos << camposNovosMovimentos() << inteiro("usuario");
+        return QList<DefTabela>{
+            {QStringLiteral("CONTAS"),
+             {inteiro("numero"), texto("nome", 100), inteiro("tipo"), texto("situacao", 1)},
+             {QStringLiteral("nome")}},
+            {QStringLiteral("CLIENTES"),
+             {longo("numero"), texto("nome", 100), inteiro("tipo"), texto("situacao", 1)},
+             {QStringLiteral("numero")}},
+            {QStringLiteral("MOVIMENTOS"), movimentos, {QStringLiteral("numero_conta")}},
+            {QStringLiteral("GRUPOS"),
+             {texto("nome", 50), inteiro("numero"), texto("situacao", 1)},
+             {QStringLiteral("nome")}},
+            {QStringLiteral("CLIENTES_GRUPOS"),
+             {longo("numero_cliente"), inteiro("numero_grupo"), inteiro("usuario")},
+             {QStringLiteral("numero_cliente"), QStringLiteral("numero_grupo")}},
+        };
+    }();
+    return tabelas;
+}
+
+const DefTabela& tabelaDoSistema(const QString& nome) {
+    for (const DefTabela& t : tabelasDoSistema())
+        if (t.nome == nome) return t;
+    throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção: '%1'.").arg(nome));
+}
+
+bool Existe_Tabela(const QString& nome, Banco& banco) {
+    for (const QString& t : banco.tabelas())
+        if (t == nome) return true;
+    return false;
+}
+
+bool Existe_Campo(const QString& tabela, const QString& campo, Banco& banco) {
+    for (const DefCampo& c : banco.campos(tabela))
+        if (c.nome == campo) return true;
+    return false;
+}
+
+qint16 Proximo_Indice(qint16& contador, int modo) {
+    const qint16 antigo = contador;
+    contador = qint16(contador + 1);
+    return modo == 1 ? contador : antigo;
+}
+
+void criaTabelaDoSistema(Banco& banco, const DefTabela& tabela) {
+    banco.criaTabela(tabela.nome, tabela.campos);
+    banco.criaIndice(tabela.nome, NomeIndice, tabela.chavesIndice);
+}

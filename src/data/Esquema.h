@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/Campo.h"
+
+#include <QStringList>
+
+class Banco;
+
+struct DefTabela {
+    QString nome;
+    QList<DefCampo> campos;
+    QStringList chavesIndice; // fields of the table's one index, ind1, in order
+};
+
+inline const QString NomeIndice = QStringLiteral("ind1");
+
+// The five tables of a database of this system, in the order they are created.
+const QList<DefTabela>& tabelasDoSistema();
+const DefTabela& tabelaDoSistema(const QString& nome);
+// The six fields that older MOVIMENTOS tables lack, in the order they are added.
+const QList<DefCampo>& camposNovosMovimentos();
+
+// Exact, case-sensitive tests of what a file holds. Existe_Campo raises when the table is
+// missing.
+bool Existe_Tabela(const QString& nome, Banco& banco);
+bool Existe_Campo(const QString& tabela, const QString& campo, Banco& banco);
+
+// Steps a counter: mode 1 gives the new value, any other mode the old one.
+qint16 Proximo_Indice(qint16& contador, int modo);
+
+// Creates one table with its fields and its index ind1.
+void criaTabelaDoSistema(Banco& banco, const DefTabela& tabela);

@@ -1,0 +1,101 @@
+#include "data/Instrucao.h"
+
+#include "data/Dialeto.h"
+#include "data/ErroBanco.h"
+#include "data/Sqlite.h"
+
+#include <QDate>
+
+QString descricaoErro(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+Instrucao::Instrucao(sqlite3* db, const QString& sql, const Parametros& parametros) : m_db(db) {
+    const QByteArray texto = traduzDialeto(sql).toUtf8();
+    if (sqlite3_prepare_v2(db, texto.constData(), int(texto.size()), &m_stmt, nullptr) != SQLITE_OK)
+        throw ErroBanco(descricaoErro(db));
+    if (!m_stmt) throw ErroBanco(QStringLiteral("Instrução SQL vazia."));
+    for (int i = 0; i < parametros.size(); ++i) {
+        const QVariant& v = parametros[i];
+        const int n = i + 1;
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, n);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Short:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong: rc = sqlite3_bind_int64(m_stmt, n, v.toLongLong()); break;
+            case QMetaType::Double:
+            case QMetaType::Float: rc = sqlite3_bind_double(m_stmt, n, v.toDouble()); break;
+            case QMetaType::QDate: {
+                const QByteArray d = v.toDate().toString(Qt::ISODate).toUtf8();
+                rc = sqlite3_bind_text(m_stmt, n, d.constData(), int(d.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray t = v.toString().toUtf8();
+                rc = sqlite3_bind_text(m_stmt, n, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (rc != SQLITE_OK) {
+            const QString erro = descricaoErro(db);
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+            throw ErroBanco(erro);
+        }
+    }
+}
+
+Instrucao::~Instrucao() {
+    sqlite3_finalize(m_stmt);
+}
+
+bool Instrucao::passo() {
+    switch (sqlite3_step(m_stmt)) {
+    case SQLITE_ROW: return true;
+    case SQLITE_DONE: return false;
+    default: throw ErroBanco(descricaoErro(m_db));
+    }
+}
+
+int Instrucao::colunas() const {
+    return sqlite3_column_count(m_stmt);
+}
+
+QString Instrucao::nomeColuna(int i) const {
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+}
+
+QString Instrucao::tipoColuna(int i) const {
+    const char* tipo = sqlite3_column_decltype(m_stmt, i);
+    return tipo ? QString::fromUtf8(tipo) : QString();
+}
+
+QVariant Instrucao::valor(int i, bool data) const {
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_NULL: return QVariant();
+    case SQLITE_INTEGER: {
+        const qint64 n = sqlite3_column_int64(m_stmt, i);
+        if (n >= INT32_MIN && n <= INT32_MAX) return int(n);
+        return n;
+    }
+    case SQLITE_FLOAT: return sqlite3_column_double(m_stmt, i);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, i)),
+                          sqlite3_column_bytes(m_stmt, i));
+    default: break;
+    }
+    const QString texto =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i)),
+                          sqlite3_column_bytes(m_stmt, i));
+    if (data) {
+        const QDate d = QDate::fromString(texto.left(10), Qt::ISODate);
+        if (d.isValid()) return d;
+    }
+    return texto;
+}

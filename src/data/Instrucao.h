@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+using Parametros = QList<QVariant>;
+
+// One prepared statement: the only place where statements are prepared, bound, stepped and
+// finalized. The text is translated from the classic dialect first; values are bound to its
+// "?" placeholders, never spliced into the text.
+class Instrucao {
+public:
+    Instrucao(sqlite3* db, const QString& sql, const Parametros& parametros = {});
+    ~Instrucao();
+    Instrucao(const Instrucao&) = delete;
+    Instrucao& operator=(const Instrucao&) = delete;
+
+    // Steps once: true while a row is current, false once the statement is done.
+    bool passo();
+    int colunas() const;
+    QString nomeColuna(int i) const;
+    QString tipoColuna(int i) const; // the declared type, empty for an expression
+    // The value of column i in the current row; Null stays an invalid QVariant. A Date
+    // column reads as QDate.
+    QVariant valor(int i, bool data) const;
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// The engine's description of its last error.
+QString descricaoErro(sqlite3* db);

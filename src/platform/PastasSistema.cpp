@@ -1,0 +1,17 @@
+#include "platform/PastasSistema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+QString pastaTemporariaDoSistema() {
+    return QDir::tempPath();
+}
+
+QString pastaDadosDoSistema() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString pastaProgramaDoSistema() {
+    return QCoreApplication::applicationDirPath();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// What the operating system gives a desktop program. Every prompt, dialog, shell request and
+// system folder goes through here, so that tests can answer and watch them.
+
+enum class Botoes { OK, SimNao };
+enum class Resposta { OK, Sim, Nao };
+
+// A message box's title: the program's title, or none (the window system then shows the
+// application's default title).
+using Titulo = std::optional<QString>;
+inline const Titulo SemTitulo = std::nullopt;
+
+class Plataforma {
+public:
+    virtual ~Plataforma();
+
+    // A message box without icon; OK, or Yes and No.
+    virtual Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) = 0;
+    // An input box without a title of its own; empty when cancelled.
+    virtual QString caixaEntrada(const QString& prompt, const QString& padrao) = 0;
+    // A file-open dialog; the filter is written "description|pattern"; empty when cancelled.
+    virtual QString dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
+                                        const QString& pastaInicial) = 0;
+
+    // The desktop shell: a web address, a file with its default program, a folder in the
+    // file manager, and a help file. Each answers whether the shell took the request.
+    virtual bool abreEndereco(const QString& endereco) = 0;
+    virtual bool abreArquivo(const QString& caminho) = 0;
+    virtual bool mostraPasta(const QString& pasta) = 0;
+    virtual bool abreAjuda(const QString& arquivoAjuda) = 0;
+
+    // System folders, without a trailing separator; empty when the system has none.
+    virtual QString pastaTemporaria() = 0;
+    virtual QString pastaDadosUsuario() = 0;
+    virtual QString pastaPrograma() = 0;
+
+    // Ends the program at once; the caller returns right after asking.
+    virtual void encerra() = 0;
+    virtual void ponteiroOcupado(bool ocupado) = 0;
+
+    // The clock: everything that depends on today asks here.
+    virtual QDate hoje() = 0;
+    virtual QDateTime agora() = 0;
+};
+
+Plataforma& plataforma();
+// Installs the platform in use (not owned); the program installs the Qt one, tests a double.
+void definePlataforma(Plataforma* p);
+
+// Shortcuts for the two kinds of message box the program shows.
+void Mensagem(const QString& texto, const Titulo& titulo = SemTitulo);
+bool Pergunta(const QString& texto, const Titulo& titulo = SemTitulo);

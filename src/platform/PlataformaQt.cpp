@@ -1,0 +1,110 @@
+#include "platform/PlataformaQt.h"
+
+#include "platform/PastasSistema.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <QUrl>
+#include <cstdlib>
+
+namespace {
+
+QWidget* janelaAtiva() {
+    return QApplication::activeWindow();
+}
+
+QString tituloPadrao() {
+    return QGuiApplication::applicationDisplayName();
+}
+
+} // namespace
+
+QString filtroDialogo(const QString& filtro) {
+    const QStringList partes = filtro.split(u'|');
+    QStringList filtros;
+    for (int i = 0; i + 1 < partes.size(); i += 2)
+        filtros << QStringLiteral("%1 (%2)").arg(partes[i], QString(partes[i + 1]).replace(u';', u' '));
+    return filtros.join(QLatin1String(";;"));
+}
+
+Resposta PlataformaQt::mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) {
+    QMessageBox caixa(QMessageBox::NoIcon, titulo.value_or(tituloPadrao()), texto,
+                      botoes == Botoes::OK ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No,
+                      janelaAtiva());
+    // Texts are shown as written, never read as markup.
+    caixa.setTextFormat(Qt::PlainText);
+    const int r = caixa.exec();
+    if (botoes == Botoes::OK) return Resposta::OK;
+    return r == QMessageBox::Yes ? Resposta::Sim : Resposta::Nao;
+}
+
+QString PlataformaQt::caixaEntrada(const QString& prompt, const QString& padrao) {
+    bool ok = false;
+    const QString t = QInputDialog::getText(janelaAtiva(), tituloPadrao(), prompt,
+                                            QLineEdit::Normal, padrao, &ok);
+    return ok ? t : QString();
+}
+
+QString PlataformaQt::dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
+                                          const QString& pastaInicial) {
+    QFileDialog dialogo(janelaAtiva(), QString(), pastaInicial, filtroDialogo(filtro));
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setDefaultSuffix(extensaoPadrao);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().constFirst();
+}
+
+bool PlataformaQt::abreEndereco(const QString& endereco) {
+    return QDesktopServices::openUrl(QUrl(endereco));
+}
+
+bool PlataformaQt::abreArquivo(const QString& caminho) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+}
+
+bool PlataformaQt::mostraPasta(const QString& pasta) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(pasta));
+}
+
+bool PlataformaQt::abreAjuda(const QString& arquivoAjuda) {
+    // There is no compiled-help viewer on Linux: the desktop's handler for the file shows it.
+    if (!QFileInfo::exists(arquivoAjuda)) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivoAjuda));
+}
+
+QString PlataformaQt::pastaTemporaria() {
+    return pastaTemporariaDoSistema();
+}
+
+QString PlataformaQt::pastaDadosUsuario() {
+    return pastaDadosDoSistema();
+}
+
+QString PlataformaQt::pastaPrograma() {
+    return pastaProgramaDoSistema();
+}
+
+void PlataformaQt::encerra() {
+    std::exit(0);
+}
+
+void PlataformaQt::ponteiroOcupado(bool ocupado) {
+    if (ocupado == m_ocupado) return;
+    m_ocupado = ocupado;
+    if (ocupado) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+QDate PlataformaQt::hoje() {
+    return QDate::currentDate();
+}
+
+QDateTime PlataformaQt::agora() {
+    return QDateTime::currentDateTime();
+}

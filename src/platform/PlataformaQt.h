@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Plataforma.h"
+
+// The platform of the running program: Qt's dialogs and the desktop's shell.
+class PlataformaQt : public Plataforma {
+public:
+    Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) override;
+    QString caixaEntrada(const QString& prompt, const QString& padrao) override;
+    QString dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
+                                const QString& pastaInicial) override;
+    bool abreEndereco(const QString& endereco) override;
+    bool abreArquivo(const QString& caminho) override;
+    bool mostraPasta(const QString& pasta) override;
+    bool abreAjuda(const QString& arquivoAjuda) override;
+    QString pastaTemporaria() override;
+    QString pastaDadosUsuario() override;
+    QString pastaPrograma() override;
+    void encerra() override;
+    void ponteiroOcupado(bool ocupado) override;
+    QDate hoje() override;
+    QDateTime agora() override;
+
+private:
+    bool m_ocupado = false;
+};
+
+// "description|pattern|..." as a file dialog filter: "*.dbk|*.dbk" gives "*.dbk (*.dbk)".
+QString filtroDialogo(const QString& filtro);

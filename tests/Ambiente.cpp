@@ -1,0 +1,76 @@
+#include "Ambiente.h"
+
+#include "app/Globais.h"
+#include "data/Banco.h"
+#include "data/Esquema.h"
+#include "settings/Configuracao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+void limpaGlobais() {
+    BancoDados.reset();
+    TituloSistema = QStringLiteral("Brelvo");
+    Pasta_Exe.clear();
+    Pasta_Temp.clear();
+    Pasta_App_Data.clear();
+    CaminhoBanco.clear();
+    Opc_dtVenc = 0;
+    Opc_Zelvan = false;
+    Opc_Grupos_Pagar.clear();
+    Opc_Grupos_Receber.clear();
+    Opc_Iniciar_Listar = 2;
+}
+
+} // namespace
+
+Ambiente::Ambiente() {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    limpaGlobais();
+    for (const char* sub : {"exe", "temp", "dados", "config"})
+        QDir(m_dir.path()).mkpath(QString::fromLatin1(sub));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, caminho(QStringLiteral("config")));
+    plataforma.pastaExe = caminho(QStringLiteral("exe"));
+    plataforma.pastaTemp = caminho(QStringLiteral("temp"));
+    plataforma.pastaDados = caminho(QStringLiteral("dados"));
+    definePlataforma(&plataforma);
+}
+
+Ambiente::~Ambiente() {
+    limpaGlobais();
+    definePlataforma(nullptr);
+}
+
+void criaBancoTeste(const QString& caminho, const QStringList& tabelas) {
+    Banco banco(caminho, senhaBanco(), Banco::Modo::Criar);
+    for (const QString& t : tabelas) criaTabelaDoSistema(banco, tabelaDoSistema(t));
+}
+
+QString shellSqlcipher(const QString& caminho, const QString& script, const QString& senha) {
+    QProcess p;
+    p.start(QStringLiteral(SQLCIPHER_SHELL), {caminho});
+    const QString chave = senha.isNull() ? senhaBanco() : senha;
+    QString entrada;
+    if (!chave.isEmpty()) entrada = QStringLiteral("PRAGMA key = '%1';\n").arg(chave);
+    p.write((entrada + script + u'\n').toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(20000)) QTest::qFail("o sqlcipher não terminou", __FILE__, __LINE__);
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+QByteArray conteudo(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void escreveArquivo(const QString& caminho, const QByteArray& bytes) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        QTest::qFail("não foi possível escrever o arquivo de teste", __FILE__, __LINE__);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "PlataformaTeste.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Each test's own world: a temporary folder holding the program, temporary and data folders
+// and the settings store, with the scripted platform installed. Globals are reset on both
+// ends.
+class Ambiente {
+public:
+    Ambiente();
+    ~Ambiente();
+    Ambiente(const Ambiente&) = delete;
+    Ambiente& operator=(const Ambiente&) = delete;
+
+    QString caminho(const QString& relativo) const { return m_dir.filePath(relativo); }
+    // The data folder the start-up computes: <dados>/Quenda/Brelvo/
+    QString pastaAppData() const { return caminho(QStringLiteral("dados/Quenda/Brelvo/")); }
+
+    PlataformaTeste plataforma;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A fresh database file holding the named tables of the system (with their indexes), under the
+// configured password.
+void criaBancoTeste(const QString& caminho, const QStringList& tabelas);
+// Runs the standard sqlcipher shell on a file with the configured key and a script; gives
+// what it printed. Fails the test when the shell fails.
+QString shellSqlcipher(const QString& caminho, const QString& script,
+                       const QString& senha = QString());
+// The bytes of a file, to prove it was not touched.
+QByteArray conteudo(const QString& caminho);
+void escreveArquivo(const QString& caminho, const QByteArray& bytes);

@@ -1,0 +1,67 @@
+#include "PlataformaTeste.h"
+
+#include <QTest>
+
+namespace {
+
+void semResposta(const QString& oQue) {
+    QTest::qFail(qPrintable(QStringLiteral("nenhuma resposta preparada para: ") + oQue), __FILE__,
+                 __LINE__);
+}
+
+} // namespace
+
+Resposta PlataformaTeste::mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) {
+    mensagens.append({texto, titulo, botoes});
+    if (botoes == Botoes::OK) return Resposta::OK;
+    if (respostas.isEmpty()) {
+        semResposta(texto);
+        return Resposta::Nao;
+    }
+    return respostas.dequeue();
+}
+
+QString PlataformaTeste::caixaEntrada(const QString& prompt, const QString& padrao) {
+    prompts << prompt + u'|' + padrao;
+    if (entradas.isEmpty()) {
+        semResposta(prompt);
+        return QString();
+    }
+    return entradas.dequeue();
+}
+
+QString PlataformaTeste::dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
+                                             const QString& pastaInicial) {
+    dialogos << extensaoPadrao + u'|' + filtro + u'|' + pastaInicial;
+    if (arquivos.isEmpty()) {
+        semResposta(QStringLiteral("diálogo de arquivo"));
+        return QString();
+    }
+    return arquivos.dequeue();
+}
+
+bool PlataformaTeste::abreEndereco(const QString& endereco) {
+    enderecos << endereco;
+    return true;
+}
+
+bool PlataformaTeste::abreArquivo(const QString& caminho) {
+    arquivosAbertos << caminho;
+    return true;
+}
+
+bool PlataformaTeste::mostraPasta(const QString& pasta) {
+    pastasMostradas << pasta;
+    return true;
+}
+
+bool PlataformaTeste::abreAjuda(const QString& arquivoAjuda) {
+    ajudas << arquivoAjuda;
+    return true;
+}
+
+QStringList PlataformaTeste::textosMensagens() const {
+    QStringList textos;
+    for (const auto& m : mensagens) textos << m.texto;
+    return textos;
+}

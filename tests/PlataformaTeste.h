@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/Plataforma.h"
+
+#include <QQueue>
+#include <QStringList>
+
+// The scripted platform of the tests: it answers prompts from queues the test fills, records
+// every message, address, file, folder and end request, and fails the test on a prompt that
+// nobody queued an answer for.
+class PlataformaTeste : public Plataforma {
+public:
+    struct MensagemVista {
+        QString texto;
+        Titulo titulo;
+        Botoes botoes;
+    };
+
+    Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) override;
+    QString caixaEntrada(const QString& prompt, const QString& padrao) override;
+    QString dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
+                                const QString& pastaInicial) override;
+    bool abreEndereco(const QString& endereco) override;
+    bool abreArquivo(const QString& caminho) override;
+    bool mostraPasta(const QString& pasta) override;
+    bool abreAjuda(const QString& arquivoAjuda) override;
+    QString pastaTemporaria() override { return pastaTemp; }
+    QString pastaDadosUsuario() override { return pastaDados; }
+    QString pastaPrograma() override { return pastaExe; }
+    void encerra() override { ++encerramentos; }
+    void ponteiroOcupado(bool o) override { ocupado = o; }
+    QDate hoje() override { return dataHoje; }
+    QDateTime agora() override { return QDateTime(dataHoje, horaAgora); }
+
+    // Answers, consumed in order.
+    QQueue<Resposta> respostas;   // Yes/No boxes
+    QQueue<QString> entradas;     // input boxes
+    QQueue<QString> arquivos;     // file dialogs ("" cancels)
+
+    // What the program asked for.
+    QList<MensagemVista> mensagens;
+    QStringList prompts; // input boxes: prompt + "|" + default text
+    QStringList dialogos; // file dialogs: extension + "|" + filter + "|" + folder
+    QStringList enderecos;
+    QStringList arquivosAbertos;
+    QStringList pastasMostradas;
+    QStringList ajudas;
+    int encerramentos = 0;
+    bool ocupado = false;
+
+    // The machine.
+    QString pastaTemp;
+    QString pastaDados;
+    QString pastaExe;
+    QDate dataHoje{2026, 12, 12};
+    QTime horaAgora{10, 0};
+
+    QStringList textosMensagens() const;
+};
