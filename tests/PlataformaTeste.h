@@ -27,6 +27,7 @@ public:
     QString pastaTemporaria() override { return pastaTemp; }
     QString pastaDadosUsuario() override { return pastaDados; }
     QString pastaPrograma() override { return pastaExe; }
+    int larguraTela() override { return largura; }
     void encerra() override { ++encerramentos; }
     void ponteiroOcupado(bool o) override { ocupado = o; }
     QDate hoje() override { return dataHoje; }
@@ -52,6 +53,7 @@ public:
     QString pastaTemp;
     QString pastaDados;
     QString pastaExe;
+    int largura = 1024;
     QDate dataHoje{2026, 12, 12};
     QTime horaAgora{10, 0};
 

@@ -51,6 +51,7 @@ public:
     QString pastaTemporaria() override { return pastaTemporariaDoSistema(); }
     QString pastaDadosUsuario() override { return pastaDadosDoSistema(); }
     QString pastaPrograma() override { return pastaProgramaDoSistema(); }
+    int larguraTela() override { return 0; }
     void encerra() override {}
     void ponteiroOcupado(bool) override {}
     QDate hoje() override { return QDate::currentDate(); }

@@ -40,6 +40,9 @@ public:
     virtual QString pastaDadosUsuario() = 0;
     virtual QString pastaPrograma() = 0;
 
+    // The width of the display in pixels.
+    virtual int larguraTela() = 0;
+
     // Ends the program at once; the caller returns right after asking.
     virtual void encerra() = 0;
     virtual void ponteiroOcupado(bool ocupado) = 0;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
 #include <QUrl>
 #include <cstdlib>
@@ -88,6 +89,11 @@ QString PlataformaQt::pastaDadosUsuario() {
 
 QString PlataformaQt::pastaPrograma() {
     return pastaProgramaDoSistema();
+}
+
+int PlataformaQt::larguraTela() {
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    return tela ? tela->geometry().width() : 0;
 }
 
 void PlataformaQt::encerra() {

@@ -1,33 +1,164 @@
 #include "screens/frmMovimentos.h"
 
 #include "app/BrelvoFuncoes.h"
-#include "app/Erro.h"
-#include "app/Globais.h"
-#include "platform/Plataforma.h"
+#include "data/Banco.h"
+#include "movements/Codigos.h"
+#include "movements/ModeloGrade.h"
+#include "registers/Seletores.h"
+#include "screens/CaixaData.h"
+#include "screens/Protecao.h"
+#include "screens/frmParametros.h"
 #include "settings/Configuracao.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 
-frmMovimentos::frmMovimentos(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("frmMovimentos"));
-    auto* layout = new QVBoxLayout(this);
-    auto* aviso = new QLabel(this);
-    aviso->setObjectName(QStringLiteral("lblBanco"));
-    layout->addWidget(aviso);
-    resize(1000, 640);
+namespace {
+
+// Home positions of the groups the page buttons move.
+struct PosicaoInicial {
+    const char* nome;
+    int x;
+    int y;
+};
+constexpr PosicaoInicial PosicoesIniciais[] = {
+    {"flxMovi", 8, 8},         {"Frame3", 776, 400},      {"Frame1", 8, 400},
+    {"fraOcorrencias", 8, 486}, {"picProcurar", 696, 492}, {"fraTotal", 345, 375},
+};
+
+} // namespace
+
+frmMovimentos::frmMovimentos(QWidget* pai) : QWidget(pai), tipos_contas(100000) {
+    criaControles();
+    ligaEventos();
+}
+
+frmMovimentos::~frmMovimentos() = default;
+
+void frmMovimentos::ligaEventos() {
+    const auto liga = [this](QPushButton* b, void (frmMovimentos::*acao)()) {
+        connect(b, &QPushButton::clicked, this, [this, acao] { protege([&] { (this->*acao)(); }); });
+    };
+    liga(cmdHoje, &frmMovimentos::cmdHoje_Click);
+    liga(cmdSemana, &frmMovimentos::cmdSemana_Click);
+    liga(cmdMes, &frmMovimentos::cmdMes_Click);
+    liga(cmdLimpaDatas, &frmMovimentos::cmdLimpaDatas_Click);
+    liga(cmdOK, &frmMovimentos::cmdOK_Click);
+    liga(cmdParametros, &frmMovimentos::cmdParametros_Click);
+    connect(chkSoAutomaticos, &QCheckBox::clicked, this,
+            [this] { protege([&] { chkSoAutomaticos_Click(); }); });
+    for (int i = 0; i < 4; ++i)
+        connect(cmdTela1[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { protege([&] { cmdTela1_Click(i); }); });
+
+    connect(flxMovi, &QTableView::clicked, this, [this] { protege([&] { flxMovi_Click(); }); });
+    connect(flxMovi, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& i) { protege([&] { flxMovi_DblClick(i.column()); }); });
+
+    // Every change of a panel field, by the user or by the program, marks unsaved changes.
+    connect(cmbContas, &QComboBox::currentIndexChanged, this, [this] { cmbContas_Click(); });
+    for (QComboBox* c : {cmbAno, cmbCliente, cmbMes, cmbSituacao, cmbTipoPagamento})
+        connect(c, &QComboBox::currentIndexChanged, this, &frmMovimentos::marcaAlteracao);
+    for (QLineEdit* t : std::initializer_list<QLineEdit*>{txtDataVencimento, txtDtCadastro, txtObservacao, txtValor})
+        connect(t, &QLineEdit::textChanged, this, &frmMovimentos::marcaAlteracao);
+    connect(chkGerarAutomatico, &QCheckBox::stateChanged, this, &frmMovimentos::marcaAlteracao);
+}
+
+void frmMovimentos::preencheListasFixas() {
+    cmbTipoPagamento->clear();
+    for (const ItemCodigo& i : tiposPagamento()) adicionaItem(cmbTipoPagamento, i.texto, i.codigo);
+    cmbSituacao->clear();
+    for (const ItemCodigo& i : situacoes()) adicionaItem(cmbSituacao, i.texto, i.codigo);
+    cmbSituacao2->clear();
+    for (int i = 0; i < cmbSituacao->count(); ++i)
+        adicionaItem(cmbSituacao2, cmbSituacao->itemText(i), cmbSituacao->itemData(i).toLongLong());
+
+    cmbMes->clear();
+    cmbMes->addItem(QStringLiteral("  "));
+    for (int m = 1; m <= 12; ++m) cmbMes->addItem(QString::number(m));
+
+    // Blank, this year, the later years up to 33, the earlier ones down to 00, then the 90s.
+    const auto doisDigitos = [](int a) { return QStringLiteral("%1").arg(a, 2, 10, QLatin1Char('0')); };
+    const int atual = plataforma().hoje().year() % 100;
+    cmbAno->clear();
+    cmbAno->addItem(QStringLiteral("  "));
+    cmbAno->addItem(doisDigitos(atual));
+    for (int a = atual + 1; a <= 33; ++a) cmbAno->addItem(doisDigitos(a));
+    for (int a = atual - 1; a >= 0; --a) cmbAno->addItem(doisDigitos(a));
+    for (int a = 99; a >= 90; --a) cmbAno->addItem(doisDigitos(a));
+
+    for (QComboBox* c : {cmbTipoPagamento, cmbSituacao, cmbSituacao2, cmbMes, cmbAno}) c->setCurrentIndex(-1);
 }
 
 void frmMovimentos::Form_Load() {
     try {
+        const int largura = plataforma().larguraTela();
+        fraPagina->setVisible(largura < 1000);
         TituloSistema = QStringLiteral("Brelvo");
         setWindowTitle(TituloSistema);
         Define_Pastas();
         Pega_Opcoes_Configuracao();
-        m_bancoAberto = Localiza_BancoDados();
-        findChild<QLabel*>(QStringLiteral("lblBanco"))
-            ->setText(m_bancoAberto ? CaminhoBanco : QStringLiteral("Nenhum banco de dados aberto."));
+        preencheListasFixas();
+        Habilita(false);
+        cmdMovSalvar->setEnabled(false);
+        lblTotal->setText(QStringLiteral("0"));
+        if (Localiza_BancoDados()) {
+            Carrega_Clientes();
+            Carrega_Contas();
+            Limpa_grid();
+            if (Opc_Iniciar_Listar == 0) cmdMes_Click();
+            if (Opc_Iniciar_Listar == 1) cmdSemana_Click();
+            if (Opc_Iniciar_Listar == 0 || Opc_Iniciar_Listar == 1 || Opc_Iniciar_Listar == 3)
+                Carrega_Movimentos();
+            if (largura > 840) flxMovi->resize(840, flxMovi->height());
+            Parametros();
+        } else {
+            fraOcorrencias->setEnabled(false);
+            Frame1->setEnabled(false);
+            flxMovi->setEnabled(false);
+            cmdNomes->setEnabled(false);
+            cmdContas->setEnabled(false);
+            Limpa_grid();
+            abreParametros();
+        }
+        cmdNomes->setVisible(!Opc_Zelvan);
+        cmdTela1_Click(0);
     } catch (const Erro& e) {
         Mensagem(QStringLiteral("Erro: ") + e.descricao(), TituloSistema);
     }
+}
+
+void frmMovimentos::Carrega_Clientes() {
+    ::Carrega_Clientes(cmbCliente, cmbCliente2, *BancoDados);
+}
+
+void frmMovimentos::Carrega_Contas() {
+    ::Carrega_Contas(cmbContas, cmbContas2, tipos_contas, *BancoDados);
+}
+
+void frmMovimentos::cmdTela1_Click(int indice) {
+    for (const PosicaoInicial& p : PosicoesIniciais) {
+        QWidget* w = findChild<QWidget*>(QString::fromLatin1(p.nome), Qt::FindDirectChildrenOnly);
+        if (!w) continue;
+        QPoint pos = indice == 0 ? QPoint(p.x, p.y) : w->pos();
+        if (indice == 1 || indice == 3) pos.rx() -= 100;
+        if (indice == 2 || indice == 3) pos.ry() -= 100;
+        w->move(pos);
+    }
+}
+
+void frmMovimentos::cmdParametros_Click() {
+    Limpa_grid();
+    abreParametros();
+}
+
+void frmMovimentos::abreParametros() {
+    frmParametros tela(this);
+    tela.exec();
 }

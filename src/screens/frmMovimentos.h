@@ -1,18 +1,142 @@
 #pragma once
 
-#include <QWidget>
+#include "movements/Dinheiro.h"
 
-// The program's main window, the movements screen. Its start-up prepares everything the
-// running program needs.
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <vector>
+
+class CaixaData;
+class CaixaValor;
+class ModeloGrade;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+// The program's main window, the movements screen: the filter and its listing into the grid,
+// the total, the movement panel, the commands and the page buttons. Its behaviour is split by
+// area: frmMovimentos_Tela.cpp builds the controls, frmMovimentos_Filtro.cpp lists,
+// frmMovimentos_Grade.cpp is the grid and the total, frmMovimentos_Painel.cpp the panel.
 class frmMovimentos : public QWidget {
     Q_OBJECT
 public:
-    explicit frmMovimentos(QWidget* parent = nullptr);
+    explicit frmMovimentos(QWidget* pai = nullptr);
+    ~frmMovimentos() override;
 
-    // The screen's load: runs the start-up sequence once, under one failure handler.
+    // The screen's load: the start-up sequence, once, under one failure handler.
     void Form_Load();
-    bool bancoAberto() const { return m_bancoAberto; }
+
+    // Filter and listing.
+    void Carrega_Movimentos();
+    void Limpa_Campos_Filtragem();
+    void cmdHoje_Click();
+    void cmdSemana_Click();
+    void cmdMes_Click();
+    void cmdLimpaDatas_Click();
+    void cmdOK_Click();
+    void chkSoAutomaticos_Click();
+
+    // Grid and total.
+    void Limpa_grid();
+    void mostraTotal(Dinheiro total);
+    void flxMovi_Click();
+    void flxMovi_DblClick(int coluna);
+    // The current row and the other end of the selection (0: the header, no movement row).
+    int linhaAtual() const;
+    int linhaFinalSelecao() const;
+    void defineLinhaAtual(int linha);
+
+    // Pickers.
+    void Carrega_Clientes();
+    void Carrega_Contas();
+
+    // Movement panel.
+    void Habilita(bool sim_nao);
+    void Limpa_Campos();
+    void Parametros();
+    void cmbContas_Click();
+
+    // Page buttons and the parameters screen.
+    void cmdTela1_Click(int indice);
+    void cmdParametros_Click();
+
+    ModeloGrade* modelo() const { return m_modelo; }
+    bool incluindo = false;
+    Dinheiro valor_anterior;
+    std::vector<QString> tipos_contas;
 
 private:
-    bool m_bancoAberto = false;
+    void criaControles();
+    void criaFiltro();
+    void criaPainel();
+    void criaComandos();
+    void ligaEventos();
+    void preencheListasFixas();
+    void marcaAlteracao();
+    void abreParametros();
+    std::optional<QString> dataDoFiltro(CaixaData* caixa, const QString& erro);
+
+    ModeloGrade* m_modelo = nullptr;
+
+    // Filter.
+    QGroupBox* Frame1 = nullptr;
+    CaixaData* txtDe = nullptr;
+    CaixaData* txtAte = nullptr;
+    QComboBox* cmbCliente2 = nullptr;
+    QComboBox* cmbContas2 = nullptr;
+    QComboBox* cmbSituacao2 = nullptr;
+    QCheckBox* chkSoAutomaticos = nullptr;
+    std::array<QRadioButton*, 4> optClassificar{};
+    QPushButton* cmdHoje = nullptr;
+    QPushButton* cmdSemana = nullptr;
+    QPushButton* cmdMes = nullptr;
+    QPushButton* cmdLimpaDatas = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+    // Grid and total.
+    QTableView* flxMovi = nullptr;
+    QGroupBox* fraTotal = nullptr;
+    QLabel* lblTotal = nullptr;
+
+    // Movement panel.
+    QGroupBox* fraOcorrencias = nullptr;
+    QComboBox* cmbContas = nullptr;
+    QLabel* imgMais = nullptr;
+    QLabel* imgMenos = nullptr;
+    QComboBox* cmbCliente = nullptr;
+    CaixaValor* txtValor = nullptr;
+    CaixaData* txtDataVencimento = nullptr;
+    QComboBox* cmbMes = nullptr;
+    QComboBox* cmbAno = nullptr;
+    CaixaData* txtDtCadastro = nullptr;
+    QComboBox* cmbTipoPagamento = nullptr;
+    QComboBox* cmbSituacao = nullptr;
+    QLineEdit* txtObservacao = nullptr;
+    QCheckBox* chkGerarAutomatico = nullptr;
+    QLineEdit* txtDocumento = nullptr;
+    QLineEdit* txtNossoNumero = nullptr;
+    CaixaData* txtDataPagamento = nullptr;
+    QPushButton* cmdMovNovo = nullptr;
+    QPushButton* cmdMovSalvar = nullptr;
+    QPushButton* cmdMovExcluir = nullptr;
+
+    // Commands, registers and pages.
+    QGroupBox* Frame3 = nullptr;
+    QPushButton* cmdSair = nullptr;
+    QPushButton* cmdParametros = nullptr;
+    QPushButton* cmdAjuda = nullptr;
+    QPushButton* cmdSobre = nullptr;
+    QPushButton* cmdRelatorio = nullptr;
+    QPushButton* cmdGerarAutomaticos = nullptr;
+    QWidget* picProcurar = nullptr;
+    QPushButton* cmdContas = nullptr;
+    QPushButton* cmdNomes = nullptr;
+    QGroupBox* fraPagina = nullptr;
+    std::array<QPushButton*, 4> cmdTela1{};
 };

@@ -1,0 +1,127 @@
+#include "movements/ModeloGrade.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+namespace {
+
+const QColor Vermelho(255, 0, 0);
+const QColor Azul(0, 0, 255);
+const QColor FundoCabecalho(210, 210, 230);
+
+} // namespace
+
+QString ModeloGrade::cabecalho(int coluna) {
+    switch (coluna) {
+    case Coluna::Conta: return QStringLiteral("conta");
+    case Coluna::Nome: return QStringLiteral("nome");
+    case Coluna::Vencimento: return QStringLiteral("data venc.");
+    case Coluna::Valor: return QStringLiteral("valor");
+    case Coluna::Observacao: return QStringLiteral("observação");
+    case Coluna::Cadastro: return QStringLiteral("data cad.");
+    case Coluna::TipoPagamento: return QStringLiteral("tipo pagto.");
+    case Coluna::Situacao: return QStringLiteral("situação");
+    case Coluna::Automatico: return QStringLiteral("A");
+    default: return QString();
+    }
+}
+
+bool ModeloGrade::cabecalhoDestacado(int coluna) {
+    return !cabecalho(coluna).isEmpty();
+}
+
+int ModeloGrade::rowCount(const QModelIndex& pai) const {
+    return pai.isValid() ? 0 : int(m_linhas.size());
+}
+
+int ModeloGrade::columnCount(const QModelIndex& pai) const {
+    return pai.isValid() ? 0 : Coluna::Total;
+}
+
+QVariant ModeloGrade::data(const QModelIndex& indice, int papel) const {
+    if (!checkIndex(indice, CheckIndexOption::IndexIsValid)) return {};
+    const LinhaGrade& l = m_linhas[size_t(indice.row())];
+    switch (papel) {
+    case Qt::DisplayRole: return l.celulas[size_t(indice.column())];
+    case Qt::ForegroundRole:
+        if (indice.column() == Coluna::Valor) return QBrush(l.vermelho ? Vermelho : Azul);
+        return {};
+    case Qt::TextAlignmentRole:
+        if (indice.column() == Coluna::Valor) return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    default: return {};
+    }
+}
+
+QVariant ModeloGrade::headerData(int secao, Qt::Orientation orientacao, int papel) const {
+    if (orientacao != Qt::Horizontal || secao < 0 || secao >= Coluna::Total) return {};
+    switch (papel) {
+    case Qt::DisplayRole: return cabecalho(secao);
+    case Qt::BackgroundRole:
+        if (cabecalhoDestacado(secao)) return QBrush(FundoCabecalho);
+        return {};
+    case Qt::FontRole:
+        if (cabecalhoDestacado(secao)) {
+            QFont negrito;
+            negrito.setBold(true);
+            return negrito;
+        }
+        return {};
+    default: return {};
+    }
+}
+
+void ModeloGrade::limpa() {
+    beginResetModel();
+    m_linhas.clear();
+    endResetModel();
+}
+
+void ModeloGrade::defineLinhas(std::vector<LinhaGrade> linhas) {
+    beginResetModel();
+    m_linhas = std::move(linhas);
+    endResetModel();
+}
+
+int ModeloGrade::acrescentaLinha() {
+    const int n = int(m_linhas.size());
+    beginInsertRows({}, n, n);
+    LinhaGrade l;
+    l.celulas[Coluna::Numero] = QStringLiteral(" ");
+    m_linhas.push_back(std::move(l));
+    endInsertRows();
+    return n + 1;
+}
+
+void ModeloGrade::removeLinha(int linha) {
+    if (linha < 1 || linha >= linhas()) return;
+    beginRemoveRows({}, linha - 1, linha - 1);
+    m_linhas.erase(m_linhas.begin() + (linha - 1));
+    endRemoveRows();
+}
+
+QString ModeloGrade::texto(int linha, int coluna) const {
+    if (coluna < 0 || coluna >= Coluna::Total) return {};
+    if (linha == 0) return cabecalho(coluna);
+    if (linha < 0 || linha >= linhas()) return {};
+    return m_linhas[size_t(linha - 1)].celulas[size_t(coluna)];
+}
+
+void ModeloGrade::defineTexto(int linha, int coluna, const QString& texto) {
+    if (linha < 1 || linha >= linhas() || coluna < 0 || coluna >= Coluna::Total) return;
+    m_linhas[size_t(linha - 1)].celulas[size_t(coluna)] = texto;
+    const QModelIndex i = index(linha - 1, coluna);
+    emit dataChanged(i, i, {Qt::DisplayRole});
+}
+
+bool ModeloGrade::vermelho(int linha) const {
+    return linha >= 1 && linha < linhas() && m_linhas[size_t(linha - 1)].vermelho;
+}
+
+void ModeloGrade::defineVermelho(int linha, bool vermelho) {
+    if (linha < 1 || linha >= linhas()) return;
+    m_linhas[size_t(linha - 1)].vermelho = vermelho;
+    const QModelIndex i = index(linha - 1, Coluna::Valor);
+    emit dataChanged(i, i, {Qt::ForegroundRole});
+}

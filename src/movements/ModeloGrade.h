@@ -1,0 +1,39 @@
+#pragma once
+
+#include "movements/Listagem.h"
+
+#include <QAbstractTableModel>
+#include <vector>
+
+// The movement grid's content: the cell texts of each row and the colour of its amount. Rows
+// are numbered as the grid shows them: row 0 is the header, movements start at row 1.
+class ModeloGrade : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& pai = {}) const override;
+    int columnCount(const QModelIndex& pai = {}) const override;
+    QVariant data(const QModelIndex& indice, int papel) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
+
+    // Header row only.
+    void limpa();
+    // Replaces every movement row at once (a listing).
+    void defineLinhas(std::vector<LinhaGrade> linhas);
+    // Appends a row whose first cell holds a blank; gives its row number.
+    int acrescentaLinha();
+    void removeLinha(int linha);
+
+    int linhas() const { return int(m_linhas.size()) + 1; } // with the header row
+    QString texto(int linha, int coluna) const;
+    void defineTexto(int linha, int coluna, const QString& texto);
+    bool vermelho(int linha) const;
+    void defineVermelho(int linha, bool vermelho);
+
+    static QString cabecalho(int coluna);
+    static bool cabecalhoDestacado(int coluna);
+
+private:
+    std::vector<LinhaGrade> m_linhas;
+};

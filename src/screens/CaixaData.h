@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A masked date box, mask dd/mm/yyyy with a blank as prompt: its text reads "  /  /    " when
+// empty.
+class CaixaData : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CaixaData(QWidget* pai = nullptr);
+    // The box's text as shown, blanks included.
+    QString texto() const { return displayText(); }
+    void defineTexto(const QString& texto);
+    bool vazia() const;
+};
+
+// The amount box: typed characters pass the amount typing rule (digits, backspace, one comma).
+class CaixaValor : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Erro.h"
+#include "app/Globais.h"
+#include "platform/Plataforma.h"
+
+// Every user action runs through here: an error that nothing else traps is shown as
+// "Erro: " and its description, and the program goes on.
+template <class Acao> void protege(Acao&& acao) {
+    try {
+        acao();
+    } catch (const Erro& e) {
+        Mensagem(QStringLiteral("Erro: ") + e.descricao(), TituloSistema);
+    }
+}

@@ -1,0 +1,106 @@
+// The filter and the listing of the main screen.
+
+#include "screens/frmMovimentos.h"
+
+#include "app/Globais.h"
+#include "data/Banco.h"
+#include "movements/Datas.h"
+#include "movements/Listagem.h"
+#include "movements/ModeloGrade.h"
+#include "platform/Plataforma.h"
+#include "registers/Seletores.h"
+#include "screens/CaixaData.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+std::optional<QString> frmMovimentos::dataDoFiltro(CaixaData* caixa, const QString& erro) {
+    if (caixa->vazia()) return QString();
+    QString texto = caixa->texto();
+    if (!Data_Valida(texto)) {
+        Mensagem(erro, TituloSistema);
+        return std::nullopt;
+    }
+    if (texto != caixa->texto()) caixa->defineTexto(texto);
+    return caixa->texto();
+}
+
+void frmMovimentos::Carrega_Movimentos() {
+    Limpa_grid();
+    FiltroListagem filtro;
+    const auto de = dataDoFiltro(txtDe, QStringLiteral("Data De inválida"));
+    if (!de) return;
+    const auto ate = dataDoFiltro(txtAte, QStringLiteral("Data Até incorreta."));
+    if (!ate) return;
+    filtro.de = *de;
+    filtro.ate = *ate;
+    filtro.cliente = chaveEscolhida(cmbCliente2);
+    filtro.conta = chaveEscolhida(cmbContas2);
+    filtro.situacao = chaveEscolhida(cmbSituacao2);
+    filtro.soAutomaticos = chkSoAutomaticos->isChecked();
+    filtro.ordem = -1;
+    for (int i = 0; i < 4 && filtro.ordem < 0; ++i)
+        if (optClassificar[size_t(i)]->isChecked()) filtro.ordem = i;
+
+    auto consulta = BancoDados->consulta(textoListagem(filtro));
+    const TextosDasChaves textos{textosDasChaves(cmbContas), textosDasChaves(cmbCliente),
+                                 textosDasChaves(cmbTipoPagamento), textosDasChaves(cmbSituacao)};
+    const LeitorMovimentos leitor(consulta, textos);
+    std::vector<LinhaGrade> linhas;
+    Dinheiro total;
+    for (; !consulta.fim(); consulta.proximo()) {
+        Dinheiro valor;
+        linhas.push_back(leitor.linha(consulta, valor));
+        total += valor;
+    }
+    const int quantas = int(linhas.size());
+    modelo()->defineLinhas(std::move(linhas));
+    // The last row written is the current one, without scrolling to it.
+    if (quantas > 0) defineLinhaAtual(quantas);
+    mostraTotal(total);
+    Limpa_Campos();
+    cmdMovSalvar->setEnabled(false);
+    cmdMovExcluir->setEnabled(false);
+}
+
+void frmMovimentos::Limpa_Campos_Filtragem() {
+    cmbContas2->setCurrentIndex(-1);
+    cmbSituacao2->setCurrentIndex(-1);
+    cmbCliente2->setCurrentIndex(-1);
+    txtAte->defineTexto(DataVazia);
+    txtDe->defineTexto(DataVazia);
+}
+
+void frmMovimentos::cmdHoje_Click() {
+    const Periodo p = periodoHoje(plataforma().hoje());
+    txtDe->defineTexto(p.de);
+    txtAte->defineTexto(p.ate);
+}
+
+void frmMovimentos::cmdSemana_Click() {
+    const Periodo p = periodoSemana(plataforma().hoje());
+    txtDe->defineTexto(p.de);
+    txtAte->defineTexto(p.ate);
+}
+
+void frmMovimentos::cmdMes_Click() {
+    const Periodo p = periodoMes(plataforma().hoje());
+    txtDe->defineTexto(p.de);
+    txtAte->defineTexto(p.ate);
+}
+
+void frmMovimentos::cmdLimpaDatas_Click() {
+    txtDe->defineTexto(DataVazia);
+    txtAte->defineTexto(DataVazia);
+}
+
+void frmMovimentos::cmdOK_Click() {
+    Carrega_Movimentos();
+}
+
+void frmMovimentos::chkSoAutomaticos_Click() {
+    if (chkSoAutomaticos->isChecked()) Limpa_Campos_Filtragem();
+}

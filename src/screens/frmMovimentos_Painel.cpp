@@ -1,0 +1,55 @@
+// The movement panel: enabling, clearing, the due-date mode, the account sign and the change
+// tracking through the Save button.
+
+#include "screens/frmMovimentos.h"
+
+#include "movements/Datas.h"
+#include "platform/Plataforma.h"
+#include "screens/CaixaData.h"
+#include "settings/Configuracao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+void frmMovimentos::Habilita(bool sim_nao) {
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbContas, cmbSituacao, cmbTipoPagamento, cmbCliente,
+                                                      txtDataVencimento, cmbMes, cmbAno, txtDtCadastro,
+                                                      txtObservacao, txtValor, chkGerarAutomatico})
+        w->setEnabled(sim_nao);
+}
+
+void frmMovimentos::Limpa_Campos() {
+    cmbContas->setCurrentIndex(-1);
+    cmbSituacao->setCurrentIndex(-1);
+    cmbTipoPagamento->setCurrentIndex(-1);
+    cmbCliente->setCurrentIndex(-1);
+    txtDtCadastro->defineTexto(plataforma().hoje().toString(QStringLiteral("dd/MM/yyyy")));
+    txtObservacao->clear();
+    txtValor->clear();
+    chkGerarAutomatico->setChecked(false);
+}
+
+void frmMovimentos::Parametros() {
+    const bool mesAno = Opc_dtVenc != 0;
+    txtDataVencimento->setVisible(!mesAno);
+    cmbAno->setVisible(mesAno);
+    cmbMes->setVisible(mesAno);
+}
+
+void frmMovimentos::marcaAlteracao() {
+    cmdMovSalvar->setEnabled(true);
+}
+
+void frmMovimentos::cmbContas_Click() {
+    marcaAlteracao();
+    imgMais->hide();
+    imgMenos->hide();
+    const int linha = cmbContas->currentIndex();
+    if (linha <= 0 || size_t(linha) >= tipos_contas.size()) return;
+    const int tipo = tipos_contas[size_t(linha)].trimmed().toInt();
+    if (tipo == 1) imgMais->show();
+    if (tipo == 2) imgMenos->show();
+}

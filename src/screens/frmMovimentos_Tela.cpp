@@ -1,0 +1,216 @@
+// The main screen's controls, at their designed positions (the screen measures in pixels).
+
+#include "screens/frmMovimentos.h"
+
+#include "movements/ModeloGrade.h"
+#include "screens/CaixaData.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace {
+
+template <class T> T* cria(QWidget* pai, const char* nome, int x, int y, int largura, int altura) {
+    auto* w = new T(pai);
+    w->setObjectName(QString::fromLatin1(nome));
+    w->setGeometry(x, y, largura, altura);
+    return w;
+}
+
+QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int x,
+                   int y, int largura, int altura = 26) {
+    auto* b = cria<QPushButton>(pai, nome, x, y, largura, altura);
+    b->setText(legenda);
+    b->setToolTip(dica);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QGroupBox* moldura(QWidget* pai, const char* nome, const QString& legenda, int x, int y, int largura,
+                   int altura) {
+    auto* f = cria<QGroupBox>(pai, nome, x, y, largura, altura);
+    f->setTitle(legenda);
+    return f;
+}
+
+void rotulo(QWidget* pai, const QString& texto, int x, int y, int largura) {
+    auto* l = new QLabel(texto, pai);
+    l->setGeometry(x, y, largura, 24);
+}
+
+QComboBox* lista(QWidget* pai, const char* nome, int x, int y, int largura) {
+    auto* c = cria<QComboBox>(pai, nome, x, y, largura, 24);
+    c->setMaxVisibleItems(20);
+    return c;
+}
+
+} // namespace
+
+void frmMovimentos::criaControles() {
+    setObjectName(QStringLiteral("frmMovimentos"));
+    setFixedSize(856, 644);
+    // The designed positions and widths suit a small dialog font.
+    QFont fonte = font();
+    fonte.setPixelSize(11);
+    setFont(fonte);
+
+    flxMovi = cria<QTableView>(this, "flxMovi", 8, 8, 760, 362);
+    m_modelo = new ModeloGrade(this);
+    flxMovi->setModel(m_modelo);
+    flxMovi->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flxMovi->setSelectionBehavior(QAbstractItemView::SelectRows);
+    flxMovi->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    flxMovi->setWordWrap(false);
+    flxMovi->setCornerButtonEnabled(false);
+    QFont fonteGrade = flxMovi->font();
+    fonteGrade.setPixelSize(10);
+    flxMovi->setFont(fonteGrade);
+    flxMovi->verticalHeader()->setVisible(false);
+    flxMovi->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    flxMovi->verticalHeader()->setDefaultSectionSize(20);
+    flxMovi->horizontalHeader()->setSectionsClickable(false);
+    flxMovi->horizontalHeader()->setHighlightSections(false);
+
+    fraTotal = moldura(this, "fraTotal", QString(), 345, 375, 63, 22);
+    fraTotal->setFlat(true);
+    lblTotal = cria<QLabel>(fraTotal, "lblTotal", 0, 0, 63, 22);
+    lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont negrito = lblTotal->font();
+    negrito.setBold(true);
+    lblTotal->setFont(negrito);
+
+    criaFiltro();
+    criaPainel();
+    criaComandos();
+}
+
+void frmMovimentos::criaFiltro() {
+    Frame1 = moldura(this, "Frame1", QStringLiteral("Listar conforme parâmetros "), 8, 400, 760, 84);
+    rotulo(Frame1, QStringLiteral("De"), 8, 20, 20);
+    txtDe = cria<CaixaData>(Frame1, "txtDe", 28, 20, 72, 24);
+    rotulo(Frame1, QStringLiteral("Até"), 104, 20, 22);
+    txtAte = cria<CaixaData>(Frame1, "txtAte", 126, 20, 72, 24);
+    cmdHoje = botao(Frame1, "cmdHoje", QStringLiteral("&Hoje"), QStringLiteral("Filtra para a data de hoje"),
+                    202, 19, 46);
+    cmdSemana = botao(Frame1, "cmdSemana", QStringLiteral("S&emana"),
+                      QStringLiteral("Filtra para a semana  atual "), 250, 19, 56);
+    cmdMes = botao(Frame1, "cmdMes", QStringLiteral("&Mes"), QStringLiteral("Filtra para o mes atual "),
+                   308, 19, 38);
+    cmdLimpaDatas = botao(Frame1, "cmdLimpaDatas", QStringLiteral("&D"), QStringLiteral("Deleta as datas"),
+                          348, 19, 24);
+    rotulo(Frame1, QStringLiteral("conta"), 378, 20, 32);
+    cmbContas2 = lista(Frame1, "cmbContas2", 410, 20, 146);
+
+    chkSoAutomaticos = cria<QCheckBox>(Frame1, "chkSoAutomaticos", 8, 52, 248, 24);
+    chkSoAutomaticos->setText(QStringLiteral("somente os Automáticos do último mes"));
+    chkSoAutomaticos->setToolTip(QStringLiteral("Para listar os movimentos automáticos"));
+    rotulo(Frame1, QStringLiteral("nome"), 258, 52, 32);
+    cmbCliente2 = lista(Frame1, "cmbCliente2", 290, 52, 120);
+    rotulo(Frame1, QStringLiteral("situação"), 414, 52, 48);
+    cmbSituacao2 = lista(Frame1, "cmbSituacao2", 462, 52, 94);
+
+    auto* fraClassificar = moldura(Frame1, "fraClassificar", QStringLiteral("Classificar por"), 560, 2, 196, 48);
+    static const char* const legendas[] = {"dt. cadastro", "Conta", "Nome", "dt. vencimento"};
+    for (int i = 0; i < 4; ++i) {
+        const int coluna = i % 2;
+        const int linha = i / 2;
+        optClassificar[size_t(i)] = cria<QRadioButton>(fraClassificar, "optClassificar", 4 + coluna * 90,
+                                                        15 + linha * 16, coluna ? 100 : 88, 16);
+        optClassificar[size_t(i)]->setText(QString::fromUtf8(legendas[i]));
+        optClassificar[size_t(i)]->setProperty("Index", i);
+    }
+    optClassificar[3]->setChecked(true);
+    cmdOK = botao(Frame1, "cmdOK", QStringLiteral("&Listar"),
+                  QStringLiteral("LISTAR movimentos conforme opções"), 600, 52, 156);
+}
+
+void frmMovimentos::criaPainel() {
+    fraOcorrencias = moldura(this, "fraOcorrencias", QStringLiteral("Movimento"), 8, 486, 680, 152);
+    QWidget* p = fraOcorrencias;
+    rotulo(p, QStringLiteral("conta"), 8, 20, 40);
+    cmbContas = lista(p, "cmbContas", 48, 20, 176);
+    imgMais = cria<QLabel>(p, "imgMais", 226, 20, 16, 24);
+    imgMais->setText(QStringLiteral("+"));
+    imgMais->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); font-weight: bold;"));
+    imgMenos = cria<QLabel>(p, "imgMenos", 226, 20, 16, 24);
+    imgMenos->setText(QStringLiteral("−"));
+    imgMenos->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); font-weight: bold;"));
+    imgMais->hide();
+    imgMenos->hide();
+    rotulo(p, QStringLiteral("nome"), 246, 20, 34);
+    cmbCliente = lista(p, "cmbCliente", 282, 20, 176);
+    rotulo(p, QStringLiteral("valor"), 466, 20, 34);
+    txtValor = cria<CaixaValor>(p, "txtValor", 500, 20, 96, 24);
+    txtValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    chkGerarAutomatico = cria<QCheckBox>(p, "chkGerarAutomatico", 604, 20, 60, 24);
+    chkGerarAutomatico->setText(QStringLiteral("Auto."));
+
+    rotulo(p, QStringLiteral("dt.vencimento"), 8, 52, 84);
+    txtDataVencimento = cria<CaixaData>(p, "txtDataVencimento", 92, 52, 84, 24);
+    cmbMes = lista(p, "cmbMes", 92, 52, 40);
+    cmbAno = lista(p, "cmbAno", 134, 52, 42);
+    cmbMes->hide();
+    cmbAno->hide();
+    rotulo(p, QStringLiteral("dt.cadastro"), 184, 52, 70);
+    txtDtCadastro = cria<CaixaData>(p, "txtDtCadastro", 254, 52, 84, 24);
+    rotulo(p, QStringLiteral("tipo pagamento"), 346, 52, 96);
+    cmbTipoPagamento = lista(p, "cmbTipoPagamento", 442, 52, 154);
+
+    rotulo(p, QStringLiteral("situação"), 8, 84, 60);
+    cmbSituacao = lista(p, "cmbSituacao", 70, 84, 130);
+    rotulo(p, QStringLiteral("observação"), 208, 84, 70);
+    txtObservacao = cria<QLineEdit>(p, "txtObservacao", 278, 84, 318, 24);
+    txtObservacao->setMaxLength(100);
+
+    rotulo(p, QStringLiteral("n. doc. (seu número)"), 8, 116, 126);
+    txtDocumento = cria<QLineEdit>(p, "txtDocumento", 134, 116, 100, 24);
+    txtDocumento->setMaxLength(20);
+    rotulo(p, QStringLiteral("n.doc.banco (nosso número)"), 242, 116, 164);
+    txtNossoNumero = cria<QLineEdit>(p, "txtNossoNumero", 406, 116, 70, 24);
+    txtNossoNumero->setMaxLength(9);
+    rotulo(p, QStringLiteral("dt.pagamento"), 482, 116, 80);
+    txtDataPagamento = cria<CaixaData>(p, "txtDataPagamento", 560, 116, 84, 24);
+
+    cmdMovNovo = botao(p, "cmdMovNovo", QStringLiteral("&N"), QStringLiteral("NOVO"), 606, 50, 30);
+    cmdMovSalvar = botao(p, "cmdMovSalvar", QStringLiteral("&S"), QStringLiteral("SALVAR"), 640, 50, 30);
+    cmdMovExcluir = botao(p, "cmdMovExcluir", QString(), QStringLiteral("EXCLUILR os movimentos selecionados"),
+                          640, 82, 30);
+    cmdMovExcluir->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+}
+
+void frmMovimentos::criaComandos() {
+    Frame3 = moldura(this, "Frame3", QString(), 776, 400, 72, 236);
+    const auto comando = [this](const char* nome, const QString& legenda, const QString& dica, int ordem) {
+        return botao(Frame3, nome, legenda, dica, 6, 8 + ordem * 37, 60, 30);
+    };
+    cmdSair = comando("cmdSair", QStringLiteral("S&air"), QStringLiteral("SAIR do programa"), 0);
+    cmdParametros = comando("cmdParametros", QStringLiteral("Con&fig"), QStringLiteral("CONFIGURAÇÕES"), 1);
+    cmdAjuda = comando("cmdAjuda", QStringLiteral("?"), QStringLiteral("AJUDA desta tela"), 2);
+    cmdSobre = comando("cmdSobre", QStringLiteral("So&bre"), QStringLiteral("SOBRE o programa"), 3);
+    cmdRelatorio = comando("cmdRelatorio", QStringLiteral("&Relatório"),
+                           QStringLiteral("RELATÓRIO para impressão, com os movimentos listados."), 4);
+    cmdGerarAutomaticos = comando("cmdGerarAutomaticos", QStringLiteral("&Gerar"),
+                                  QStringLiteral("Gera movimentos automáticos para o próximo mes."), 5);
+
+    picProcurar = cria<QWidget>(this, "picProcurar", 696, 492, 72, 70);
+    cmdContas = botao(picProcurar, "cmdContas", QStringLiteral("&Contas"), QStringLiteral("CONTAS cadastradas"),
+                      4, 4, 64, 30);
+    cmdNomes = botao(picProcurar, "cmdNomes", QStringLiteral("N&omes"), QStringLiteral("NOMES cadastrados"),
+                     4, 38, 64, 30);
+
+    fraPagina = moldura(this, "fraPagina", QString(), 696, 570, 72, 66);
+    for (int i = 0; i < 4; ++i) {
+        cmdTela1[size_t(i)] = botao(fraPagina, "cmdTela1", QStringLiteral("&%1").arg(i + 1),
+                                    QStringLiteral("Página %1").arg(i + 1), 4 + (i % 2) * 33, 4 + (i / 2) * 30,
+                                    31, 28);
+        cmdTela1[size_t(i)]->setProperty("Index", i);
+    }
+    fraPagina->hide();
+}
