@@ -74,3 +74,22 @@ void escreveArquivo(const QString& caminho, const QByteArray& bytes) {
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         QTest::qFail("não foi possível escrever o arquivo de teste", __FILE__, __LINE__);
 }
+
+void criaBancoPadrao(const Ambiente& amb, const QStringList& comandos) {
+    QDir().mkpath(amb.pastaAppData());
+    const QString caminho = amb.pastaAppData() + "brelvo.dbk";
+    QStringList tabelas;
+    for (const DefTabela& t : tabelasDoSistema()) tabelas << t.nome;
+    criaBancoTeste(caminho, tabelas);
+    Banco banco(caminho, senhaBanco());
+    for (const QString& c : comandos) banco.executa(c);
+}
+
+QObject* achaObjeto(QObject* raiz, const QString& nome, int indice) {
+    const auto candidatos = raiz->findChildren<QObject*>(nome);
+    for (QObject* o : candidatos)
+        if (indice < 0 || o->property("Index").toInt() == indice) return o;
+    const QString falta = indice < 0 ? nome : QStringLiteral("%1(%2)").arg(nome).arg(indice);
+    QTest::qFail(qPrintable(QStringLiteral("controle não encontrado: ") + falta), __FILE__, __LINE__);
+    throw std::runtime_error("controle não encontrado");
+}

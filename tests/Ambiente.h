@@ -35,3 +35,14 @@ QString shellSqlcipher(const QString& caminho, const QString& script,
 // The bytes of a file, to prove it was not touched.
 QByteArray conteudo(const QString& caminho);
 void escreveArquivo(const QString& caminho, const QByteArray& bytes);
+
+// The default database of the test's data folder (where the start-up looks for it), holding
+// every table of the system, with the statements run on it.
+void criaBancoPadrao(const Ambiente& amb, const QStringList& comandos = {});
+
+// A control of a screen by its name (and index, for control arrays); fails the test, naming
+// what is missing, when there is none.
+QObject* achaObjeto(QObject* raiz, const QString& nome, int indice);
+template <class T> T* acha(QObject* raiz, const QString& nome, int indice = -1) {
+    return qobject_cast<T*>(achaObjeto(raiz, nome, indice));
+}

@@ -1,7 +1,13 @@
-// The movement record's codes and due-date rule, and exact money.
+// The pure rules of movements: codes, dates, formats, amounts, the listing's query text.
+
+#include "Ambiente.h"
 
 #include "movements/Codigos.h"
+#include "movements/Datas.h"
 #include "movements/Dinheiro.h"
+#include "movements/Formatos.h"
+#include "movements/Listagem.h"
+#include "registers/ConsultasRegistros.h"
 
 #include <QTest>
 
@@ -22,6 +28,23 @@ private slots:
     void formataDinheiro_data();
     void formataDinheiro();
     void somaExataAlemDoAlcanceDeUmFloat();
+
+    void dataValida_data();
+    void dataValida();
+    void dataSql();
+    void diasDoMesUsaOAnoCorrente();
+    void atalhosDeData_data();
+    void atalhosDeData();
+    void formataCampo_data();
+    void formataCampo();
+    void filtraTecla_data();
+    void filtraTecla();
+    void valorSql_data();
+    void valorSql();
+    void textoDaListagem_data();
+    void textoDaListagem();
+    void consultaDeNomes_data();
+    void consultaDeNomes();
 };
 
 void TesteMovimentos::listasDeCodigos() {
@@ -135,6 +158,213 @@ void TesteMovimentos::somaExataAlemDoAlcanceDeUmFloat() {
     for (int i = 0; i < 1000; ++i) total += Dinheiro::deDouble(1234.57);
     QCOMPARE(total.formata(), "1.234.570,00");
     QCOMPARE(Dinheiro::deDouble(130000.01).centavos(), 13000001);
+}
+
+void TesteMovimentos::dataValida_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("valida");
+    QTest::addColumn<QString>("depois");
+    QTest::newRow("completa") << "29/02/2024" << true << "29/02/2024";
+    QTest::newRow("não bissexto") << "29/02/2023" << false << "29/02/2023";
+    QTest::newRow("31 de abril") << "31/04/2024" << false << "31/04/2024";
+    QTest::newRow("dia zero") << "00/05/2024" << false << "00/05/2024";
+    QTest::newRow("mês zero") << "10/00/2024" << false << "10/00/2024";
+    QTest::newRow("mês 13") << "10/13/2024" << false << "10/13/2024";
+    QTest::newRow("ano curto 24 é 1924") << "05/03/24  " << true << "05/03/1924";
+    QTest::newRow("ano curto 20 é 2020") << "05/03/20  " << true << "05/03/2020";
+    QTest::newRow("29/02/00 é 2000") << "29/02/00  " << true << "29/02/2000";
+    QTest::newRow("antes de 1900") << "01/01/1899" << false << "01/01/1899";
+    QTest::newRow("depois de 2090") << "01/01/2091" << false << "01/01/2091";
+    QTest::newRow("incompleta") << "05/03/2   " << false << "05/03/2   ";
+    QTest::newRow("vazia") << "  /  /    " << false << "  /  /    ";
+    QTest::newRow("letras") << "ab/cd/efgh" << false << "ab/cd/efgh";
+}
+
+void TesteMovimentos::dataValida() {
+    QFETCH(QString, texto);
+    QFETCH(bool, valida);
+    QFETCH(QString, depois);
+    QCOMPARE(Data_Valida(texto), valida);
+    QCOMPARE(texto, depois);
+}
+
+void TesteMovimentos::dataSql() {
+    QCOMPARE(Data_SQL("29/02/2024"), "02/29/2024");
+    QCOMPARE(Data_SQL("05-03-1924"), "03-05-1924");
+}
+
+void TesteMovimentos::diasDoMesUsaOAnoCorrente() {
+    Ambiente amb;
+    amb.plataforma.dataHoje = QDate(2024, 6, 1);
+    QCOMPARE(Dias_do_Mes(2), 29);
+    amb.plataforma.dataHoje = QDate(2026, 6, 1);
+    QCOMPARE(Dias_do_Mes(2), 28);
+    QCOMPARE(Dias_do_Mes(4), 30);
+    QCOMPARE(Dias_do_Mes(12), 31);
+}
+
+void TesteMovimentos::atalhosDeData_data() {
+    QTest::addColumn<QString>("atalho");
+    QTest::addColumn<QDate>("hoje");
+    QTest::addColumn<QString>("de");
+    QTest::addColumn<QString>("ate");
+    QTest::newRow("hoje") << "hoje" << QDate(2026, 12, 12) << "12/12/2026" << "12/12/2026";
+    QTest::newRow("semana num domingo") << "semana" << QDate(2024, 4, 7) << "08/04/2024" << "15/04/2024";
+    QTest::newRow("semana numa segunda") << "semana" << QDate(2024, 4, 8) << "08/04/2024" << "15/04/2024";
+    QTest::newRow("terça dia 1") << "semana" << QDate(2024, 10, 1) << "01/10/2024" << "08/10/2024";
+    QTest::newRow("segunda no mês anterior") << "semana" << QDate(2024, 5, 2) << "29/04/2024"
+                                             << "06/05/2024";
+    QTest::newRow("domingo no fim do mês") << "semana" << QDate(2024, 3, 31) << "01/04/2024"
+                                           << "08/04/2024";
+    QTest::newRow("semana na virada do ano") << "semana" << QDate(2026, 1, 1) << "29/12/2025"
+                                             << "05/01/2026";
+    QTest::newRow("mês de abril") << "mes" << QDate(2025, 4, 17) << "01/04/2025" << "30/04/2025";
+    QTest::newRow("fevereiro bissexto") << "mes" << QDate(2024, 2, 3) << "01/02/2024" << "29/02/2024";
+}
+
+void TesteMovimentos::atalhosDeData() {
+    QFETCH(QString, atalho);
+    QFETCH(QDate, hoje);
+    QFETCH(QString, de);
+    QFETCH(QString, ate);
+    const Periodo p = atalho == "hoje" ? periodoHoje(hoje)
+                      : atalho == "semana" ? periodoSemana(hoje)
+                                           : periodoMes(hoje);
+    QCOMPARE(p.de, de);
+    QCOMPARE(p.ate, ate);
+}
+
+void TesteMovimentos::formataCampo_data() {
+    QTest::addColumn<QVariant>("campo");
+    QTest::addColumn<QString>("padrao");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("data") << QVariant(QDate(2024, 3, 5)) << "dd/mm/yyyy" << "05/03/2024";
+    QTest::newRow("data nula") << QVariant() << "dd/mm/yyyy" << "  /  /    ";
+    QTest::newRow("inteiro") << QVariant(999) << "0" << "999";
+    QTest::newRow("inteiro nulo") << QVariant() << "0" << "0";
+    QTest::newRow("negativo") << QVariant(-1) << "0" << "-1";
+    QTest::newRow("duas casas") << QVariant(1234.5) << "0.00" << "1234,50";
+    QTest::newRow("milhares") << QVariant(1234.5) << "###,##0.00" << "1.234,50";
+    QTest::newRow("valor nulo") << QVariant() << "###,##0.00" << "0,00";
+    QTest::newRow("arredonda metade para cima") << QVariant(0.125) << "0.00" << "0,13";
+    QTest::newRow("texto") << QVariant("it's") << "" << "it's";
+    QTest::newRow("texto nulo") << QVariant() << "" << "";
+}
+
+void TesteMovimentos::formataCampo() {
+    QFETCH(QVariant, campo);
+    QFETCH(QString, padrao);
+    QFETCH(QString, texto);
+    QCOMPARE(Formata_Campo(campo, padrao), texto);
+}
+
+void TesteMovimentos::filtraTecla_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<bool>("passa");
+    QTest::newRow("dígito") << "12" << int('5') << true;
+    QTest::newRow("primeira vírgula") << "12" << int(',') << true;
+    QTest::newRow("segunda vírgula") << "12,5" << int(',') << false;
+    QTest::newRow("vírgula de milhares carregada") << "1.234,50" << int(',') << false;
+    QTest::newRow("ponto") << "12" << int('.') << false;
+    QTest::newRow("menos") << "" << int('-') << false;
+    QTest::newRow("letra") << "" << int('a') << false;
+    QTest::newRow("espaço") << "" << int(' ') << false;
+    QTest::newRow("backspace") << "12" << 8 << true;
+    QTest::newRow("ctrl+v") << "12" << 22 << false;
+}
+
+void TesteMovimentos::filtraTecla() {
+    QFETCH(QString, texto);
+    QFETCH(int, tecla);
+    QFETCH(bool, passa);
+    int codigo = tecla;
+    Filtra_Tecla(texto, codigo);
+    QCOMPARE(codigo, passa ? tecla : 0);
+}
+
+void TesteMovimentos::valorSql_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("milhares") << "1.234,56" << "1234.56";
+    QTest::newRow("uma casa") << "150,5" << "150.5";
+    QTest::newRow("inteiro") << "150" << "150";
+    QTest::newRow("milhões") << "1.234.567,8" << "1234567.8";
+}
+
+void TesteMovimentos::valorSql() {
+    QFETCH(QString, texto);
+    QFETCH(QString, sql);
+    QCOMPARE(Valor_SQL(texto), sql);
+}
+
+void TesteMovimentos::textoDaListagem_data() {
+    QTest::addColumn<QString>("de");
+    QTest::addColumn<QString>("ate");
+    QTest::addColumn<int>("cliente");
+    QTest::addColumn<int>("conta");
+    QTest::addColumn<int>("situacao");
+    QTest::addColumn<bool>("auto_");
+    QTest::addColumn<int>("ordem");
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("todos os filtros") << "01/02/2024" << "29/02/2024" << 7 << 3 << 1 << true << 3
+        << "select * from MOVIMENTOS  where data_venc >= #02/01/2024# and data_venc <= #02/29/2024# "
+           "and numero_cliente = 7 and numero_conta = 3 and situacao = 1 and criar_automatico = 1 "
+           "order by data_venc";
+    QTest::newRow("nenhum filtro") << "" << "" << -1 << -1 << -1 << false << 3
+                                   << "select * from MOVIMENTOS  order by data_venc";
+    QTest::newRow("só a data final") << "" << "31/12/2024" << -1 << -1 << -1 << false << 0
+        << "select * from MOVIMENTOS  where data_venc <= #12/31/2024# order by data_cad";
+    QTest::newRow("situação Outra") << "" << "" << -1 << -1 << 999 << false << 1
+        << "select * from MOVIMENTOS  where situacao = 999 order by numero_conta";
+    QTest::newRow("só automáticos sem ordem") << "" << "" << -1 << -1 << -1 << true << -1
+        << "select * from MOVIMENTOS  where criar_automatico = 1";
+    QTest::newRow("conta e nome") << "" << "" << 2 << 5 << -1 << false << 2
+        << "select * from MOVIMENTOS  where numero_cliente = 2 and numero_conta = 5 order by "
+           "numero_cliente";
+}
+
+void TesteMovimentos::textoDaListagem() {
+    QFETCH(QString, de);
+    QFETCH(QString, ate);
+    QFETCH(int, cliente);
+    QFETCH(int, conta);
+    QFETCH(int, situacao);
+    QFETCH(bool, auto_);
+    QFETCH(int, ordem);
+    QFETCH(QString, sql);
+    FiltroListagem f;
+    f.de = de;
+    f.ate = ate;
+    if (cliente >= 0) f.cliente = cliente;
+    if (conta >= 0) f.conta = conta;
+    if (situacao >= 0) f.situacao = situacao;
+    f.soAutomaticos = auto_;
+    f.ordem = ordem;
+    QCOMPARE(textoListagem(f), sql);
+}
+
+void TesteMovimentos::consultaDeNomes_data() {
+    QTest::addColumn<bool>("zelvan");
+    QTest::addColumn<QString>("pagar");
+    QTest::addColumn<QString>("receber");
+    QTest::addColumn<QString>("sql");
+    const QString base = "select DISTINCTROW nome,numero from CLIENTES inner join CLIENTES_GRUPOS on "
+                         "CLIENTES.numero = CLIENTES_GRUPOS.numero_cliente where ";
+    QTest::newRow("sem grupos do Zelvan") << false << "3|" << "" << "select * from CLIENTES";
+    QTest::newRow("três grupos") << true << "3|5|" << "7|"
+                                 << base + "( numero_grupo=3 or  numero_grupo=5 or  numero_grupo=7)";
+    QTest::newRow("nenhum grupo") << true << "" << "" << base + " 4=5 ";
+    QTest::newRow("sem a barra final perde o último") << true << "3|7" << "" << base + "( numero_grupo=3)";
+    QTest::newRow("texto estranho vira número") << true << "1 or 1=1|" << "" << base + "( numero_grupo=0)";
+}
+
+void TesteMovimentos::consultaDeNomes() {
+    QFETCH(bool, zelvan);
+    QFETCH(QString, pagar);
+    QFETCH(QString, receber);
+    QFETCH(QString, sql);
+    QCOMPARE(consultaClientes(zelvan, pagar, receber), sql);
 }
 
 QTEST_GUILESS_MAIN(TesteMovimentos)

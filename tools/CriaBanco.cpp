@@ -12,8 +12,7 @@
 #include "data/ArquivoDb.h"
 #include "data/Banco.h"
 #include "data/Esquema.h"
-#include "platform/PastasSistema.h"
-#include "platform/Plataforma.h"
+#include "platform/PlataformaConsole.h"
 #include "settings/Configuracao.h"
 
 #include <QCoreApplication>
@@ -32,31 +31,6 @@ QTextStream& erros() {
     static QTextStream s(stderr);
     return s;
 }
-
-// Only the folders matter here; nothing is ever asked of the user.
-class PlataformaConsole : public Plataforma {
-public:
-    Resposta mensagem(const QString& texto, const Titulo&, Botoes) override {
-        erros() << texto << Qt::endl;
-        return Resposta::Nao;
-    }
-    QString caixaEntrada(const QString&, const QString&) override { return {}; }
-    QString dialogoAbrirArquivo(const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    bool abreEndereco(const QString&) override { return false; }
-    bool abreArquivo(const QString&) override { return false; }
-    bool mostraPasta(const QString&) override { return false; }
-    bool abreAjuda(const QString&) override { return false; }
-    QString pastaTemporaria() override { return pastaTemporariaDoSistema(); }
-    QString pastaDadosUsuario() override { return pastaDadosDoSistema(); }
-    QString pastaPrograma() override { return pastaProgramaDoSistema(); }
-    int larguraTela() override { return 0; }
-    void encerra() override {}
-    void ponteiroOcupado(bool) override {}
-    QDate hoje() override { return QDate::currentDate(); }
-    QDateTime agora() override { return QDateTime::currentDateTime(); }
-};
 
 int cria(const QString& caminho) {
     if (QFileInfo::exists(caminho)) {

@@ -19,8 +19,9 @@ QString nomeIndiceNoArquivo(const QString& tabela, const QString& nome) {
 } // namespace
 
 Banco::Banco(const QString& caminho, const QString& senha, Modo modo) : m_caminho(caminho) {
-    const int flags =
-        SQLITE_OPEN_READWRITE | (modo == Modo::Criar ? SQLITE_OPEN_CREATE : 0);
+    // Each connection is used by one thread only, so it needs no mutex of its own.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
+                      (modo == Modo::Criar ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(caminho.toUtf8().constData(), &m_db, flags, nullptr);
     try {
         if (rc != SQLITE_OK)

@@ -2,6 +2,7 @@
 
 #include "data/Campo.h"
 #include "data/ErroBanco.h"
+#include "data/Sqlite.h"
 
 Consulta::Consulta(sqlite3* db, const QString& sql, const Parametros& parametros)
     : m_instrucao(std::make_unique<Instrucao>(db, sql, parametros)) {
@@ -36,4 +37,13 @@ QVariant Consulta::campo(int indice) const {
     if (indice < 0 || indice >= numeroCampos())
         throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção."));
     return m_instrucao->valor(indice, m_datas[indice]);
+}
+
+Consulta::Tipo Consulta::tipo(int indice) const {
+    switch (m_instrucao->tipoValor(indice)) {
+    case SQLITE_NULL: return Tipo::Nulo;
+    case SQLITE_INTEGER: return Tipo::Inteiro;
+    case SQLITE_FLOAT: return Tipo::Real;
+    default: return Tipo::Texto;
+    }
 }

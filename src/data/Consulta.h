@@ -27,6 +27,13 @@ public:
     QVariant campo(int indice) const;
     QVariant campo(const QString& nome) const { return campo(indice(nome)); }
 
+    // Direct reads of the current row by position, without a QVariant, for long listings.
+    enum class Tipo { Nulo, Inteiro, Real, Texto };
+    Tipo tipo(int indice) const;
+    qint64 inteiro(int indice) const { return m_instrucao->inteiro(indice); }
+    double real(int indice) const { return m_instrucao->real(indice); }
+    QByteArrayView bytes(int indice) const { return m_instrucao->bytes(indice); }
+
 private:
     std::unique_ptr<Instrucao> m_instrucao;
     QStringList m_nomes;

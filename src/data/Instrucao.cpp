@@ -99,3 +99,20 @@ QVariant Instrucao::valor(int i, bool data) const {
     }
     return texto;
 }
+
+int Instrucao::tipoValor(int i) const {
+    return sqlite3_column_type(m_stmt, i);
+}
+
+qint64 Instrucao::inteiro(int i) const {
+    return sqlite3_column_int64(m_stmt, i);
+}
+
+double Instrucao::real(int i) const {
+    return sqlite3_column_double(m_stmt, i);
+}
+
+QByteArrayView Instrucao::bytes(int i) const {
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+    return QByteArrayView(texto, sqlite3_column_bytes(m_stmt, i));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -27,6 +28,11 @@ public:
     // The value of column i in the current row; Null stays an invalid QVariant. A Date
     // column reads as QDate.
     QVariant valor(int i, bool data) const;
+    // Direct reads of the current row, for loops over many rows.
+    int tipoValor(int i) const; // the engine's storage class (SQLITE_INTEGER, ...)
+    qint64 inteiro(int i) const;
+    double real(int i) const;
+    QByteArrayView bytes(int i) const; // the value as UTF-8 text
 
 private:
     sqlite3* m_db;

@@ -37,11 +37,28 @@ std::optional<Dinheiro> Dinheiro::le(const QString& texto) {
 }
 
 QString Dinheiro::formata() const {
-    const qint64 absoluto = m_centavos < 0 ? -m_centavos : m_centavos;
-    QString inteiros = QString::number(absoluto / 100);
-    for (int pos = inteiros.size() - 3; pos > 0; pos -= 3) inteiros.insert(pos, u'.');
-    const qint64 resto = absoluto % 100;
-    return QStringLiteral("%1%2,%3")
-        .arg(m_centavos < 0 ? QStringLiteral("-") : QString(), inteiros)
-        .arg(resto, 2, 10, QLatin1Char('0'));
+    QString texto;
+    acrescentaEm(texto);
+    return texto;
+}
+
+void Dinheiro::acrescentaEm(QString& texto) const {
+    // Built by hand: it runs for every row of a listing.
+    char16_t buffer[32];
+    int pos = 32;
+    qint64 resto = m_centavos < 0 ? -m_centavos : m_centavos;
+    buffer[--pos] = char16_t(u'0' + resto % 10);
+    resto /= 10;
+    buffer[--pos] = char16_t(u'0' + resto % 10);
+    resto /= 10;
+    buffer[--pos] = u',';
+    int digitos = 0;
+    do {
+        if (digitos > 0 && digitos % 3 == 0) buffer[--pos] = u'.';
+        buffer[--pos] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+        ++digitos;
+    } while (resto > 0);
+    if (m_centavos < 0) buffer[--pos] = u'-';
+    texto.append(reinterpret_cast<const QChar*>(buffer + pos), 32 - pos);
 }

@@ -22,6 +22,7 @@ public:
     // Brazilian form with two decimals and dots between thousands: -1.234,50, 0,00. It is
     // what both "###,##0.00" and "#,###,##0.00" give.
     QString formata() const;
+    void acrescentaEm(QString& texto) const; // appends what formata gives
 
     constexpr Dinheiro abs() const { return Dinheiro(m_centavos < 0 ? -m_centavos : m_centavos); }
     constexpr Dinheiro operator-() const { return Dinheiro(-m_centavos); }

@@ -33,11 +33,28 @@ enum : int {
     CodConta, CodNome, CodTipoPagamento, CodSituacao, Situacao, Automatico, Total
 };
 }
-using CelulasGrade = std::array<QString, Coluna::Total>;
 
-struct LinhaGrade {
-    CelulasGrade celulas;
+// One grid row: its 14 cell texts kept end to end in one string (a listing holds many rows), and
+// the colour of its amount.
+class LinhaGrade {
+public:
+    LinhaGrade() = default;
+    QStringView celula(int coluna) const {
+        return QStringView(m_texto).mid(m_inicio[size_t(coluna)],
+                                        m_inicio[size_t(coluna) + 1] - m_inicio[size_t(coluna)]);
+    }
+    void defineCelula(int coluna, QStringView texto);
+
+    // Building a row: the text of each cell in column order, each closed by fechaCelula.
+    QString& montagem() { return m_texto; }
+    void fechaCelula() { m_inicio[size_t(++m_montadas)] = quint32(m_texto.size()); }
+
     bool vermelho = false; // the amount's colour: red for a debit, blue otherwise
+
+private:
+    QString m_texto;
+    std::array<quint32, Coluna::Total + 1> m_inicio{};
+    int m_montadas = 0;
 };
 
 // The texts that the pickers and code lists show for each key: the first line with the key.
@@ -56,11 +73,12 @@ public:
     LinhaGrade linha(const Consulta& registro, Dinheiro& valorComSinal) const;
 
 private:
+    std::optional<qint64> chave(const Consulta& r, int indice) const;
+    QString codigo(const Consulta& r, int indice) const;
+    void data(const Consulta& r, int indice, QString& saida) const;
+
     const TextosDasChaves& m_textos;
+    mutable QHash<qint64, QString> m_numeros; // the texts of codes, shared between rows
     int m_numero, m_conta, m_tipoConta, m_cliente, m_observacao, m_valor, m_cadastro,
         m_vencimento, m_tipoPagamento, m_situacao, m_automatico;
 };
-
-// The amount rule: a debit (tipo_conta -1) shows minus the amount, in red; anything else shows
-// the amount in blue.
-LinhaGrade celulaValor(const QVariant& tipoConta, const QVariant& valor, Dinheiro& valorComSinal);

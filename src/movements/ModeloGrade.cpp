@@ -43,7 +43,7 @@ QVariant ModeloGrade::data(const QModelIndex& indice, int papel) const {
     if (!checkIndex(indice, CheckIndexOption::IndexIsValid)) return {};
     const LinhaGrade& l = m_linhas[size_t(indice.row())];
     switch (papel) {
-    case Qt::DisplayRole: return l.celulas[size_t(indice.column())];
+    case Qt::DisplayRole: return l.celula(indice.column()).toString();
     case Qt::ForegroundRole:
         if (indice.column() == Coluna::Valor) return QBrush(l.vermelho ? Vermelho : Azul);
         return {};
@@ -88,7 +88,7 @@ int ModeloGrade::acrescentaLinha() {
     const int n = int(m_linhas.size());
     beginInsertRows({}, n, n);
     LinhaGrade l;
-    l.celulas[Coluna::Numero] = QStringLiteral(" ");
+    l.defineCelula(Coluna::Numero, u" ");
     m_linhas.push_back(std::move(l));
     endInsertRows();
     return n + 1;
@@ -105,12 +105,12 @@ QString ModeloGrade::texto(int linha, int coluna) const {
     if (coluna < 0 || coluna >= Coluna::Total) return {};
     if (linha == 0) return cabecalho(coluna);
     if (linha < 0 || linha >= linhas()) return {};
-    return m_linhas[size_t(linha - 1)].celulas[size_t(coluna)];
+    return m_linhas[size_t(linha - 1)].celula(coluna).toString();
 }
 
 void ModeloGrade::defineTexto(int linha, int coluna, const QString& texto) {
     if (linha < 1 || linha >= linhas() || coluna < 0 || coluna >= Coluna::Total) return;
-    m_linhas[size_t(linha - 1)].celulas[size_t(coluna)] = texto;
+    m_linhas[size_t(linha - 1)].defineCelula(coluna, texto);
     const QModelIndex i = index(linha - 1, coluna);
     emit dataChanged(i, i, {Qt::DisplayRole});
 }

@@ -5,12 +5,16 @@
 #include "settings/Configuracao.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 void adicionaItem(QComboBox* cmb, const QString& texto, qint64 chave) {
+    const QSignalBlocker bloqueio(cmb);
     cmb->addItem(texto, chave);
 }
 
 void iniciaSeletor(QComboBox* cmb) {
+    // Filling a picker is no choice of the user's: it raises no change event.
+    const QSignalBlocker bloqueio(cmb);
     cmb->clear();
     adicionaItem(cmb, QStringLiteral(" "), 0);
     cmb->setCurrentIndex(-1);

@@ -7,11 +7,18 @@
 
 CaixaData::CaixaData(QWidget* pai) : QLineEdit(pai) {
     setInputMask(QStringLiteral("99/99/9999; "));
-    setText(QString());
+    defineTexto(DataVazia);
 }
 
 void CaixaData::defineTexto(const QString& texto) {
     setText(texto == DataVazia ? QString() : texto);
+    // Typing into an empty box starts at the day.
+    if (vazia()) setCursorPosition(0);
+}
+
+void CaixaData::focusInEvent(QFocusEvent* evento) {
+    QLineEdit::focusInEvent(evento);
+    if (vazia()) setCursorPosition(0);
 }
 
 bool CaixaData::vazia() const {

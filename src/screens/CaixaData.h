@@ -12,6 +12,9 @@ public:
     QString texto() const { return displayText(); }
     void defineTexto(const QString& texto);
     bool vazia() const;
+
+protected:
+    void focusInEvent(QFocusEvent* evento) override;
 };
 
 // The amount box: typed characters pass the amount typing rule (digits, backspace, one comma).

@@ -71,6 +71,8 @@ void frmMovimentos::ligaEventos() {
 }
 
 void frmMovimentos::preencheListasFixas() {
+    // Filling the lists raises no change event.
+    const QSignalBlocker b1(cmbTipoPagamento), b2(cmbSituacao), b3(cmbSituacao2), b4(cmbMes), b5(cmbAno);
     cmbTipoPagamento->clear();
     for (const ItemCodigo& i : tiposPagamento()) adicionaItem(cmbTipoPagamento, i.texto, i.codigo);
     cmbSituacao->clear();

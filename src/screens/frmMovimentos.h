@@ -67,6 +67,7 @@ public:
     void cmdParametros_Click();
 
     ModeloGrade* modelo() const { return m_modelo; }
+    QString ultimaConsulta; // the text of the last listing's query
     bool incluindo = false;
     Dinheiro valor_anterior;
     std::vector<QString> tipos_contas;

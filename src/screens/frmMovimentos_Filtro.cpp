@@ -45,7 +45,8 @@ void frmMovimentos::Carrega_Movimentos() {
     for (int i = 0; i < 4 && filtro.ordem < 0; ++i)
         if (optClassificar[size_t(i)]->isChecked()) filtro.ordem = i;
 
-    auto consulta = BancoDados->consulta(textoListagem(filtro));
+    ultimaConsulta = textoListagem(filtro);
+    auto consulta = BancoDados->consulta(ultimaConsulta);
     const TextosDasChaves textos{textosDasChaves(cmbContas), textosDasChaves(cmbCliente),
                                  textosDasChaves(cmbTipoPagamento), textosDasChaves(cmbSituacao)};
     const LeitorMovimentos leitor(consulta, textos);

@@ -76,6 +76,7 @@ void frmMovimentos::criaControles() {
     flxMovi->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     flxMovi->verticalHeader()->setDefaultSectionSize(20);
     flxMovi->horizontalHeader()->setSectionsClickable(false);
+    flxMovi->horizontalHeader()->setMinimumSectionSize(1);
     flxMovi->horizontalHeader()->setHighlightSections(false);
 
     fraTotal = moldura(this, "fraTotal", QString(), 345, 375, 63, 22);

@@ -1,0 +1,22 @@
+#include "platform/PlataformaConsole.h"
+
+#include "platform/PastasSistema.h"
+
+#include <cstdio>
+
+Resposta PlataformaConsole::mensagem(const QString& texto, const Titulo&, Botoes botoes) {
+    std::fprintf(stderr, "%s\n", qPrintable(texto));
+    return botoes == Botoes::OK ? Resposta::OK : Resposta::Nao;
+}
+
+QString PlataformaConsole::pastaTemporaria() {
+    return pastaTemporariaDoSistema();
+}
+
+QString PlataformaConsole::pastaDadosUsuario() {
+    return pastaDadosDoSistema();
+}
+
+QString PlataformaConsole::pastaPrograma() {
+    return pastaProgramaDoSistema();
+}

@@ -1,0 +1,384 @@
+// The listing into the grid: query text, cells and colours, the total, clicks, the automatic
+// mark and the amount box.
+
+#include "Ambiente.h"
+
+#include "app/Globais.h"
+#include "data/Banco.h"
+#include "movements/ModeloGrade.h"
+#include "screens/frmMovimentos.h"
+#include "settings/Configuracao.h"
+
+#include <QAbstractItemModelTester>
+#include <QBrush>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+const QStringList Movimentos{
+    "insert into CONTAS values (1, 'Salário', 1, ' '), (2, 'Aluguel', 2, ' '), (3, 'Antiga', 2, 'd')",
+    "insert into CLIENTES values (1, 'João', 1, ' '), (2, 'Maria', 1, 'd')",
+    "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, "
+    "data_cad, data_venc, tipo_pagamento, situacao, criar_automatico) values "
+    "(1, 1, 1, 1, 'salário', 1234.5, '2024-02-01', '2024-02-10', 5, 1, 1), "
+    "(2, 2, -1, NULL, 'aluguel', 1234.5, '2024-02-02', '2024-02-20', 999, 0, 0), "
+    "(3, 3, -1, 2, NULL, 100, NULL, '2024-03-05', 6, 999, 0), "
+    "(4, 1, NULL, 1, 'x', NULL, '2024-01-01', '2024-01-15', NULL, NULL, 0)",
+};
+
+class Tela {
+public:
+    explicit Tela(Ambiente& amb, const QStringList& comandos = Movimentos, const char* dtVenc = "0") {
+        criaBancoPadrao(amb, comandos);
+        SaveSetting("zuz3", "config", "Opc_dtVenc", QString::fromLatin1(dtVenc));
+        tela.Form_Load();
+    }
+    template <class T> T* c(const char* nome, int indice = -1) { return acha<T>(&tela, nome, indice); }
+    QString celula(int linha, int coluna) const { return tela.modelo()->texto(linha, coluna); }
+    // Clicks a movement row as the user would.
+    void clica(int linha) {
+        auto* grade = c<QTableView>("flxMovi");
+        grade->setCurrentIndex(tela.modelo()->index(linha - 1, 1));
+        tela.flxMovi_Click();
+    }
+    void lista() { c<QPushButton>("cmdOK")->click(); }
+    frmMovimentos tela;
+};
+
+QColor corDoValor(const frmMovimentos& tela, int linha) {
+    return tela.modelo()->index(linha - 1, Coluna::Valor).data(Qt::ForegroundRole).value<QBrush>().color();
+}
+
+} // namespace
+
+class TesteGrade : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listaComOFiltroDaTela();
+    void datasInvalidasParamALista_data();
+    void datasInvalidasParamALista();
+    void anoCurtoEhCompletadoNaCaixa();
+    void celulasECores();
+    void cabecalhoELargurasDasColunas();
+    void totalEAlargamento_data();
+    void totalEAlargamento();
+    void listagemVaziaMostraZeroEmVermelho();
+    void somenteAutomaticosLimpaOFiltro();
+    void cliqueCarregaOPainel();
+    void cliqueNoModoMesEAno();
+    void cliqueSemLinhaAtualNaoFazNada();
+    void duploCliqueAlternaAutomatico();
+    void duploCliqueSemLinhaAtualNaoAtualiza();
+    void erroNaConsultaEhMostrado();
+    void contaDoPainelMostraOSinal();
+    void caixaDeValorFiltraTeclas();
+    void modeloPassaNoTestador();
+};
+
+void TesteGrade::listaComOFiltroDaTela() {
+    Ambiente amb;
+    Tela t(amb);
+    t.c<QLineEdit>("txtDe")->setText("01/02/2024");
+    t.c<QLineEdit>("txtAte")->setText("29/02/2024");
+    t.c<QComboBox>("cmbContas2")->setCurrentIndex(2);
+    t.c<QComboBox>("cmbSituacao2")->setCurrentIndex(6);
+    t.c<QRadioButton>("optClassificar", 1)->setChecked(true);
+    t.lista();
+    QCOMPARE(t.tela.ultimaConsulta,
+             "select * from MOVIMENTOS  where data_venc >= #02/01/2024# and data_venc <= #02/29/2024# "
+             "and numero_conta = 2 and situacao = 999 order by numero_conta");
+    QCOMPARE(t.tela.modelo()->linhas(), 1);
+
+    // The blank first line of a picker is no filter.
+    t.c<QComboBox>("cmbContas2")->setCurrentIndex(0);
+    t.c<QComboBox>("cmbSituacao2")->setCurrentIndex(0);
+    t.lista();
+    QCOMPARE(t.tela.ultimaConsulta,
+             "select * from MOVIMENTOS  where data_venc >= #02/01/2024# and data_venc <= #02/29/2024# "
+             "order by numero_conta");
+    QCOMPARE(t.tela.modelo()->linhas(), 3);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+}
+
+void TesteGrade::datasInvalidasParamALista_data() {
+    QTest::addColumn<QString>("de");
+    QTest::addColumn<QString>("ate");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("de") << "31/04/2024" << "" << "Data De inválida";
+    QTest::newRow("até") << "" << "29/02/2023" << "Data Até incorreta.";
+}
+
+void TesteGrade::datasInvalidasParamALista() {
+    QFETCH(QString, de);
+    QFETCH(QString, ate);
+    QFETCH(QString, mensagem);
+    Ambiente amb;
+    Tela t(amb);
+    t.lista();
+    const QString total = t.c<QLabel>("lblTotal")->text();
+    t.c<QLineEdit>("txtDe")->setText(de);
+    t.c<QLineEdit>("txtAte")->setText(ate);
+    t.lista();
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{mensagem});
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
+    QCOMPARE(t.tela.modelo()->linhas(), 1);
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), total);
+}
+
+void TesteGrade::anoCurtoEhCompletadoNaCaixa() {
+    Ambiente amb;
+    Tela t(amb);
+    QTest::keyClicks(t.c<QLineEdit>("txtDe"), "050324");
+    QCOMPARE(t.c<QLineEdit>("txtDe")->displayText(), "05/03/24  ");
+    t.lista();
+    QCOMPARE(t.c<QLineEdit>("txtDe")->displayText(), "05/03/1924");
+    QVERIFY(t.tela.ultimaConsulta.contains("data_venc >= #03/05/1924#"));
+}
+
+void TesteGrade::celulasECores() {
+    Ambiente amb;
+    Tela t(amb);
+    t.lista();
+    // Sorted by due date: 4, 1, 2, 3.
+    QCOMPARE(t.tela.modelo()->linhas(), 5);
+    const QStringList semTipo{"4", "Salário", "João", "15/01/2024", "0,00", "x", "01/01/2024", "", "1", "1", "0", "0", "", ""};
+    const QStringList credito{"1", "Salário", "João", "10/02/2024", "1.234,50", "salário", "01/02/2024",
+                              "Boleto", "1", "1", "5", "1", "Em Aberto", "X"};
+    const QStringList debito{"2", "Aluguel", "", "20/02/2024", "-1.234,50", "aluguel", "02/02/2024",
+                             "Outro", "2", "0", "999", "0", " ", ""};
+    const QStringList desativada{"3", "", "Maria", "05/03/2024", "-100,00", "", "  /  /    ", "", "3", "2", "6",
+                                 "999", "Outra", ""};
+    const QList<QStringList> esperadas{semTipo, credito, debito, desativada};
+    for (int linha = 1; linha <= 4; ++linha)
+        for (int coluna = 0; coluna < Coluna::Total; ++coluna)
+            QCOMPARE(t.celula(linha, coluna), esperadas[linha - 1][coluna]);
+    QCOMPARE(corDoValor(t.tela, 1), QColor(0, 0, 255));
+    QCOMPARE(corDoValor(t.tela, 2), QColor(0, 0, 255));
+    QCOMPARE(corDoValor(t.tela, 3), QColor(255, 0, 0));
+    QCOMPARE(corDoValor(t.tela, 4), QColor(255, 0, 0));
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "-100,00");
+    QCOMPARE(t.c<QLabel>("lblTotal")->toolTip(), "-100,00");
+    QCOMPARE(t.c<QLabel>("lblTotal")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // After a listing the panel is clear and Save and Delete are off.
+    QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+    QVERIFY(!t.c<QPushButton>("cmdMovExcluir")->isEnabled());
+    QCOMPARE(t.tela.linhaAtual(), 4);
+}
+
+void TesteGrade::cabecalhoELargurasDasColunas() {
+    Ambiente amb;
+    Tela t(amb);
+    t.lista();
+    auto* grade = t.c<QTableView>("flxMovi");
+    const QList<int> larguras{0, 133, 133, 66, 66, 153, 66, 100, 0, 0, 0, 0, -1, 20};
+    for (int c = 0; c < Coluna::Total; ++c) {
+        const bool oculta = larguras[c] == 0;
+        QCOMPARE(grade->isColumnHidden(c), oculta);
+        if (larguras[c] > 0) QCOMPARE(grade->columnWidth(c), larguras[c]);
+        const QVariant fundo = t.tela.modelo()->headerData(c, Qt::Horizontal, Qt::BackgroundRole);
+        QCOMPARE(fundo.isValid(), !ModeloGrade::cabecalho(c).isEmpty());
+        if (fundo.isValid()) {
+            QCOMPARE(fundo.value<QBrush>().color(), QColor(210, 210, 230));
+            QVERIFY(t.tela.modelo()->headerData(c, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+        }
+    }
+    QCOMPARE(t.celula(0, Coluna::Vencimento), "data venc.");
+    QCOMPARE(t.celula(0, Coluna::Automatico), "A");
+}
+
+void TesteGrade::totalEAlargamento_data() {
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<int>("largura");
+    QTest::newRow("12 caracteres alarga") << "1234567.89" << "1.234.567,89" << 80;
+    QTest::newRow("10 caracteres não") << "123456.78" << "123.456,78" << 63;
+}
+
+void TesteGrade::totalEAlargamento() {
+    QFETCH(QString, valor);
+    QFETCH(QString, total);
+    QFETCH(int, largura);
+    Ambiente amb;
+    Tela t(amb, {"insert into MOVIMENTOS (numero, tipo_conta, valor, data_venc) values (1, 1, " + valor +
+                 ", '2024-01-01')"});
+    t.lista();
+    auto* rotulo = t.c<QLabel>("lblTotal");
+    QCOMPARE(rotulo->text(), total);
+    QCOMPARE(rotulo->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(t.c<QWidget>("fraTotal")->width(), largura);
+    QCOMPARE(rotulo->width(), largura);
+    if (largura == 80) QCOMPARE(rotulo->x(), 0);
+}
+
+void TesteGrade::listagemVaziaMostraZeroEmVermelho() {
+    Ambiente amb;
+    Tela t(amb, {});
+    t.lista();
+    QCOMPARE(t.tela.modelo()->linhas(), 1);
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "0,00");
+    QCOMPARE(t.c<QLabel>("lblTotal")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(t.tela.linhaAtual(), 0);
+}
+
+void TesteGrade::somenteAutomaticosLimpaOFiltro() {
+    Ambiente amb;
+    Tela t(amb);
+    t.c<QPushButton>("cmdMes")->click();
+    t.c<QComboBox>("cmbContas2")->setCurrentIndex(1);
+    t.c<QCheckBox>("chkSoAutomaticos")->click();
+    QCOMPARE(t.c<QLineEdit>("txtDe")->displayText(), "  /  /    ");
+    QCOMPARE(t.c<QLineEdit>("txtAte")->displayText(), "  /  /    ");
+    QCOMPARE(t.c<QComboBox>("cmbContas2")->currentIndex(), -1);
+    t.lista();
+    QCOMPARE(t.tela.ultimaConsulta, "select * from MOVIMENTOS  where criar_automatico = 1 order by data_venc");
+    QCOMPARE(t.tela.modelo()->linhas(), 2);
+    // Unticking it leaves the filter alone.
+    t.c<QPushButton>("cmdHoje")->click();
+    t.c<QCheckBox>("chkSoAutomaticos")->click();
+    QCOMPARE(t.c<QLineEdit>("txtDe")->displayText(), "12/12/2026");
+}
+
+void TesteGrade::cliqueCarregaOPainel() {
+    Ambiente amb;
+    Tela t(amb);
+    t.lista();
+    t.clica(3); // the debit of 1.234,50
+    QCOMPARE(t.c<QComboBox>("cmbContas")->currentText(), "Aluguel");
+    QCOMPARE(t.c<QComboBox>("cmbCliente")->currentIndex(), 0);
+    QCOMPARE(t.c<QComboBox>("cmbTipoPagamento")->currentText(), "Outro");
+    QCOMPARE(t.c<QComboBox>("cmbSituacao")->currentIndex(), 0);
+    QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "1.234,50");
+    QCOMPARE(t.tela.valor_anterior, Dinheiro::deCentavos(-123450));
+    QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), "aluguel");
+    QCOMPARE(t.c<QLineEdit>("txtDataVencimento")->displayText(), "20/02/2024");
+    QCOMPARE(t.c<QLineEdit>("txtDtCadastro")->displayText(), "02/02/2024");
+    QVERIFY(!t.c<QCheckBox>("chkGerarAutomatico")->isChecked());
+    QVERIFY(!t.c<QLabel>("imgMenos")->isHidden());
+    QVERIFY(t.c<QLabel>("imgMais")->isHidden());
+    QVERIFY(t.c<QWidget>("cmbContas")->isEnabled());
+    QVERIFY(!t.tela.incluindo);
+    QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+    QVERIFY(t.c<QPushButton>("cmdMovExcluir")->isEnabled());
+
+    t.clica(2);
+    QVERIFY(t.c<QCheckBox>("chkGerarAutomatico")->isChecked());
+    QCOMPARE(t.c<QComboBox>("cmbCliente")->currentText(), "João");
+    // Typing into the panel marks unsaved changes.
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    QVERIFY(t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+}
+
+void TesteGrade::cliqueNoModoMesEAno() {
+    Ambiente amb;
+    Tela t(amb, Movimentos, "1");
+    QVERIFY(t.c<QWidget>("txtDataVencimento")->isHidden());
+    QVERIFY(!t.c<QWidget>("cmbAno")->isHidden());
+    t.lista();
+    t.clica(2);
+    QCOMPARE(t.c<QComboBox>("cmbMes")->currentText(), "2");
+    QCOMPARE(t.c<QComboBox>("cmbAno")->currentText(), "24");
+}
+
+void TesteGrade::cliqueSemLinhaAtualNaoFazNada() {
+    Ambiente amb;
+    Tela t(amb);
+    t.lista();
+    t.tela.defineLinhaAtual(0);
+    t.tela.flxMovi_Click();
+    QVERIFY(!t.c<QWidget>("cmbContas")->isEnabled());
+    QVERIFY(!t.c<QPushButton>("cmdMovExcluir")->isEnabled());
+}
+
+void TesteGrade::duploCliqueAlternaAutomatico() {
+    Ambiente amb;
+    Tela t(amb);
+    t.lista();
+    t.clica(2);
+    const auto automatico = [] {
+        return BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 1").toInt();
+    };
+    t.tela.flxMovi_DblClick(Coluna::Automatico);
+    QCOMPARE(automatico(), 0);
+    QCOMPARE(t.celula(2, Coluna::Automatico), " ");
+    QVERIFY(!t.c<QCheckBox>("chkGerarAutomatico")->isChecked());
+    QVERIFY(t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+    t.tela.flxMovi_DblClick(Coluna::Automatico);
+    QCOMPARE(automatico(), 1);
+    QCOMPARE(t.celula(2, Coluna::Automatico), "X");
+    QVERIFY(t.c<QCheckBox>("chkGerarAutomatico")->isChecked());
+    // Anywhere else nothing changes.
+    t.tela.flxMovi_DblClick(Coluna::Observacao);
+    QCOMPARE(automatico(), 1);
+}
+
+void TesteGrade::duploCliqueSemLinhaAtualNaoAtualiza() {
+    Ambiente amb;
+    Tela t(amb);
+    t.lista();
+    t.tela.defineLinhaAtual(0);
+    BancoDados->executa("create trigger nenhum before update on MOVIMENTOS begin select raise(fail, 'atualizou'); end");
+    t.tela.flxMovi_DblClick(Coluna::Automatico);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(t.celula(0, Coluna::Automatico), "A");
+}
+
+void TesteGrade::erroNaConsultaEhMostrado() {
+    Ambiente amb;
+    Tela t(amb);
+    BancoDados->executa("drop table MOVIMENTOS");
+    t.lista();
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Erro: no such table: MOVIMENTOS"});
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
+}
+
+void TesteGrade::contaDoPainelMostraOSinal() {
+    Ambiente amb;
+    Tela t(amb, Movimentos + QStringList{"insert into CONTAS values (4, 'Estranha', 3, ' ')"});
+    auto* contas = t.c<QComboBox>("cmbContas");
+    auto* mais = t.c<QLabel>("imgMais");
+    auto* menos = t.c<QLabel>("imgMenos");
+    const QList<std::tuple<int, bool, bool>> casos{{1, true, false}, {2, false, true}, {3, false, false}, {0, false, false}, {-1, false, false}};
+    for (const auto& [linha, vemMais, vemMenos] : casos) {
+        contas->setCurrentIndex(linha);
+        QCOMPARE(!mais->isHidden(), vemMais);
+        QCOMPARE(!menos->isHidden(), vemMenos);
+    }
+    QVERIFY(t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+}
+
+void TesteGrade::caixaDeValorFiltraTeclas() {
+    Ambiente amb;
+    Tela t(amb);
+    auto* valor = t.c<QLineEdit>("txtValor");
+    valor->setEnabled(true);
+    QTest::keyClicks(valor, "1a2,.5,-");
+    QCOMPARE(valor->text(), "12,5");
+    QTest::keyClick(valor, Qt::Key_Backspace);
+    QCOMPARE(valor->text(), "12,");
+    valor->setText("1.234,50");
+    QTest::keyClick(valor, Qt::Key_End);
+    QTest::keyClicks(valor, ",");
+    QCOMPARE(valor->text(), "1.234,50");
+}
+
+void TesteGrade::modeloPassaNoTestador() {
+    Ambiente amb;
+    Tela t(amb);
+    QAbstractItemModelTester testador(t.tela.modelo(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    t.lista();
+    const int nova = t.tela.modelo()->acrescentaLinha();
+    t.tela.modelo()->defineTexto(nova, Coluna::Valor, "1,00");
+    t.tela.modelo()->removeLinha(1);
+    t.tela.Limpa_grid();
+}
+
+QTEST_MAIN(TesteGrade)
+#include "tst_grade.moc"

@@ -1,0 +1,250 @@
+// The main screen's start-up, the pickers and the page buttons.
+
+#include "Ambiente.h"
+
+#include "app/Globais.h"
+#include "data/Banco.h"
+#include "movements/ModeloGrade.h"
+#include "screens/frmMovimentos.h"
+#include "settings/Configuracao.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QStringList Cadastros{
+    "insert into CONTAS values (1, 'Salário', 1, ' '), (2, 'Aluguel', 2, ' '), "
+    "(3, 'Antiga', 2, 'd'), (4, 'Sem situação', 1, NULL)",
+    "insert into CLIENTES values (1, 'João', 1, ' '), (2, 'Maria', 1, 'd'), (3, 'Zé', 1, ' ')",
+    "insert into GRUPOS values ('Família', 3, ' '), ('Firmas', 5, ' '), ('Outros', 7, ' ')",
+    "insert into CLIENTES_GRUPOS values (1, 3, 0), (1, 5, 0), (3, 7, 0), (2, 9, 0)",
+    "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, data_venc) values "
+    "(1, 1, 1, 10, '2026-12-08'), (2, 2, -1, 4, '2026-11-30')",
+};
+
+QStringList textos(QComboBox* c) {
+    QStringList t;
+    for (int i = 0; i < c->count(); ++i) t << c->itemText(i);
+    return t;
+}
+
+// Closes the modal screen that the start-up opens, once it is up.
+void fechaTelaModalQuandoAbrir(QString* nomeVisto) {
+    QTimer::singleShot(0, [nomeVisto] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        *nomeVisto = modal->objectName();
+        modal->close();
+    });
+}
+
+} // namespace
+
+class TesteInicio : public QObject {
+    Q_OBJECT
+
+private slots:
+    void semBancoAbreParametrosSobreTelaReduzida();
+    void listagemInicialConformeConfiguracao_data();
+    void listagemInicialConformeConfiguracao();
+    void configuracaoInvalidaParaOInicioComMensagem();
+    void listaDeAnos_data();
+    void listaDeAnos();
+    void larguraDaTela_data();
+    void larguraDaTela();
+    void botoesDePagina();
+    void seletoresDeNomesEContas_data();
+    void seletoresDeNomesEContas();
+    void recargaDeContasReescreveTipos();
+};
+
+void TesteInicio::semBancoAbreParametrosSobreTelaReduzida() {
+    Ambiente amb;
+    SaveSetting("zuz3", "config", "Opc_Zelvan", "True");
+    frmMovimentos tela;
+    QString modal;
+    fechaTelaModalQuandoAbrir(&modal);
+    tela.Form_Load();
+    QCOMPARE(modal, "frmParametros");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    for (const char* nome : {"fraOcorrencias", "Frame1", "flxMovi", "cmdNomes", "cmdContas"})
+        QVERIFY2(!acha<QWidget>(&tela, nome)->isEnabled(), nome);
+    QVERIFY(acha<QWidget>(&tela, "cmdNomes")->isHidden());
+    QCOMPARE(tela.modelo()->linhas(), 1);
+    QCOMPARE(QString(conteudo(amb.pastaAppData() + "Db.txt")), amb.pastaAppData() + "brelvo.dbk\r\n");
+}
+
+void TesteInicio::listagemInicialConformeConfiguracao_data() {
+    QTest::addColumn<QString>("opcao");
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<QString>("de");
+    QTest::newRow("último mes") << "0" << 2 << "01/12/2026";
+    QTest::newRow("última semana") << "1" << 2 << "07/12/2026";
+    QTest::newRow("não listar") << "2" << 1 << "  /  /    ";
+    QTest::newRow("listar tudo") << "3" << 3 << "  /  /    ";
+}
+
+void TesteInicio::listagemInicialConformeConfiguracao() {
+    QFETCH(QString, opcao);
+    QFETCH(int, linhas);
+    QFETCH(QString, de);
+    Ambiente amb;
+    criaBancoPadrao(amb, Cadastros);
+    SaveSetting("zuz3", "config", "Opc_Iniciar_Listar", opcao);
+    frmMovimentos tela;
+    tela.Form_Load();
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(tela.modelo()->linhas(), linhas);
+    QCOMPARE(acha<QLineEdit>(&tela, "txtDe")->displayText(), de);
+    QVERIFY(acha<QWidget>(&tela, "Frame1")->isEnabled());
+    QVERIFY(!acha<QWidget>(&tela, "cmdNomes")->isHidden());
+    QVERIFY(!acha<QWidget>(&tela, "cmdMovSalvar")->isEnabled());
+}
+
+void TesteInicio::configuracaoInvalidaParaOInicioComMensagem() {
+    Ambiente amb;
+    criaBancoPadrao(amb, Cadastros);
+    SaveSetting("zuz3", "config", "Opc_dtVenc", "abc");
+    frmMovimentos tela;
+    tela.Form_Load();
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    QCOMPARE(amb.plataforma.mensagens[0].texto, "Erro: Tipos incompatíveis");
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
+    // The sequence stopped before the code lists and the database.
+    QCOMPARE(acha<QComboBox>(&tela, "cmbSituacao")->count(), 0);
+    QVERIFY(!BancoDados);
+}
+
+void TesteInicio::listaDeAnos_data() {
+    QTest::addColumn<int>("ano");
+    QTest::addColumn<QStringList>("inicio");
+    QTest::addColumn<int>("quantos");
+    QTest::newRow("2026") << 2026 << QStringList{"  ", "26", "27", "28", "29", "30", "31", "32", "33", "25"} << 45;
+    QTest::newRow("2034") << 2034 << QStringList{"  ", "34", "33", "32"} << 46;
+}
+
+void TesteInicio::listaDeAnos() {
+    QFETCH(int, ano);
+    QFETCH(QStringList, inicio);
+    QFETCH(int, quantos);
+    Ambiente amb;
+    amb.plataforma.dataHoje = QDate(ano, 5, 5);
+    frmMovimentos tela;
+    QString modal;
+    fechaTelaModalQuandoAbrir(&modal);
+    tela.Form_Load();
+    const QStringList anos = textos(acha<QComboBox>(&tela, "cmbAno"));
+    QCOMPARE(anos.size(), quantos);
+    QCOMPARE(anos.mid(0, inicio.size()), inicio);
+    QCOMPARE(anos.mid(anos.size() - 11), (QStringList{"00", "99", "98", "97", "96", "95", "94", "93", "92", "91", "90"}));
+    QCOMPARE(textos(acha<QComboBox>(&tela, "cmbMes")).mid(0, 3), (QStringList{"  ", "1", "2"}));
+    const QStringList situacoes2 = textos(acha<QComboBox>(&tela, "cmbSituacao2"));
+    QCOMPARE(situacoes2, textos(acha<QComboBox>(&tela, "cmbSituacao")));
+    QCOMPARE(acha<QComboBox>(&tela, "cmbSituacao2")->itemData(6).toInt(), 999);
+}
+
+void TesteInicio::larguraDaTela_data() {
+    QTest::addColumn<int>("largura");
+    QTest::addColumn<bool>("pagina");
+    QTest::addColumn<int>("grade");
+    QTest::newRow("1024") << 1024 << false << 840;
+    QTest::newRow("840") << 840 << true << 760;
+    QTest::newRow("800") << 800 << true << 760;
+}
+
+void TesteInicio::larguraDaTela() {
+    QFETCH(int, largura);
+    QFETCH(bool, pagina);
+    QFETCH(int, grade);
+    Ambiente amb;
+    criaBancoPadrao(amb);
+    amb.plataforma.largura = largura;
+    frmMovimentos tela;
+    tela.Form_Load();
+    QCOMPARE(!acha<QWidget>(&tela, "fraPagina")->isHidden(), pagina);
+    QCOMPARE(acha<QWidget>(&tela, "flxMovi")->width(), grade);
+}
+
+void TesteInicio::botoesDePagina() {
+    Ambiente amb;
+    criaBancoPadrao(amb);
+    frmMovimentos tela;
+    tela.Form_Load();
+    const QList<std::pair<const char*, QPoint>> casa{
+        {"flxMovi", {8, 8}},          {"Frame3", {776, 400}},     {"Frame1", {8, 400}},
+        {"fraOcorrencias", {8, 486}}, {"picProcurar", {696, 492}}, {"fraTotal", {345, 375}}};
+    const auto confere = [&](QPoint deslocamento) {
+        for (const auto& [nome, pos] : casa) QCOMPARE(acha<QWidget>(&tela, nome)->pos(), pos + deslocamento);
+    };
+    confere({0, 0});
+    for (int i = 0; i < 3; ++i) acha<QPushButton>(&tela, "cmdTela1", 1)->click();
+    confere({-300, 0});
+    acha<QPushButton>(&tela, "cmdTela1", 3)->click();
+    confere({-400, -100});
+    acha<QPushButton>(&tela, "cmdTela1", 2)->click();
+    confere({-400, -200});
+    acha<QPushButton>(&tela, "cmdTela1", 0)->click();
+    confere({0, 0});
+    QCOMPARE(acha<QWidget>(&tela, "fraPagina")->pos(), QPoint(696, 570));
+}
+
+void TesteInicio::seletoresDeNomesEContas_data() {
+    QTest::addColumn<QString>("zelvan");
+    QTest::addColumn<QString>("pagar");
+    QTest::addColumn<QString>("receber");
+    QTest::addColumn<QStringList>("nomes");
+    QTest::newRow("todos os nomes, desativados também") << "False" << "" << "" << QStringList{" ", "João", "Maria", "Zé"};
+    QTest::newRow("Zelvan sem grupos") << "True" << "" << "" << QStringList{" "};
+    QTest::newRow("nome em dois grupos aparece uma vez") << "True" << "3|5|" << "7|"
+                                                         << QStringList{" ", "João", "Zé"};
+}
+
+void TesteInicio::seletoresDeNomesEContas() {
+    QFETCH(QString, zelvan);
+    QFETCH(QString, pagar);
+    QFETCH(QString, receber);
+    QFETCH(QStringList, nomes);
+    Ambiente amb;
+    criaBancoPadrao(amb, Cadastros);
+    SaveSetting("zuz3", "config", "Opc_Zelvan", zelvan);
+    SaveSetting("zuz3", "config", "Opc_Grupos_Pagar", pagar);
+    SaveSetting("zuz3", "config", "Opc_Grupos_Receber", receber);
+    frmMovimentos tela;
+    tela.Form_Load();
+    for (const char* nome : {"cmbCliente", "cmbCliente2"}) {
+        auto* c = acha<QComboBox>(&tela, nome);
+        QStringList vistos = textos(c);
+        std::sort(vistos.begin() + 1, vistos.end());
+        QCOMPARE(vistos, nomes);
+        QCOMPARE(c->itemData(0).toInt(), 0);
+        QCOMPARE(c->currentIndex(), -1);
+    }
+    for (const char* nome : {"cmbContas", "cmbContas2"}) {
+        auto* c = acha<QComboBox>(&tela, nome);
+        QCOMPARE(textos(c), (QStringList{" ", "Salário", "Aluguel"}));
+        QCOMPARE(c->itemData(2).toInt(), 2);
+    }
+    QCOMPARE(tela.tipos_contas[1], "1");
+    QCOMPARE(tela.tipos_contas[2], "2");
+}
+
+void TesteInicio::recargaDeContasReescreveTipos() {
+    Ambiente amb;
+    criaBancoPadrao(amb, Cadastros);
+    frmMovimentos tela;
+    tela.Form_Load();
+    BancoDados->executa("update CONTAS set situacao = 'd' where numero = 1");
+    tela.Carrega_Contas();
+    QCOMPARE(textos(acha<QComboBox>(&tela, "cmbContas")), (QStringList{" ", "Aluguel"}));
+    QCOMPARE(tela.tipos_contas[1], "2");
+}
+
+QTEST_MAIN(TesteInicio)
+#include "tst_inicio.moc"
