@@ -1,7 +1,7 @@
 // The listing into the grid: query text, cells and colours, the total, clicks, the automatic
 // mark and the amount box.
 
-#include "Ambiente.h"
+#include "TelaMovimentos.h"
 
 #include "app/Globais.h"
 #include "data/Banco.h"
@@ -33,23 +33,10 @@ const QStringList Movimentos{
     "(4, 1, NULL, 1, 'x', NULL, '2024-01-01', '2024-01-15', NULL, NULL, 0)",
 };
 
-class Tela {
+class Tela : public TelaMovimentos {
 public:
-    explicit Tela(Ambiente& amb, const QStringList& comandos = Movimentos, const char* dtVenc = "0") {
-        criaBancoPadrao(amb, comandos);
-        SaveSetting("zuz3", "config", "Opc_dtVenc", QString::fromLatin1(dtVenc));
-        tela.Form_Load();
-    }
-    template <class T> T* c(const char* nome, int indice = -1) { return acha<T>(&tela, nome, indice); }
-    QString celula(int linha, int coluna) const { return tela.modelo()->texto(linha, coluna); }
-    // Clicks a movement row as the user would.
-    void clica(int linha) {
-        auto* grade = c<QTableView>("flxMovi");
-        grade->setCurrentIndex(tela.modelo()->index(linha - 1, 1));
-        tela.flxMovi_Click();
-    }
-    void lista() { c<QPushButton>("cmdOK")->click(); }
-    frmMovimentos tela;
+    explicit Tela(Ambiente& amb, const QStringList& comandos = Movimentos, const char* dtVenc = "0")
+        : TelaMovimentos(amb, comandos, dtVenc) {}
 };
 
 QColor corDoValor(const frmMovimentos& tela, int linha) {

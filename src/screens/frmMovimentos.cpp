@@ -51,6 +51,11 @@ void frmMovimentos::ligaEventos() {
     liga(cmdLimpaDatas, &frmMovimentos::cmdLimpaDatas_Click);
     liga(cmdOK, &frmMovimentos::cmdOK_Click);
     liga(cmdParametros, &frmMovimentos::cmdParametros_Click);
+    liga(cmdMovNovo, &frmMovimentos::cmdMovNovo_Click);
+    liga(cmdMovSalvar, &frmMovimentos::cmdMovSalvar_Click);
+    liga(cmdMovExcluir, &frmMovimentos::cmdMovExcluir_Click);
+    liga(cmdGerarAutomaticos, &frmMovimentos::cmdGerarAutomaticos_Click);
+    liga(cmdRelatorio, &frmMovimentos::cmdRelatorio_Click);
     connect(chkSoAutomaticos, &QCheckBox::clicked, this,
             [this] { protege([&] { chkSoAutomaticos_Click(); }); });
     for (int i = 0; i < 4; ++i)

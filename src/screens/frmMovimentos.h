@@ -52,6 +52,16 @@ public:
     int linhaFinalSelecao() const;
     void defineLinhaAtual(int linha);
 
+    // Editing: New, Save and Delete, and the amount cell of a saved row.
+    void cmdMovNovo_Click();
+    void cmdMovSalvar_Click();
+    void cmdMovExcluir_Click();
+    void Poe_valor(int& linha);
+
+    // Automatic generation and the report.
+    void cmdGerarAutomaticos_Click();
+    void cmdRelatorio_Click();
+
     // Pickers.
     void Carrega_Clientes();
     void Carrega_Contas();
@@ -82,6 +92,11 @@ private:
     void marcaAlteracao();
     void abreParametros();
     std::optional<QString> dataDoFiltro(CaixaData* caixa, const QString& erro);
+    bool conferePainel();
+    void gravaMovimento();
+    void atualizaLinhaSalva(const QString& numero);
+    bool guardaDaGeracao() const;
+    void geraAutomaticos(int mes, int ano);
 
     ModeloGrade* m_modelo = nullptr;
 

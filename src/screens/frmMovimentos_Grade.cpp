@@ -3,8 +3,8 @@
 #include "screens/frmMovimentos.h"
 
 #include "app/Globais.h"
-#include "data/Banco.h"
 #include "movements/ModeloGrade.h"
+#include "movements/Movimentos.h"
 #include "registers/Seletores.h"
 #include "screens/CaixaData.h"
 
@@ -115,14 +115,11 @@ void frmMovimentos::flxMovi_DblClick(int coluna) {
     if (coluna != Coluna::Automatico) return;
     const int r = linhaAtual();
     bool numerico = false;
-    const QString numero = m_modelo->texto(r, Coluna::Numero).trimmed();
-    numero.toLongLong(&numerico);
+    const qint64 numero = m_modelo->texto(r, Coluna::Numero).trimmed().toLongLong(&numerico);
     // Without a movement row there is no movement number to update.
     if (r == 0 || !numerico) return;
     const bool marcado = m_modelo->texto(r, Coluna::Automatico) == QLatin1String("X");
-    BancoDados->executa(QStringLiteral("UPDATE MOVIMENTOS set criar_automatico=") +
-                        (marcado ? QStringLiteral("0") : QStringLiteral("1")) +
-                        QStringLiteral(" where   numero = ") + numero);
+    marcaAutomatico(*BancoDados, numero, !marcado);
     // The cell changes once the movement is stored.
     m_modelo->defineTexto(r, Coluna::Automatico, marcado ? QStringLiteral(" ") : QStringLiteral("X"));
     chkGerarAutomatico->setChecked(m_modelo->texto(r, Coluna::Automatico) == QLatin1String("X"));

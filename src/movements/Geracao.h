@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// The automatic generation's month: the month after today's, as "mm/yyyy".
+QString mesProposto(const QDate& hoje);
+
+struct MesAno {
+    int mes;
+    int ano;
+};
+// The user's answer: 7 characters, characters 1-2 and 4-7 numbers (character 3 is not looked
+// at, so 05-2025 passes), and a month from 1 to 12. None when the answer does not fit.
+std::optional<MesAno> leMesAno(const QString& resposta);
+
+// The copy's due date: the source's day in the target month, or the month's last day when the
+// month is shorter ("dd/mm/yyyy").
+QString vencimentoGerado(const QDate& vencimentoOrigem, MesAno alvo);
+// First and last day of the month ("dd/mm/yyyy").
+QString primeiroDia(MesAno alvo);
+QString ultimoDia(MesAno alvo);

@@ -1,0 +1,129 @@
+#include "movements/Relatorio.h"
+
+#include "app/Erro.h"
+#include "app/Globais.h"
+#include "movements/Listagem.h"
+#include "platform/Plataforma.h"
+
+#include <QHash>
+#include <QSaveFile>
+
+namespace {
+
+const char* const Cabeca[] = {
+    "<html>",
+    "<HEAD>",
+    "<STYLE>",
+    ".tit1 {FONT-WEIGHT: bold; FONT-SIZE: 14px; COLOR: #0707aa; FONT-FAMILY: Arial, Helvetica, sans-serif}",
+    ".LinhaPar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size:11px; BACKGROUND-COLOR: "
+    "#E2F0FA;}",
+    ".LinhaImpar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size: 11px; BACKGROUND-COLOR: "
+    "#F5F9FC;}",
+    ".table1 {FONT-SIZE: 10px; COLOR: #000000; FONT-FAMILY: Verdana, Arial, Helvetica, sans-serif; "
+    "BACKGROUND-COLOR: #a0a9cd; border-color: #a0a0c0; border-style: solid}",
+    ".col2  {BORDER-RIGHT-STYLE: solid;  BORDER-RIGHT-COLOR: #000000; border-RIGHT-width: 1px;}",
+    ".dados1 {text-align: left; padding:   1px 10px 1px 5px; FONT-WEIGHT: normal; FONT-SIZE: 12px; COLOR: "
+    "#070707; FONT-FAMILY: Arial, Helvetica, sans-serif}",
+    ".dados2 {text-align: center; padding: 1px 10px 1px 5px; FONT-WEIGHT: normal; FONT-SIZE: 12px; COLOR: "
+    "#070707; FONT-FAMILY: Arial, Helvetica, sans-serif}",
+    ".dados3 {text-align: right; padding:  1px 5px  1px 10px; FONT-WEIGHT: normal; FONT-SIZE: 13px; COLOR: "
+    "#070707; FONT-FAMILY: Arial, Helvetica, sans-serif}",
+    "</STYLE>",
+    "</HEAD><body><table>",
+};
+
+// Unicode characters that Windows-1252 puts at 0x80 to 0x9F.
+const QHash<char32_t, char>& faixa80() {
+    static const QHash<char32_t, char> mapa{
+        {0x20AC, '\x80'}, {0x201A, '\x82'}, {0x0192, '\x83'}, {0x201E, '\x84'}, {0x2026, '\x85'},
+        {0x2020, '\x86'}, {0x2021, '\x87'}, {0x02C6, '\x88'}, {0x2030, '\x89'}, {0x0160, '\x8A'},
+        {0x2039, '\x8B'}, {0x0152, '\x8C'}, {0x017D, '\x8E'}, {0x2018, '\x91'}, {0x2019, '\x92'},
+        {0x201C, '\x93'}, {0x201D, '\x94'}, {0x2022, '\x95'}, {0x2013, '\x96'}, {0x2014, '\x97'},
+        {0x02DC, '\x98'}, {0x2122, '\x99'}, {0x0161, '\x9A'}, {0x203A, '\x9B'}, {0x0153, '\x9C'},
+        {0x017E, '\x9E'}, {0x0178, '\x9F'}};
+    return mapa;
+}
+
+} // namespace
+
+QString escapaHtml(const QString& texto) {
+    QString saida;
+    saida.reserve(texto.size());
+    for (const QChar c : texto) {
+        switch (c.unicode()) {
+        case u'<': saida += QLatin1String("&lt;"); break;
+        case u'>': saida += QLatin1String("&gt;"); break;
+        case u'&': saida += QLatin1String("&amp;"); break;
+        case u'"': saida += QLatin1String("&quot;"); break;
+        case u'\'': saida += QLatin1String("&#39;"); break;
+        default: saida += c;
+        }
+    }
+    return saida;
+}
+
+QByteArray paraWindows1252(const QString& texto) {
+    QByteArray saida;
+    saida.reserve(texto.size());
+    for (const char32_t c : texto.toUcs4()) {
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            saida += char(c);
+            continue;
+        }
+        const auto it = faixa80().constFind(c);
+        if (it != faixa80().cend())
+            saida += *it;
+        else
+            saida += "&#" + QByteArray::number(quint32(c)) + ';';
+    }
+    return saida;
+}
+
+QStringList linhasRelatorio(int linhas, const std::function<QString(int, int)>& celula, const QString& total) {
+    QStringList saida;
+    for (const char* linha : Cabeca) saida << QString::fromLatin1(linha);
+    for (int r = 0; r < linhas; ++r) {
+        if (r == 0) {
+            saida << QStringLiteral("<THEAD>") << QStringLiteral("<tr class='tit1'>");
+        } else {
+            saida << (r % 2 == 0 ? QStringLiteral("<tr class='LinhaPar'>") : QStringLiteral("<tr class='LinhaImpar'>"));
+        }
+        for (int c = 1; c < Coluna::Total; ++c) {
+            if (c >= Coluna::CodConta && c <= Coluna::CodSituacao) continue;
+            const QString abre = r == 0                   ? QStringLiteral("<td>")
+                                 : c == Coluna::Valor ? QStringLiteral("<td class='dados3'>")
+                                                      : QStringLiteral("<td class='dados1'>");
+            saida << abre + escapaHtml(celula(r, c)) + QStringLiteral("</td>");
+        }
+        saida << QStringLiteral("</tr>");
+        if (r == 0) saida << QStringLiteral("</THEAD>");
+    }
+    saida << QStringLiteral("<tr class='tit1'><td colspan='3'></td><td class='dados3'><b>") + escapaHtml(total) +
+                 QStringLiteral("</b></td><td colspan='5'></td></tr>");
+    saida << QStringLiteral("</table></body></html>");
+    return saida;
+}
+
+ArquivoTemp::ArquivoTemp() = default;
+ArquivoTemp::~ArquivoTemp() = default;
+
+void ArquivoTemp::escreveLinha(const QString& linha) {
+    if (arquivo->write(paraWindows1252(linha) + "\r\n") < 0)
+        throw Erro(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo->fileName(), arquivo->errorString()));
+}
+
+void Abre_Arquivo_Temp(QString& caminho, ArquivoTemp& arquivo) {
+    if (caminho.isEmpty()) caminho = Pasta_App_Data + QStringLiteral("temp.txt");
+    arquivo.arquivo = std::make_unique<QSaveFile>(caminho);
+    if (!arquivo.arquivo->open(QIODevice::WriteOnly))
+        throw Erro(QStringLiteral("Não foi possível criar %1: %2").arg(caminho, arquivo.arquivo->errorString()));
+}
+
+void Fecha_Arquivo_Temp(QString& caminho, ArquivoTemp& arquivo, bool mostrar) {
+    if (caminho.isEmpty()) caminho = Pasta_App_Data + QStringLiteral("temp.txt");
+    if (!arquivo.arquivo->commit())
+        throw Erro(QStringLiteral("Não foi possível gravar %1: %2").arg(caminho, arquivo.arquivo->errorString()));
+    arquivo.arquivo.reset();
+    if (mostrar && !plataforma().abreArquivo(caminho))
+        throw Erro(QStringLiteral("O arquivo %1 foi gravado, mas não foi possível abri-lo.").arg(caminho));
+}

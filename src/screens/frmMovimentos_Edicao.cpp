@@ -1,0 +1,197 @@
+// New, Save and Delete of the movement panel.
+
+#include "screens/frmMovimentos.h"
+
+#include "movements/Codigos.h"
+#include "movements/Datas.h"
+#include "movements/ModeloGrade.h"
+#include "movements/Movimentos.h"
+#include "registers/Seletores.h"
+#include "screens/CaixaData.h"
+#include "screens/Protecao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+// The checks of the save, in their order, before anything is written.
+const QString FaltaObrigatorio =
+    QStringLiteral("Informar pelo menos os 3 campos obrigatórios - Conta, data vencimento e valor.");
+
+QString chaveOuZero(const QComboBox* c) {
+    const auto chave = chaveSelecionada(c);
+    return chave ? QString::number(*chave) : QStringLiteral("0");
+}
+
+// The movement number a grid row holds in column 0.
+std::optional<qint64> numeroDaLinha(const ModeloGrade& modelo, int linha) {
+    bool ok = false;
+    const qint64 numero = modelo.texto(linha, Coluna::Numero).trimmed().toLongLong(&ok);
+    if (linha <= 0 || !ok) return std::nullopt;
+    return numero;
+}
+
+} // namespace
+
+void frmMovimentos::cmdMovNovo_Click() {
+    defineLinhaAtual(0);
+    valor_anterior = Dinheiro();
+    Habilita(true);
+    Limpa_Campos();
+    incluindo = true;
+    // With no movement row current there is nothing to delete.
+    cmdMovExcluir->setEnabled(false);
+    cmbContas->setFocus();
+}
+
+bool frmMovimentos::conferePainel() {
+    const bool vencimentoVazio = txtDataVencimento->vazia();
+    if (cmbContas->currentIndex() <= 0 || txtValor->text().isEmpty() ||
+        (vencimentoVazio && (cmbMes->currentIndex() <= 0 || cmbAno->currentIndex() <= 0))) {
+        Mensagem(FaltaObrigatorio, TituloSistema);
+        return false;
+    }
+    for (auto [caixa, erro] : {std::pair{txtDataVencimento, QStringLiteral("Data vencimento inválida")},
+                               std::pair{txtDtCadastro, QStringLiteral("Data cadastro inválida")}}) {
+        if (caixa->vazia()) continue;
+        QString texto = caixa->texto();
+        if (!Data_Valida(texto)) {
+            Mensagem(erro, TituloSistema);
+            return false;
+        }
+        if (texto != caixa->texto()) caixa->defineTexto(texto);
+    }
+    if (imgMais->isHidden() && imgMenos->isHidden()) {
+        Mensagem(QStringLiteral("Conta inválida, não é nem de crédio nem débito."), TituloSistema);
+        return false;
+    }
+    // Typing lets only digits and one comma in, but pasting lets anything in.
+    if (!Dinheiro::le(txtValor->text())) {
+        Mensagem(QStringLiteral("Valor inválido: informe um número, por exemplo 1.234,56."), TituloSistema);
+        return false;
+    }
+    return true;
+}
+
+void frmMovimentos::cmdMovSalvar_Click() {
+    if (!conferePainel()) return;
+    gravaMovimento();
+}
+
+void frmMovimentos::gravaMovimento() {
+    qint64 numero = 0;
+    std::optional<ConjuntoAtualizavel> registro;
+    if (incluindo) {
+        numero = proximoNumeroMovimento(*BancoDados);
+        registro.emplace(novoMovimento(*BancoDados));
+        registro->adiciona();
+        registro->define(QStringLiteral("numero"), numero);
+    } else {
+        const auto daLinha = numeroDaLinha(*m_modelo, linhaAtual());
+        if (daLinha) {
+            numero = *daLinha;
+            registro.emplace(movimento(*BancoDados, numero));
+        }
+        if (!registro || registro->fim()) {
+            Mensagem(QStringLiteral("Registro não encontrado."), TituloSistema);
+            return;
+        }
+        registro->edita();
+    }
+    ConjuntoAtualizavel& r = *registro;
+    if (const auto conta = chaveSelecionada(cmbContas)) r.define(QStringLiteral("numero_conta"), *conta);
+    r.define(QStringLiteral("situacao"), chaveSelecionada(cmbSituacao).value_or(0));
+    r.define(QStringLiteral("criar_automatico"), chkGerarAutomatico->isChecked() ? 1 : 0);
+    if (const auto cliente = chaveSelecionada(cmbCliente)) r.define(QStringLiteral("numero_cliente"), *cliente);
+    r.define(QStringLiteral("observacao"), txtObservacao->text());
+    r.define(QStringLiteral("valor"), txtValor->text());
+    if (!txtDtCadastro->vazia()) r.define(QStringLiteral("data_cad"), txtDtCadastro->texto());
+    if (!cmbAno->isHidden() && cmbMes->currentIndex() > 0 && cmbAno->currentIndex() > 0)
+        txtDataVencimento->defineTexto(vencimentoMesAno(cmbMes->currentText().toInt(), cmbAno->currentText()));
+    if (!txtDataVencimento->vazia()) r.define(QStringLiteral("data_venc"), txtDataVencimento->texto());
+    if (const auto tipo = chaveSelecionada(cmbTipoPagamento)) r.define(QStringLiteral("tipo_pagamento"), *tipo);
+    r.define(QStringLiteral("tipo_conta"), !imgMais->isHidden() ? TipoConta::Credito : TipoConta::Debito);
+    r.define(QStringLiteral("usuario"), 0);
+    r.atualiza();
+
+    atualizaLinhaSalva(QString::number(numero));
+    Limpa_Campos();
+    Habilita(false);
+    cmdMovSalvar->setEnabled(false);
+    incluindo = false;
+}
+
+void frmMovimentos::atualizaLinhaSalva(const QString& numero) {
+    if (incluindo) {
+        const int nova = m_modelo->acrescentaLinha();
+        defineLinhaAtual(nova);
+        const QModelIndex indice = m_modelo->index(nova - 1, 0);
+        if (!flxMovi->viewport()->rect().intersects(flxMovi->visualRect(indice)))
+            flxMovi->scrollTo(indice, QAbstractItemView::PositionAtTop);
+    }
+    int r = linhaAtual();
+    m_modelo->defineTexto(r, Coluna::Numero, numero);
+    m_modelo->defineTexto(r, Coluna::Conta, cmbContas->currentText());
+    m_modelo->defineTexto(r, Coluna::Nome, cmbCliente->currentText());
+    m_modelo->defineTexto(r, Coluna::Observacao, txtObservacao->text());
+    Poe_valor(r);
+    m_modelo->defineTexto(r, Coluna::Vencimento, txtDataVencimento->texto());
+    m_modelo->defineTexto(r, Coluna::Cadastro, txtDtCadastro->texto());
+    m_modelo->defineTexto(r, Coluna::TipoPagamento, cmbTipoPagamento->currentText());
+    m_modelo->defineTexto(r, Coluna::Situacao, cmbSituacao->currentText());
+    m_modelo->defineTexto(r, Coluna::Automatico, chkGerarAutomatico->isChecked() ? QStringLiteral("X") : QString());
+    m_modelo->defineTexto(r, Coluna::CodConta, chaveOuZero(cmbContas));
+    m_modelo->defineTexto(r, Coluna::CodNome, chaveOuZero(cmbCliente));
+    m_modelo->defineTexto(r, Coluna::CodTipoPagamento, chaveOuZero(cmbTipoPagamento));
+    m_modelo->defineTexto(r, Coluna::CodSituacao, chaveOuZero(cmbSituacao));
+
+    // The total moves by the difference between the row's old and new amounts.
+    const Dinheiro total = Dinheiro::le(lblTotal->text()).value_or(Dinheiro());
+    const Dinheiro valor = Dinheiro::le(m_modelo->texto(r, Coluna::Valor)).value_or(Dinheiro());
+    valor_anterior = total - valor_anterior + valor;
+    lblTotal->setText(valor_anterior.formata());
+    QPalette cores = lblTotal->palette();
+    cores.setColor(QPalette::WindowText, valor_anterior > Dinheiro() ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    lblTotal->setPalette(cores);
+}
+
+void frmMovimentos::Poe_valor(int& linha) {
+    linha = linhaAtual();
+    const auto valor = Dinheiro::le(txtValor->text());
+    if (!valor) throw Erro(ErrosConversao::TiposIncompativeis);
+    const bool debito = !imgMenos->isHidden();
+    m_modelo->defineTexto(linha, Coluna::Valor, (debito ? -*valor : *valor).formata());
+    m_modelo->defineVermelho(linha, debito);
+}
+
+void frmMovimentos::cmdMovExcluir_Click() {
+    const int atual = linhaAtual();
+    const int fim = linhaFinalSelecao();
+    if (atual > 0) {
+        const int primeira = std::min(atual, fim);
+        const int quantas = std::abs(fim - atual) + 1;
+        if (Pergunta(QStringLiteral("Tem certez que quer excluir  %1 movimentos(s) selecionado(s) ?").arg(quantas),
+                     TituloSistema)) {
+            QList<qint64> numeros;
+            for (int linha = primeira; linha < primeira + quantas; ++linha)
+                if (const auto numero = numeroDaLinha(*m_modelo, linha)) numeros << *numero;
+            excluiMovimentos(*BancoDados, numeros);
+            if (quantas == 1)
+                m_modelo->removeLinha(primeira);
+            else
+                Carrega_Movimentos();
+        }
+    }
+    defineLinhaAtual(0);
+    cmdMovNovo->setFocus();
+    Limpa_Campos();
+    Habilita(false);
+    cmdMovSalvar->setEnabled(false);
+    cmdMovExcluir->setEnabled(false);
+    incluindo = false;
+}
