@@ -1,0 +1,274 @@
+// The automatic generation: its guard, the month asked for, the copies and the failure path.
+
+#include "TelaMovimentos.h"
+
+#include "app/Globais.h"
+#include "data/Banco.h"
+#include "movements/Geracao.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const QStringList Automaticos{
+    "insert into CONTAS values (1, 'Salário', 1, ' '), (2, 'Aluguel', 2, ' ')",
+    "insert into CLIENTES values (1, 'João', 1, ' ')",
+    "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, data_cad, "
+    "data_venc, tipo_pagamento, situacao, criar_automatico, usuario) values "
+    "(1, 1, 1, 1, 'salário', 5432.1, '2024-01-01', '2026-11-10', 4, 2, 1, 0), "
+    "(2, 2, -1, NULL, 'it''s', 1800, '2024-01-01', '2026-11-30', NULL, 1, 1, 0), "
+    "(5, 2, -1, 1, 'comum', 10, '2024-01-01', '2026-11-05', 1, 1, 0, 0)",
+};
+
+// The screen listing only the automatic movements, ready to generate.
+class Geracao : public TelaMovimentos {
+public:
+    explicit Geracao(Ambiente& amb, const QStringList& comandos = Automaticos) : TelaMovimentos(amb, comandos) {
+        c<QCheckBox>("chkSoAutomaticos")->click();
+        lista();
+    }
+};
+
+// The rows of MOVIMENTOS, in number order, as text.
+QStringList linhas() {
+    QStringList saida;
+    auto c = BancoDados->consulta("select numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, "
+                                  "data_cad, data_venc, tipo_pagamento, situacao, criar_automatico, usuario "
+                                  "from MOVIMENTOS order by numero");
+    for (; !c.fim(); c.proximo()) {
+        QStringList campos;
+        for (int i = 0; i < c.numeroCampos(); ++i) {
+            const QVariant v = c.campo(i);
+            campos << (!v.isValid() ? "NULL" : v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
+        }
+        saida << campos.join('|');
+    }
+    return saida;
+}
+
+} // namespace
+
+class TesteGeracao : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mesProposto_data();
+    void mesProposto();
+    void leMesAno_data();
+    void leMesAno();
+    void vencimentoDaCopia_data();
+    void vencimentoDaCopia();
+
+    void guardaExigeListagemSoDeAutomaticos_data();
+    void guardaExigeListagemSoDeAutomaticos();
+    void respostaVaziaNaoFazNada();
+    void respostaRecusada_data();
+    void respostaRecusada();
+    void geraCopiasEPassaAMarca();
+    void segundaGeracaoPerguntaComAContagem();
+    void mesAtualPergunta();
+    void falhaNoMeioDesfazTudo();
+};
+
+void TesteGeracao::mesProposto_data() {
+    QTest::addColumn<QDate>("hoje");
+    QTest::addColumn<QString>("proposta");
+    QTest::newRow("dezembro") << QDate(2026, 12, 12) << "01/2027";
+    QTest::newRow("abril") << QDate(2025, 3, 31) << "04/2025";
+}
+
+void TesteGeracao::mesProposto() {
+    QFETCH(QDate, hoje);
+    QFETCH(QString, proposta);
+    QCOMPARE(::mesProposto(hoje), proposta);
+}
+
+void TesteGeracao::leMesAno_data() {
+    QTest::addColumn<QString>("resposta");
+    QTest::addColumn<int>("mes");
+    QTest::addColumn<int>("ano");
+    QTest::newRow("05/2025") << "05/2025" << 5 << 2025;
+    QTest::newRow("05-2025: o separador não é olhado") << "05-2025" << 5 << 2025;
+    QTest::newRow("5/2025 tem 6 caracteres") << "5/2025" << 0 << 0;
+    QTest::newRow("letras") << "ab/2025" << 0 << 0;
+    QTest::newRow("mês 13") << "13/2025" << 0 << 0;
+}
+
+void TesteGeracao::leMesAno() {
+    QFETCH(QString, resposta);
+    QFETCH(int, mes);
+    QFETCH(int, ano);
+    const auto lido = ::leMesAno(resposta);
+    QCOMPARE(lido.has_value(), mes != 0);
+    if (lido) {
+        QCOMPARE(lido->mes, mes);
+        QCOMPARE(lido->ano, ano);
+    }
+}
+
+void TesteGeracao::vencimentoDaCopia_data() {
+    QTest::addColumn<QDate>("origem");
+    QTest::addColumn<int>("mes");
+    QTest::addColumn<int>("ano");
+    QTest::addColumn<QString>("copia");
+    QTest::newRow("dia 10") << QDate(2025, 1, 10) << 6 << 2025 << "10/06/2025";
+    QTest::newRow("31 para abril") << QDate(2025, 3, 31) << 4 << 2025 << "30/04/2025";
+    QTest::newRow("29 para fevereiro comum") << QDate(2025, 1, 29) << 2 << 2027 << "28/02/2027";
+    QTest::newRow("30 para fevereiro") << QDate(2025, 1, 30) << 2 << 2027 << "28/02/2027";
+    QTest::newRow("31 para fevereiro bissexto") << QDate(2025, 1, 31) << 2 << 2028 << "29/02/2028";
+}
+
+void TesteGeracao::vencimentoDaCopia() {
+    QFETCH(QDate, origem);
+    QFETCH(int, mes);
+    QFETCH(int, ano);
+    QFETCH(QString, copia);
+    QCOMPARE(vencimentoGerado(origem, {mes, ano}), copia);
+}
+
+void TesteGeracao::guardaExigeListagemSoDeAutomaticos_data() {
+    QTest::addColumn<bool>("marcar");
+    QTest::addColumn<QString>("filtro");
+    QTest::newRow("sem a caixa marcada") << false << "auto";
+    QTest::newRow("com um comum listado") << true << "todos";
+    QTest::newRow("grade vazia") << true << "nada";
+}
+
+void TesteGeracao::guardaExigeListagemSoDeAutomaticos() {
+    QFETCH(bool, marcar);
+    QFETCH(QString, filtro);
+    Ambiente amb;
+    TelaMovimentos t(amb, Automaticos);
+    if (filtro == "auto") {
+        t.c<QCheckBox>("chkSoAutomaticos")->click();
+        t.lista();
+        t.c<QCheckBox>("chkSoAutomaticos")->click();
+    } else if (filtro == "todos") {
+        t.lista();
+    }
+    if (marcar != t.c<QCheckBox>("chkSoAutomaticos")->isChecked()) t.c<QCheckBox>("chkSoAutomaticos")->setChecked(marcar);
+    const QStringList antes = linhas();
+    t.aperta("cmdGerarAutomaticos");
+    QCOMPARE(amb.plataforma.textosMensagens(),
+             QStringList{"Antes de gerar movimentos automáticos,\rmande listar os Só os Automáticos para ter certeza."});
+    QVERIFY(amb.plataforma.prompts.isEmpty());
+    QCOMPARE(linhas(), antes);
+}
+
+void TesteGeracao::respostaVaziaNaoFazNada() {
+    Ambiente amb;
+    Geracao t(amb);
+    const QStringList antes = linhas();
+    amb.plataforma.entradas.enqueue("");
+    t.aperta("cmdGerarAutomaticos");
+    QCOMPARE(amb.plataforma.prompts,
+             QStringList{"Informe o número do mes/ano para o qual gerar os movimentos. No formato:  MM/AAAA|01/2027"});
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(linhas(), antes);
+}
+
+void TesteGeracao::respostaRecusada_data() {
+    QTest::addColumn<QString>("resposta");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("5/2025") << "5/2025" << "Formato informado incorreto, informe na forma mm/aaaa - ex: 05/2008 ";
+    QTest::newRow("mês passado") << "11/2026" << "Não foi gerado, mes anterior ao mes atual.";
+    QTest::newRow("ano passado") << "12/2025" << "Não foi gerado, mes anterior ao mes atual.";
+}
+
+void TesteGeracao::respostaRecusada() {
+    QFETCH(QString, resposta);
+    QFETCH(QString, mensagem);
+    Ambiente amb;
+    Geracao t(amb);
+    const QStringList antes = linhas();
+    amb.plataforma.entradas.enqueue(resposta);
+    t.aperta("cmdGerarAutomaticos");
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{mensagem});
+    QCOMPARE(linhas(), antes);
+    QVERIFY(!amb.plataforma.ocupado);
+}
+
+void TesteGeracao::geraCopiasEPassaAMarca() {
+    Ambiente amb;
+    Geracao t(amb);
+    t.c<QLineEdit>("txtDe")->setText("01/01/2020");
+    const QString total = t.c<QLabel>("lblTotal")->text();
+    amb.plataforma.entradas.enqueue("02-2027");
+    t.aperta("cmdGerarAutomaticos");
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Foram criados  2 movimentos."});
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
+    QCOMPARE(linhas(), (QStringList{
+        "1|1|1|1|salário|5432.1|2024-01-01|2026-11-10|4|2|0|0",
+        "2|2|-1|NULL|it's|1800|2024-01-01|2026-11-30|NULL|1|0|0",
+        "5|2|-1|1|comum|10|2024-01-01|2026-11-05|1|1|0|0",
+        "6|1|1|1|salário|5432.1|2026-12-12|2027-02-10|4|0|1|0",
+        "7|2|-1|NULL|it's|1800|2026-12-12|2027-02-28|NULL|0|1|0",
+    }));
+    QCOMPARE(t.linhas(), 1);
+    QCOMPARE(t.c<QLineEdit>("txtDe")->displayText(), "  /  /    ");
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), total);
+    QVERIFY(!amb.plataforma.ocupado);
+
+    t.lista();
+    QCOMPARE(t.linhas(), 3);
+    QCOMPARE(t.celula(1, Coluna::Numero), "6");
+}
+
+void TesteGeracao::segundaGeracaoPerguntaComAContagem() {
+    Ambiente amb;
+    Geracao t(amb);
+    amb.plataforma.entradas.enqueue("01/2027");
+    t.aperta("cmdGerarAutomaticos");
+    t.lista();
+    const QStringList depoisDaPrimeira = linhas();
+
+    amb.plataforma.mensagens.clear();
+    amb.plataforma.entradas.enqueue("01/2027");
+    amb.plataforma.respostas.enqueue(Resposta::Nao);
+    t.aperta("cmdGerarAutomaticos");
+    QCOMPARE(amb.plataforma.textosMensagens(),
+             QStringList{"Já existem 2 movimentos automáticos para o mes informado. Deseja continuar?"});
+    QCOMPARE(linhas(), depoisDaPrimeira);
+
+    amb.plataforma.mensagens.clear();
+    amb.plataforma.entradas.enqueue("01/2027");
+    amb.plataforma.respostas.enqueue(Resposta::Sim);
+    t.aperta("cmdGerarAutomaticos");
+    QCOMPARE(amb.plataforma.textosMensagens().last(), "Foram criados  2 movimentos.");
+    QCOMPARE(linhas().size(), 7);
+}
+
+void TesteGeracao::mesAtualPergunta() {
+    Ambiente amb;
+    Geracao t(amb);
+    const QStringList antes = linhas();
+    amb.plataforma.entradas.enqueue("12/2026");
+    amb.plataforma.respostas.enqueue(Resposta::Nao);
+    t.aperta("cmdGerarAutomaticos");
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Tem certez que quer gerar para o mes atual ?"});
+    QCOMPARE(linhas(), antes);
+}
+
+void TesteGeracao::falhaNoMeioDesfazTudo() {
+    Ambiente amb;
+    Geracao t(amb, Automaticos + QStringList{"create trigger falha before insert on MOVIMENTOS when new.numero = 7 "
+                                             "begin select raise(abort, 'disco cheio'); end"});
+    const QStringList antes = linhas();
+    amb.plataforma.entradas.enqueue("03/2027");
+    t.aperta("cmdGerarAutomaticos");
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    QCOMPARE(amb.plataforma.mensagens[0].texto,
+             "erro: disco cheio q=INSERT into MOVIMENTOS (numero,numero_conta,tipo_conta,numero_cliente,observacao,"
+             "valor,data_cad,data_venc,tipo_pagamento,situacao,criar_automatico,usuario) values "
+             "(7,2,-1,,'it's',1800,#12/12/2026#,#03/30/2027#,,0,9,0)");
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, SemTitulo);
+    QCOMPARE(linhas(), antes);
+    QVERIFY(!amb.plataforma.ocupado);
+    QCOMPARE(t.linhas(), 3);
+}
+
+QTEST_MAIN(TesteGeracao)
+#include "tst_geracao.moc"

@@ -1,0 +1,131 @@
+// The report page written from the grid.
+
+#include "TelaMovimentos.h"
+
+#include "app/Globais.h"
+#include "movements/Relatorio.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+const QStringList Dois{
+    "insert into CONTAS values (1, 'Salário', 1, ' '), (2, 'Aluguel', 2, ' ')",
+    "insert into CLIENTES values (1, 'João', 1, ' ')",
+    "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, data_cad, "
+    "data_venc, tipo_pagamento, situacao, criar_automatico) values "
+    "(1, 1, 1, 1, 'ação', 1234.5, '2024-01-01', '2024-01-10', 4, 2, 1), "
+    "(2, 2, -1, NULL, '<b>&\"x\"</b> €→', 100, '2024-01-02', '2024-01-20', NULL, 0, 0)",
+};
+
+const char* const Cabeca =
+    "<html>\r\n<HEAD>\r\n<STYLE>\r\n"
+    ".tit1 {FONT-WEIGHT: bold; FONT-SIZE: 14px; COLOR: #0707aa; FONT-FAMILY: Arial, Helvetica, sans-serif}\r\n"
+    ".LinhaPar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size:11px; BACKGROUND-COLOR: #E2F0FA;}\r\n"
+    ".LinhaImpar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size: 11px; BACKGROUND-COLOR: #F5F9FC;}\r\n"
+    ".table1 {FONT-SIZE: 10px; COLOR: #000000; FONT-FAMILY: Verdana, Arial, Helvetica, sans-serif; BACKGROUND-COLOR: "
+    "#a0a9cd; border-color: #a0a0c0; border-style: solid}\r\n"
+    ".col2  {BORDER-RIGHT-STYLE: solid;  BORDER-RIGHT-COLOR: #000000; border-RIGHT-width: 1px;}\r\n"
+    ".dados1 {text-align: left; padding:   1px 10px 1px 5px; FONT-WEIGHT: normal; FONT-SIZE: 12px; COLOR: #070707; "
+    "FONT-FAMILY: Arial, Helvetica, sans-serif}\r\n"
+    ".dados2 {text-align: center; padding: 1px 10px 1px 5px; FONT-WEIGHT: normal; FONT-SIZE: 12px; COLOR: #070707; "
+    "FONT-FAMILY: Arial, Helvetica, sans-serif}\r\n"
+    ".dados3 {text-align: right; padding:  1px 5px  1px 10px; FONT-WEIGHT: normal; FONT-SIZE: 13px; COLOR: #070707; "
+    "FONT-FAMILY: Arial, Helvetica, sans-serif}\r\n"
+    "</STYLE>\r\n</HEAD><body><table>\r\n"
+    "<THEAD>\r\n<tr class='tit1'>\r\n<td>conta</td>\r\n<td>nome</td>\r\n<td>data venc.</td>\r\n<td>valor</td>\r\n"
+    "<td>observa\xe7\xe3o</td>\r\n<td>data cad.</td>\r\n<td>tipo pagto.</td>\r\n<td>situa\xe7\xe3o</td>\r\n"
+    "<td>A</td>\r\n</tr>\r\n</THEAD>\r\n";
+
+QByteArray relatorio(const Ambiente& amb) {
+    return conteudo(amb.caminho("temp/relatorio.htm"));
+}
+
+} // namespace
+
+class TesteRelatorio : public QObject {
+    Q_OBJECT
+
+private slots:
+    void arquivoExatoComDuasLinhas();
+    void listagemVazia();
+    void celulaDesmarcadaGuardaUmEspaco();
+    void windows1252_data();
+    void windows1252();
+    void falhaAoGravarEhMostrada();
+};
+
+void TesteRelatorio::arquivoExatoComDuasLinhas() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Dois);
+    t.lista();
+    t.aperta("cmdRelatorio");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(amb.plataforma.arquivosAbertos, QStringList{amb.caminho("temp/relatorio.htm")});
+    const QByteArray esperado =
+        QByteArray(Cabeca) +
+        "<tr class='LinhaImpar'>\r\n<td class='dados1'>Sal\xe1rio</td>\r\n<td class='dados1'>Jo\xe3o</td>\r\n"
+        "<td class='dados1'>10/01/2024</td>\r\n<td class='dados3'>1.234,50</td>\r\n<td class='dados1'>a\xe7\xe3o</td>\r\n"
+        "<td class='dados1'>01/01/2024</td>\r\n<td class='dados1'>D\xe9" "bito em conta</td>\r\n"
+        "<td class='dados1'>Pago</td>\r\n<td class='dados1'>X</td>\r\n</tr>\r\n"
+        "<tr class='LinhaPar'>\r\n<td class='dados1'>Aluguel</td>\r\n<td class='dados1'></td>\r\n"
+        "<td class='dados1'>20/01/2024</td>\r\n<td class='dados3'>-100,00</td>\r\n"
+        "<td class='dados1'>&lt;b&gt;&amp;&quot;x&quot;&lt;/b&gt; \x80&#8594;</td>\r\n"
+        "<td class='dados1'>02/01/2024</td>\r\n<td class='dados1'></td>\r\n<td class='dados1'> </td>\r\n"
+        "<td class='dados1'></td>\r\n</tr>\r\n"
+        "<tr class='tit1'><td colspan='3'></td><td class='dados3'><b>1.134,50</b></td><td colspan='5'></td></tr>\r\n"
+        "</table></body></html>\r\n";
+    QCOMPARE(relatorio(amb), esperado);
+}
+
+void TesteRelatorio::listagemVazia() {
+    Ambiente amb;
+    TelaMovimentos t(amb, {});
+    t.lista();
+    t.aperta("cmdRelatorio");
+    QCOMPARE(relatorio(amb), QByteArray(Cabeca) +
+                                 "<tr class='tit1'><td colspan='3'></td><td class='dados3'><b>0,00</b></td>"
+                                 "<td colspan='5'></td></tr>\r\n</table></body></html>\r\n");
+}
+
+void TesteRelatorio::celulaDesmarcadaGuardaUmEspaco() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Dois);
+    t.lista();
+    t.clica(1);
+    t.tela.flxMovi_DblClick(Coluna::Automatico);
+    t.aperta("cmdRelatorio");
+    const QByteArray pagina = relatorio(amb);
+    QVERIFY(pagina.contains("<td class='dados1'>Pago</td>\r\n<td class='dados1'> </td>\r\n</tr>"));
+    QVERIFY(pagina.contains("<td class='dados1'> </td>\r\n<td class='dados1'></td>\r\n</tr>"));
+}
+
+void TesteRelatorio::windows1252_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("acentos") << "ação é" << QByteArray("a\xe7\xe3o \xe9");
+    QTest::newRow("euro e aspas curvas") << "€ “x”" << QByteArray("\x80 \x93x\x94");
+    QTest::newRow("fora da página de código") << "→ 😀" << QByteArray("&#8594; &#128512;");
+    QTest::newRow("controle da faixa 80") << QString(QChar(0x81)) << QByteArray("&#129;");
+}
+
+void TesteRelatorio::windows1252() {
+    QFETCH(QString, texto);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(paraWindows1252(texto), bytes);
+}
+
+void TesteRelatorio::falhaAoGravarEhMostrada() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Dois);
+    t.lista();
+    Pasta_Temp = amb.caminho("nao-existe/");
+    t.aperta("cmdRelatorio");
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    QVERIFY(amb.plataforma.mensagens[0].texto.startsWith("Erro: Não foi possível criar"));
+    QVERIFY(amb.plataforma.arquivosAbertos.isEmpty());
+}
+
+QTEST_MAIN(TesteRelatorio)
+#include "tst_relatorio.moc"
