@@ -106,3 +106,10 @@ void Atualiza_Campos() {
         Mensagem(QStringLiteral("Erro: ") + e.descricao());
     }
 }
+
+QString FolderOfPath(const QString& caminho) {
+    if (caminho.trimmed().isEmpty()) return QString();
+    const qsizetype barra = caminho.lastIndexOf(u'/');
+    if (barra < 0) return caminho;
+    return barra == 0 ? QStringLiteral("/") : caminho.left(barra);
+}

@@ -20,3 +20,7 @@ bool Abre_banco_Dados(const QString& b, const QString& senha);
 void Atualiza_Tabelas(const QString& caminho);
 // Adds the six later fields to an older MOVIMENTOS table.
 void Atualiza_Campos();
+
+// The folder part of a file path: "" for a blank path, the text before the last "/" (the root
+// "/" for a file at the root), or the path itself when it has no "/".
+QString FolderOfPath(const QString& caminho);

@@ -7,7 +7,6 @@
 #include "registers/Seletores.h"
 #include "screens/CaixaData.h"
 #include "screens/Protecao.h"
-#include "screens/frmParametros.h"
 #include "settings/Configuracao.h"
 
 #include <QCheckBox>
@@ -17,22 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTableView>
 
-namespace {
-
-// Home positions of the groups the page buttons move.
-struct PosicaoInicial {
-    const char* nome;
-    int x;
-    int y;
-};
-constexpr PosicaoInicial PosicoesIniciais[] = {
-    {"flxMovi", 8, 8},         {"Frame3", 776, 400},      {"Frame1", 8, 400},
-    {"fraOcorrencias", 8, 486}, {"picProcurar", 696, 492}, {"fraTotal", 345, 375},
-};
-
-} // namespace
 
 frmMovimentos::frmMovimentos(QWidget* pai) : QWidget(pai), tipos_contas(100000) {
     criaControles();
@@ -56,6 +42,15 @@ void frmMovimentos::ligaEventos() {
     liga(cmdMovExcluir, &frmMovimentos::cmdMovExcluir_Click);
     liga(cmdGerarAutomaticos, &frmMovimentos::cmdGerarAutomaticos_Click);
     liga(cmdRelatorio, &frmMovimentos::cmdRelatorio_Click);
+    liga(cmdSair, &frmMovimentos::cmdSair_Click);
+    liga(cmdAjuda, &frmMovimentos::cmdAjuda_Click);
+    liga(cmdSobre, &frmMovimentos::cmdSobre_Click);
+    liga(cmdContas, &frmMovimentos::cmdContas_Click);
+    liga(cmdNomes, &frmMovimentos::cmdNomes_Click);
+    // F1 anywhere on the main screen opens the help page.
+    auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    ajuda->setContext(Qt::WindowShortcut);
+    connect(ajuda, &QShortcut::activated, this, [this] { protege([&] { cmdAjuda_Click(); }); });
     connect(chkSoAutomaticos, &QCheckBox::clicked, this,
             [this] { protege([&] { chkSoAutomaticos_Click(); }); });
     for (int i = 0; i < 4; ++i)
@@ -149,23 +144,3 @@ void frmMovimentos::Carrega_Contas() {
     ::Carrega_Contas(cmbContas, cmbContas2, tipos_contas, *BancoDados);
 }
 
-void frmMovimentos::cmdTela1_Click(int indice) {
-    for (const PosicaoInicial& p : PosicoesIniciais) {
-        QWidget* w = findChild<QWidget*>(QString::fromLatin1(p.nome), Qt::FindDirectChildrenOnly);
-        if (!w) continue;
-        QPoint pos = indice == 0 ? QPoint(p.x, p.y) : w->pos();
-        if (indice == 1 || indice == 3) pos.rx() -= 100;
-        if (indice == 2 || indice == 3) pos.ry() -= 100;
-        w->move(pos);
-    }
-}
-
-void frmMovimentos::cmdParametros_Click() {
-    Limpa_grid();
-    abreParametros();
-}
-
-void frmMovimentos::abreParametros() {
-    frmParametros tela(this);
-    tela.exec();
-}

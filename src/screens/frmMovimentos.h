@@ -72,9 +72,14 @@ public:
     void Parametros();
     void cmbContas_Click();
 
-    // Page buttons and the parameters screen.
+    // Commands: page buttons, parameters, exit, help, about and the registers.
     void cmdTela1_Click(int indice);
     void cmdParametros_Click();
+    void cmdSair_Click();
+    void cmdAjuda_Click();
+    void cmdSobre_Click();
+    void cmdContas_Click();
+    void cmdNomes_Click();
 
     ModeloGrade* modelo() const { return m_modelo; }
     QString ultimaConsulta; // the text of the last listing's query

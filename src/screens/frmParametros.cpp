@@ -1,10 +1,247 @@
 #include "screens/frmParametros.h"
 
+#include "app/BrelvoFuncoes.h"
 #include "app/Globais.h"
+#include "data/ArquivoDb.h"
+#include "data/Banco.h"
+#include "screens/Protecao.h"
+#include "settings/Configuracao.h"
 
-frmParametros::frmParametros(QWidget* pai) : QDialog(pai) {
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace {
+
+template <class T> T* cria(QWidget* pai, const char* nome, int x, int y, int largura, int altura) {
+    auto* w = new T(pai);
+    w->setObjectName(QString::fromLatin1(nome));
+    w->setGeometry(x, y, largura, altura);
+    return w;
+}
+
+QGroupBox* moldura(QWidget* pai, const char* nome, const QString& titulo, int x, int y, int largura, int altura) {
+    auto* f = cria<QGroupBox>(pai, nome, x, y, largura, altura);
+    f->setTitle(titulo);
+    return f;
+}
+
+// The leading number of a text, as the stored groups are read.
+qint64 valorInicial(const QString& texto) {
+    qint64 n = 0;
+    for (const QChar c : texto.trimmed()) {
+        if (!c.isDigit()) break;
+        n = n * 10 + c.digitValue();
+    }
+    return n;
+}
+
+void selecionaGrupos(QListWidget* lista, const QString& grupos) {
+    const QStringList pedacos = grupos.split(u'|');
+    for (int i = 0; i < lista->count(); ++i)
+        for (qsizetype p = 0; p + 1 < pedacos.size(); ++p)
+            if (valorInicial(pedacos[p]) == lista->item(i)->data(Qt::UserRole).toLongLong())
+                lista->item(i)->setSelected(true);
+}
+
+} // namespace
+
+QString textoGrupos(const QListWidget* lista) {
+    QString texto;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->isSelected()) texto += QString::number(lista->item(i)->data(Qt::UserRole).toLongLong()) + u'|';
+    return texto;
+}
+
+frmParametros::frmParametros(LigacoesParametros ligacoes, QWidget* pai) : QDialog(pai), m_ligacoes(std::move(ligacoes)) {
     setObjectName(QStringLiteral("frmParametros"));
     setWindowTitle(TituloSistema);
-    setModal(true);
-    resize(480, 360);
+    criaControles();
+
+    optDtVenc[Opc_dtVenc != 0 ? 1 : 0]->setChecked(true);
+    txtBancoPadrao->setText(CaminhoBanco);
+    chkUsarZelvan->setChecked(Opc_Zelvan);
+    fraPagar->setEnabled(Opc_Zelvan);
+    fraReceber->setEnabled(Opc_Zelvan);
+    protege([&] { Carrega_Grupos(); });
+    if (Opc_Iniciar_Listar >= 0 && Opc_Iniciar_Listar <= 3) optIniciar[size_t(Opc_Iniciar_Listar)]->setChecked(true);
+    m_marcaBanco = false;
+    m_marcaGrupos = false;
+}
+
+void frmParametros::criaControles() {
+    setFixedSize(520, 432);
+    QFont fonte = font();
+    fonte.setPixelSize(11);
+    setFont(fonte);
+
+    auto* fraIniciar = moldura(this, "fraIniciar", QStringLiteral("Ao iniciar o programa, listar "), 8, 8, 248, 112);
+    auto* grupoIniciar = new QButtonGroup(this);
+    const QString iniciar[] = {QStringLiteral("último mes"), QStringLiteral("última semana"),
+                               QStringLiteral("não listar"), QStringLiteral("listar tudo")};
+    for (int i = 0; i < 4; ++i) {
+        optIniciar[size_t(i)] = cria<QRadioButton>(fraIniciar, "optIniciar", 10, 20 + i * 22, 220, 20);
+        optIniciar[size_t(i)]->setText(iniciar[i]);
+        optIniciar[size_t(i)]->setProperty("Index", i);
+        grupoIniciar->addButton(optIniciar[size_t(i)]);
+    }
+
+    Frame1 = moldura(this, "Frame1", QStringLiteral("data vencimento"), 264, 8, 248, 112);
+    auto* grupoDtVenc = new QButtonGroup(this);
+    const QString dtVenc[] = {QStringLiteral("usar completa"), QStringLiteral("só mes e ano")};
+    for (int i = 0; i < 2; ++i) {
+        optDtVenc[size_t(i)] = cria<QRadioButton>(Frame1, "optDtVenc", 10, 20 + i * 22, 220, 20);
+        optDtVenc[size_t(i)]->setText(dtVenc[i]);
+        optDtVenc[size_t(i)]->setProperty("Index", i);
+        grupoDtVenc->addButton(optDtVenc[size_t(i)]);
+    }
+    Frame1->installEventFilter(this);
+
+    chkUsarZelvan = cria<QCheckBox>(this, "chkUsarZelvan", 8, 126, 504, 22);
+    chkUsarZelvan->setText(QStringLiteral("Usar grupos e nomes de  pessoas do Zelvan"));
+
+    fraPagar = moldura(this, "fraPagar", QStringLiteral("Grupos para contas a pagar"), 8, 152, 248, 150);
+    lstPagar = cria<QListWidget>(fraPagar, "lstPagar", 8, 20, 232, 122);
+    fraReceber = moldura(this, "fraReceber", QStringLiteral("Grupos para contas a receber"), 264, 152, 248, 150);
+    lstReceber = cria<QListWidget>(fraReceber, "lstReceber", 8, 20, 232, 122);
+    for (QListWidget* l : {lstPagar, lstReceber}) {
+        // Ctrl-click adds or removes a line.
+        l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        connect(l, &QListWidget::itemClicked, this, &frmParametros::marcaGrupo);
+        connect(l, &QListWidget::itemSelectionChanged, this, [this] {
+            if (!m_carregando) marcaGrupo();
+        });
+    }
+    auto* Label1 = cria<QLabel>(this, "Label1", 8, 306, 504, 20);
+    Label1->setText(QStringLiteral("Use a tecla Ctrl ao clicar para selecionar vários grupos e para deselecionar."));
+
+    auto* fraBanco = moldura(this, "fraBanco", QStringLiteral("Banco de Dados Padrão"), 8, 330, 504, 58);
+    txtBancoPadrao = cria<QLineEdit>(fraBanco, "txtBancoPadrao", 8, 22, 400, 26);
+    cmdProcurarBanco = cria<QPushButton>(fraBanco, "cmdProcurarBanco", 414, 21, 40, 28);
+    cmdProcurarBanco->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    cmdProcurarBanco->setToolTip(QStringLiteral("Localizar o banco de dados"));
+    cmdAbrirPasta = cria<QPushButton>(fraBanco, "cmdAbrirPasta", 458, 21, 40, 28);
+    cmdAbrirPasta->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    cmdAbrirPasta->setToolTip(QStringLiteral("Abrir a pasta"));
+
+    cmdAjuda = cria<QPushButton>(this, "cmdAjuda", 8, 396, 40, 28);
+    cmdAjuda->setText(QStringLiteral("?"));
+    cmdAjuda->setToolTip(QStringLiteral("AJUDA desta tela"));
+    cmdVoltar = cria<QPushButton>(this, "cmdVoltar", 412, 396, 100, 28);
+    cmdVoltar->setText(QStringLiteral("&Voltar"));
+    cmdVoltar->setToolTip(QStringLiteral("Voltar"));
+    for (QPushButton* b : {cmdProcurarBanco, cmdAbrirPasta, cmdAjuda, cmdVoltar}) b->setAutoDefault(false);
+
+    connect(chkUsarZelvan, &QCheckBox::clicked, this, [this] { protege([&] { chkUsarZelvan_Click(); }); });
+    connect(cmdProcurarBanco, &QPushButton::clicked, this, [this] { protege([&] { cmdProcurarBanco_Click(); }); });
+    connect(cmdAbrirPasta, &QPushButton::clicked, this, [this] { protege([&] { cmdAbrirPasta_Click(); }); });
+    connect(cmdVoltar, &QPushButton::clicked, this, [this] { protege([&] { cmdVoltar_Click(); }); });
+}
+
+void frmParametros::marcaGrupo() {
+    m_marcaGrupos = true;
+}
+
+void frmParametros::Carrega_Grupos() {
+    m_carregando = true;
+    lstPagar->clear();
+    lstReceber->clear();
+    // Without an open database there are no groups to read.
+    if (chkUsarZelvan->isChecked() && BancoDados) {
+        try {
+            for (auto c = BancoDados->consulta(QStringLiteral("select * from grupos")); !c.fim(); c.proximo()) {
+                const QVariant nome = c.campo(QStringLiteral("nome"));
+                if (!nome.isValid()) continue;
+                const QString linha = (c.campo(QStringLiteral("situacao")).toString() == QLatin1String("d")
+                                           ? QStringLiteral("d-")
+                                           : QStringLiteral(" -")) +
+                                      nome.toString();
+                for (QListWidget* l : {lstPagar, lstReceber}) {
+                    auto* item = new QListWidgetItem(linha, l);
+                    item->setData(Qt::UserRole, c.campo(QStringLiteral("numero")).toLongLong());
+                }
+            }
+        } catch (...) {
+            m_carregando = false;
+            throw;
+        }
+        selecionaGrupos(lstPagar, Opc_Grupos_Pagar);
+        selecionaGrupos(lstReceber, Opc_Grupos_Receber);
+    }
+    m_carregando = false;
+}
+
+void frmParametros::chkUsarZelvan_Click() {
+    const bool usar = chkUsarZelvan->isChecked();
+    fraPagar->setEnabled(usar);
+    fraReceber->setEnabled(usar);
+    lstPagar->setVisible(usar);
+    lstReceber->setVisible(usar);
+    Opc_Zelvan = usar;
+    if (m_ligacoes.mostraNomes) m_ligacoes.mostraNomes(!usar);
+    m_marcaGrupos = true;
+}
+
+void frmParametros::cmdProcurarBanco_Click() {
+    const QString arquivo =
+        plataforma().dialogoAbrirArquivo(QStringLiteral("dbk"), QStringLiteral("*.dbk|*.dbk"), FolderOfPath(txtBancoPadrao->text()));
+    if (arquivo.isEmpty()) return;
+    txtBancoPadrao->setText(arquivo);
+    CaminhoBanco = arquivo;
+    try {
+        gravaArquivoDb(Pasta_App_Data + NomeArquivoDb, arquivo);
+    } catch (const Erro& e) {
+        // Nothing else can follow without the pointer file: say why, and leave the screen.
+        Mensagem(e.descricao());
+        reject();
+        return;
+    }
+    m_marcaBanco = true;
+    if (Localiza_BancoDados()) Carrega_Grupos();
+}
+
+void frmParametros::cmdAbrirPasta_Click() {
+    plataforma().mostraPasta(FolderOfPath(txtBancoPadrao->text()));
+}
+
+void frmParametros::cmdVoltar_Click() {
+    Opc_dtVenc = optDtVenc[0]->isChecked() ? 0 : 1;
+    Opc_Grupos_Receber = textoGrupos(lstReceber);
+    Opc_Grupos_Pagar = textoGrupos(lstPagar);
+    int iniciar = -1;
+    for (int i : {0, 1, 3, 2})
+        if (iniciar < 0 && optIniciar[size_t(i)]->isChecked()) iniciar = i;
+    if (iniciar < 0)
+        Mensagem(QStringLiteral("erro"));
+    else
+        Opc_Iniciar_Listar = qint16(iniciar);
+    Grava_Opcoes_Configuracao();
+
+    if (m_marcaBanco || m_marcaGrupos) {
+        Mensagem(QStringLiteral("O programa vai encerrar.\rPor favor reinicie o programa para ele carregar as novas "
+                                "configurações."));
+        accept();
+        plataforma().encerra();
+        return;
+    }
+    accept();
+    if (m_ligacoes.parametros) m_ligacoes.parametros();
+}
+
+bool frmParametros::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Frame1 && evento->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(evento);
+        if (mouse->button() == Qt::RightButton && mouse->modifiers() == Qt::ShiftModifier)
+            Mensagem(QStringLiteral("Pasta_Exe = ") + Pasta_Exe + QStringLiteral("\rPasta_Temp = ") + Pasta_Temp +
+                     QStringLiteral("\rPasta_App_Data = ") + Pasta_App_Data +
+                     QStringLiteral("\rPasta_System = \rPasta_MeusDocumentos = "));
+    }
+    return QDialog::eventFilter(objeto, evento);
 }

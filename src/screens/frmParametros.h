@@ -1,10 +1,66 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+#include <functional>
 
-// The parameters screen, shown modally over the main screen.
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+// What the parameters screen does to the main screen: show or hide its Names button, and apply
+// the due-date mode when it is left without a restart.
+struct LigacoesParametros {
+    std::function<void(bool)> mostraNomes;
+    std::function<void()> parametros;
+};
+
+// The parameters screen: what to list at start, how due dates are typed, the sibling product's
+// groups, and the database file. Everything is saved when it is left with Back; a new database
+// or a change of groups then ends the program with a request to start it again.
 class frmParametros : public QDialog {
     Q_OBJECT
 public:
-    explicit frmParametros(QWidget* pai = nullptr);
+    explicit frmParametros(LigacoesParametros ligacoes, QWidget* pai = nullptr);
+
+    void Carrega_Grupos();
+    void chkUsarZelvan_Click();
+    void cmdProcurarBanco_Click();
+    void cmdAbrirPasta_Click();
+    void cmdVoltar_Click();
+    bool marcaBanco() const { return m_marcaBanco; }
+    bool marcaGrupos() const { return m_marcaGrupos; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void criaControles();
+    void marcaGrupo();
+
+    LigacoesParametros m_ligacoes;
+    bool m_marcaBanco = false;
+    bool m_marcaGrupos = false;
+    bool m_carregando = false;
+
+    std::array<QRadioButton*, 4> optIniciar{};
+    std::array<QRadioButton*, 2> optDtVenc{};
+    QGroupBox* Frame1 = nullptr;
+    QCheckBox* chkUsarZelvan = nullptr;
+    QGroupBox* fraPagar = nullptr;
+    QGroupBox* fraReceber = nullptr;
+    QListWidget* lstPagar = nullptr;
+    QListWidget* lstReceber = nullptr;
+    QLineEdit* txtBancoPadrao = nullptr;
+    QPushButton* cmdProcurarBanco = nullptr;
+    QPushButton* cmdAbrirPasta = nullptr;
+    QPushButton* cmdVoltar = nullptr;
+    QPushButton* cmdAjuda = nullptr;
 };
+
+// The groups string of a list: the item data of each selected line, in list order, each
+// followed by "|" ("3|7|"); empty when nothing is selected.
+QString textoGrupos(const QListWidget* lista);

@@ -1,0 +1,47 @@
+#include "app/Sobre.h"
+
+#include "settings/Configuracao.h"
+
+#include <limits>
+
+namespace {
+
+const QString ChaveSite = QStringLiteral("Opc_SiteFabricante");
+const QString SitePadrao = QStringLiteral("www.quenda.com.br");
+const QString ChaveChecagem = QStringLiteral("qtd_checagem");
+
+} // namespace
+
+QString textoVersao() {
+    return QStringLiteral("%1.%2.%3").arg(Versao::Maior).arg(Versao::Menor).arg(Versao::Revisao);
+}
+
+QString siteFabricante() {
+    return GetSetting(QStringLiteral("zuz3"), SecaoConfig, ChaveSite, SitePadrao).trimmed();
+}
+
+QString enderecoProduto() {
+    return QStringLiteral("http://") + siteFabricante() + QStringLiteral("/quenda/sistemas/brelvo");
+}
+
+QString enderecoAjuda() {
+    return QStringLiteral("http://") + siteFabricante() +
+           QStringLiteral("/quenda/sistemas/brelvo/t_free_software.php?haba=HELP");
+}
+
+QString enderecoVerificacao(int checagem) {
+    return QStringLiteral("http://") + siteFabricante() +
+           QStringLiteral("/quenda/downl/t_verificacao_versao.php?pgm=BRELVO&lng=PORT-BR&ma=%1&mi=%2&re=%3&chk=%4")
+               .arg(Versao::Maior)
+               .arg(Versao::Menor)
+               .arg(Versao::Revisao)
+               .arg(checagem);
+}
+
+int contaChecagem() {
+    const int atual = converteInteiro(GetSetting(QStringLiteral("zuz3"), SecaoConfig, ChaveChecagem, QStringLiteral("0")));
+    // The counter is a 16-bit number: it stops at its greatest value instead of overflowing.
+    const int nova = atual < std::numeric_limits<qint16>::max() ? atual + 1 : atual;
+    SaveSetting(QStringLiteral("zuz3"), SecaoConfig, ChaveChecagem, QString::number(nova));
+    return nova;
+}

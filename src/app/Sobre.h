@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The program's version and the maker's web pages.
+namespace Versao {
+constexpr int Maior = 1;
+constexpr int Menor = 2;
+constexpr int Revisao = 1;
+} // namespace Versao
+
+QString textoVersao(); // "1.2.1"
+// The maker's host, a setting (all three pages are on it), and the pages' addresses.
+QString siteFabricante();
+QString enderecoProduto();
+QString enderecoAjuda();
+QString enderecoVerificacao(int checagem);
+// Counts one more version check in the settings, before the page opens; gives the new count.
+int contaChecagem();

@@ -1,0 +1,80 @@
+#include "screens/frmAbout.h"
+
+#include "app/Globais.h"
+#include "app/Sobre.h"
+#include "screens/Protecao.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura, int altura = 20) {
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setGeometry(x, y, largura, altura);
+    return l;
+}
+
+QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, int x, int y, int largura, int altura) {
+    auto* b = new QPushButton(legenda, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setGeometry(x, y, largura, altura);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* pai) : QDialog(pai) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(TituloSistema);
+    setFixedSize(400, 230);
+    QFont fonte = font();
+    fonte.setPixelSize(11);
+    setFont(fonte);
+
+    auto* lblPER = rotulo(this, "lblPER", TituloSistema, 16, 12, 368, 36);
+    QFont grande = lblPER->font();
+    grande.setPixelSize(26);
+    grande.setBold(true);
+    lblPER->setFont(grande);
+    rotulo(this, "Label2", QStringLiteral("Versão:"), 16, 56, 60);
+    auto* lblVersao = rotulo(this, "lblVersao", textoVersao(), 78, 56, 120);
+    lblVersao->setToolTip(textoVersao());
+    rotulo(this, "lblTermos", QStringLiteral("Programa de uso livre, fornecido sem garantias."), 16, 80, 368);
+
+    auto* Label4 = rotulo(this, "Label4", QStringLiteral("Veja no site: Ajuda e outras informações"), 16, 110, 368);
+    const QString produto = enderecoProduto();
+    auto* lblLink = rotulo(this, "lblLink", produto.mid(produto.indexOf(QLatin1String("//")) + 2), 16, 130, 368);
+    QFont sublinhado = lblLink->font();
+    sublinhado.setUnderline(true);
+    lblLink->setFont(sublinhado);
+    lblLink->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    for (QLabel* l : {Label4, lblLink}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+
+    const QString dica = QStringLiteral("Abre página no navegador informando a versão mais nova do programa.");
+    auto* cmdVerificVersao = botao(this, "cmdVerificVersao", QStringLiteral("Check\n&Version"), 16, 166, 96, 48);
+    cmdVerificVersao->setToolTip(dica);
+    // A second check button, which does nothing of its own.
+    auto* cmdVerificVersao3 = botao(this, "cmdVerificVersao3", QStringLiteral("Check &Version"), 120, 166, 110, 48);
+    cmdVerificVersao3->setToolTip(dica);
+    cmdVerificVersao3->hide();
+    auto* cmdOK = botao(this, "cmdOK", QStringLiteral("OK"), 300, 182, 84, 32);
+
+    connect(cmdVerificVersao, &QPushButton::clicked, this, [this] { protege([&] { cmdVerificVersao_Click(); }); });
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmAbout::cmdVerificVersao_Click() {
+    plataforma().abreEndereco(enderecoVerificacao(contaChecagem()));
+}
+
+bool frmAbout::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonRelease) plataforma().abreEndereco(enderecoProduto());
+    return QDialog::eventFilter(objeto, evento);
+}

@@ -1,0 +1,72 @@
+// The commands of the main screen: exit, parameters, help, about, the registers and the page
+// buttons.
+
+#include "screens/frmMovimentos.h"
+
+#include "app/Sobre.h"
+#include "screens/Protecao.h"
+#include "screens/frmAbout.h"
+#include "screens/frmParametros.h"
+#include "screens/frmRegistro.h"
+
+#include <QPushButton>
+
+namespace {
+
+// Home positions of the groups the page buttons move.
+struct PosicaoInicial {
+    const char* nome;
+    int x;
+    int y;
+};
+constexpr PosicaoInicial PosicoesIniciais[] = {
+    {"flxMovi", 8, 8},         {"Frame3", 776, 400},      {"Frame1", 8, 400},
+    {"fraOcorrencias", 8, 486}, {"picProcurar", 696, 492}, {"fraTotal", 345, 375},
+};
+
+} // namespace
+
+void frmMovimentos::cmdTela1_Click(int indice) {
+    for (const PosicaoInicial& p : PosicoesIniciais) {
+        QWidget* w = findChild<QWidget*>(QString::fromLatin1(p.nome), Qt::FindDirectChildrenOnly);
+        if (!w) continue;
+        QPoint pos = indice == 0 ? QPoint(p.x, p.y) : w->pos();
+        if (indice == 1 || indice == 3) pos.rx() -= 100;
+        if (indice == 2 || indice == 3) pos.ry() -= 100;
+        w->move(pos);
+    }
+}
+
+void frmMovimentos::cmdParametros_Click() {
+    Limpa_grid();
+    abreParametros();
+}
+
+void frmMovimentos::abreParametros() {
+    frmParametros tela({[this](bool mostrar) { cmdNomes->setVisible(mostrar); }, [this] { Parametros(); }}, this);
+    tela.exec();
+}
+
+void frmMovimentos::cmdSair_Click() {
+    if (cmdMovSalvar->isEnabled() && !Pergunta(QStringLiteral("Deseja sair sem salvar ?"), TituloSistema)) return;
+    plataforma().encerra();
+}
+
+void frmMovimentos::cmdAjuda_Click() {
+    plataforma().abreEndereco(enderecoAjuda());
+}
+
+void frmMovimentos::cmdSobre_Click() {
+    frmAbout tela(this);
+    tela.exec();
+}
+
+void frmMovimentos::cmdContas_Click() {
+    frmNomesContas tela([this] { Carrega_Contas(); }, this);
+    tela.exec();
+}
+
+void frmMovimentos::cmdNomes_Click() {
+    frmNomes tela([this] { Carrega_Clientes(); }, this);
+    tela.exec();
+}

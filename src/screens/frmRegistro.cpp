@@ -1,0 +1,251 @@
+#include "screens/frmRegistro.h"
+
+#include "app/Globais.h"
+#include "data/Banco.h"
+#include "screens/Protecao.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace {
+
+const QColor Amarelo(250, 250, 200);
+const QColor Branco(255, 255, 255);
+
+QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int y) {
+    auto* b = new QPushButton(legenda, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setToolTip(dica);
+    b->setAutoDefault(false);
+    b->setGeometry(332, y, 100, 28);
+    return b;
+}
+
+} // namespace
+
+void ListaRegistro::keyPressEvent(QKeyEvent* evento) {
+    m_pelaTecla = true;
+    QListWidget::keyPressEvent(evento);
+    m_pelaTecla = false;
+}
+
+frmRegistro::frmRegistro(const DefRegistro& def, std::function<void()> aoFechar, QWidget* pai)
+    : QDialog(pai), m_def(def), m_aoFechar(std::move(aoFechar)) {}
+
+void frmRegistro::criaControles(const QString& instrucao, const QString& legendaNovo, const QString& dicaNovo,
+                                const QString& dicaExcluir) {
+    setWindowTitle(TituloSistema);
+    setFixedSize(440, m_def.comTipo ? 380 : 350);
+    QFont fonte = font();
+    fonte.setPixelSize(11);
+    setFont(fonte);
+
+    lblGrupos = new QLabel(instrucao, this);
+    lblGrupos->setObjectName(QStringLiteral("lblGrupos"));
+    lblGrupos->setWordWrap(true);
+    lblGrupos->setGeometry(8, 6, 424, 32);
+
+    lstgrupos = new ListaRegistro(this);
+    lstgrupos->setObjectName(QStringLiteral("lstgrupos"));
+    lstgrupos->setGeometry(8, 44, 316, 256);
+    lstgrupos->setSelectionMode(QAbstractItemView::SingleSelection);
+    QFont fixa(QStringLiteral("Courier New"));
+    fixa.setStyleHint(QFont::TypeWriter);
+    fixa.setPixelSize(12);
+    lstgrupos->setFont(fixa);
+
+    txtgr = new QLineEdit(this);
+    txtgr->setObjectName(QStringLiteral("txtgr"));
+    txtgr->setGeometry(8, 308, 316, 24);
+    txtgr->setMaxLength(100);
+    txtgr->setEnabled(false);
+
+    if (m_def.comTipo) {
+        auto* grupo = new QButtonGroup(this);
+        const QString legendas[] = {QStringLiteral("Crédito"), QStringLiteral("Débito")};
+        for (int i = 0; i < 2; ++i) {
+            auto* o = new QRadioButton(legendas[i], this);
+            o->setObjectName(QStringLiteral("optTipoConta"));
+            o->setProperty("Index", i);
+            o->setGeometry(8 + i * 90, 340, 86, 24);
+            grupo->addButton(o);
+            optTipoConta[size_t(i)] = o;
+            connect(o, &QRadioButton::clicked, this, &frmRegistro::marcaAlteracao);
+        }
+    }
+
+    cmdNovo = botao(this, "cmdNovo", legendaNovo, dicaNovo, 44);
+    cmdGravar = botao(this, "cmdGravar", QStringLiteral("&SALVAR"), QStringLiteral("Salvar os dados alterados/incluidos"), 78);
+    cmdExcluir = botao(this, "cmdExcluir", QStringLiteral("&Desativar"), dicaExcluir, 112);
+    cmdVoltar = botao(this, "cmdVoltar", QStringLiteral("&Voltar"), QStringLiteral("Voltar"), 272);
+    cmdGravar->setEnabled(false);
+    cmdExcluir->setEnabled(false);
+
+    connect(txtgr, &QLineEdit::textChanged, this, &frmRegistro::marcaAlteracao);
+    connect(lstgrupos, &QListWidget::itemClicked, this, [this] { protege([&] { lstgrupos_Click(); }); });
+    connect(lstgrupos, &QListWidget::currentRowChanged, this, [this] {
+        if (lstgrupos->pelaTecla()) protege([&] { lstgrupos_Click(); });
+    });
+    connect(cmdNovo, &QPushButton::clicked, this, [this] { protege([&] { cmdNovo_Click(); }); });
+    connect(cmdGravar, &QPushButton::clicked, this, [this] { protege([&] { cmdGravar_Click(); }); });
+    connect(cmdExcluir, &QPushButton::clicked, this, [this] { protege([&] { cmdExcluir_Click(); }); });
+    connect(cmdVoltar, &QPushButton::clicked, this, &QDialog::reject);
+    auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    ajuda->setContext(Qt::WindowShortcut);
+    connect(ajuda, &QShortcut::activated, this, [] { plataforma().abreAjuda(Pasta_Exe + QStringLiteral("Brelvo.chm")); });
+
+    protege([&] { carregaLista(); });
+    cmdGravar->setEnabled(false);
+}
+
+void frmRegistro::carregaLista() {
+    lstgrupos->clear();
+    for (const ItemRegistro& item : carregaRegistro(*BancoDados, m_def)) {
+        auto* linha = new QListWidgetItem(item.linha, lstgrupos);
+        linha->setData(Qt::UserRole, item.numero);
+    }
+}
+
+void frmRegistro::pintaNome(bool editando) {
+    QPalette cores = txtgr->palette();
+    cores.setColor(QPalette::Base, editando ? Amarelo : Branco);
+    txtgr->setPalette(cores);
+}
+
+void frmRegistro::marcaAlteracao() {
+    cmdGravar->setEnabled(true);
+}
+
+void frmRegistro::lstgrupos_Click() {
+    Atualizou_Dados();
+    m_linhaLembrada = lstgrupos->currentRow();
+    QListWidgetItem* item = lstgrupos->item(m_linhaLembrada);
+    if (!item) return;
+    const QString linha = item->text();
+    txtgr->setEnabled(true);
+    cmdExcluir->setEnabled(true);
+    cmdExcluir->setText(linhaDesativada(linha) ? QStringLiteral("&Ativar") : QStringLiteral("&Desativar"));
+    if (m_def.comTipo) {
+        for (QRadioButton* o : optTipoConta) {
+            // Exclusive buttons cannot all be cleared otherwise.
+            o->setAutoExclusive(false);
+            o->setChecked(false);
+            o->setAutoExclusive(true);
+        }
+        const QChar letra = letraDaLinha(linha);
+        if (letra == u'D') optTipoConta[1]->setChecked(true);
+        if (letra == u'C') optTipoConta[0]->setChecked(true);
+    }
+    m_modo = Modo::Edicao;
+    txtgr->setFocus();
+    txtgr->setText(nomeDaLinha(m_def, linha));
+    pintaNome(true);
+    cmdGravar->setEnabled(false);
+}
+
+void frmRegistro::cmdNovo_Click() {
+    Atualizou_Dados();
+    txtgr->setEnabled(true);
+    pintaNome(true);
+    txtgr->clear();
+    cmdGravar->setEnabled(false);
+    lstgrupos->setCurrentRow(-1);
+    lstgrupos->clearSelection();
+    txtgr->setFocus();
+    m_modo = Modo::Inclusao;
+}
+
+void frmRegistro::cmdGravar_Click() {
+    const QString nome = txtgr->text();
+    if (nome.trimmed().isEmpty()) {
+        Mensagem(m_def.faltaNome);
+        return;
+    }
+    if (m_modo == Modo::Edicao && lstgrupos->selectedItems().isEmpty()) {
+        Mensagem(m_def.escolhaPrimeiro);
+        return;
+    }
+    if (m_def.comTipo && !optTipoConta[0]->isChecked() && !optTipoConta[1]->isChecked()) {
+        Mensagem(m_def.faltaTipo);
+        return;
+    }
+    QListWidgetItem* lembrada = lstgrupos->item(m_linhaLembrada);
+    const std::optional<qint64> proprio =
+        m_modo == Modo::Edicao && lembrada ? std::optional(lembrada->data(Qt::UserRole).toLongLong()) : std::nullopt;
+    if (outroComONome(*BancoDados, m_def, nome, proprio)) {
+        Mensagem(m_modo == Modo::Inclusao ? m_def.jaExiste : m_def.jaExisteOutro);
+        return;
+    }
+    const int tipo = !m_def.comTipo ? 1 : optTipoConta[0]->isChecked() ? 1 : 2;
+    if (m_modo == Modo::Inclusao) {
+        qint64 numero = 0;
+        try {
+            numero = proximoNumeroRegistro(*BancoDados, m_def);
+        } catch (const Erro& e) {
+            Mensagem(e.descricao());
+            return;
+        }
+        insereRegistro(*BancoDados, m_def, numero, nome, tipo);
+        auto* item = new QListWidgetItem(linhaRegistro(m_def, false, tipo, nome), lstgrupos);
+        item->setData(Qt::UserRole, numero);
+    } else if (lembrada) {
+        atualizaRegistro(*BancoDados, m_def, lembrada->data(Qt::UserRole).toLongLong(), nome, tipo);
+        lembrada->setText(linhaRenomeada(m_def, lembrada->text(), tipo, nome));
+    }
+    m_modo = Modo::Edicao;
+    txtgr->clear();
+    cmdGravar->setEnabled(false);
+    pintaNome(false);
+}
+
+void frmRegistro::cmdExcluir_Click() {
+    const QList<QListWidgetItem*> escolhidas = lstgrupos->selectedItems();
+    if (escolhidas.isEmpty()) return;
+    QListWidgetItem* item = escolhidas.first();
+    const bool desativar = !linhaDesativada(item->text());
+    defineSituacaoRegistro(*BancoDados, m_def, item->data(Qt::UserRole).toLongLong(), desativar);
+    item->setText(linhaComSituacao(item->text(), desativar));
+    cmdExcluir->setText(desativar ? QStringLiteral("&Ativar") : QStringLiteral("&Desativar"));
+}
+
+bool frmRegistro::Atualizou_Dados() {
+    bool resultado = true;
+    if (cmdGravar->isEnabled()) {
+        if (Pergunta(QStringLiteral("Deseja salvar as alterações ?")))
+            protege([&] { cmdGravar_Click(); });
+        else
+            resultado = false;
+    }
+    cmdGravar->setEnabled(false);
+    return resultado;
+}
+
+void frmRegistro::done(int resultado) {
+    // Every way of closing (Back, the close box, Esc) offers to save and reloads the pickers.
+    if (!m_fechando) {
+        m_fechando = true;
+        Atualizou_Dados();
+        if (m_aoFechar) protege([&] { m_aoFechar(); });
+    }
+    QDialog::done(resultado);
+}
+
+frmNomesContas::frmNomesContas(std::function<void()> aoFechar, QWidget* pai)
+    : frmRegistro(registroContas(), std::move(aoFechar), pai) {
+    setObjectName(QStringLiteral("frmNomesContas"));
+    criaControles(QStringLiteral("Escolha uma CONTA da lista para alterar ou, clique em nova para acrescentar uma."),
+                  QStringLiteral("&NOVA"), QStringLiteral("Incluir nova conta"), QStringLiteral("Desativar ou Ativar"));
+}
+
+frmNomes::frmNomes(std::function<void()> aoFechar, QWidget* pai)
+    : frmRegistro(registroNomes(), std::move(aoFechar), pai) {
+    setObjectName(QStringLiteral("frmNomes"));
+    criaControles(QStringLiteral("Escolha um NOME da lista para alterar ou, clique em novo para acrescentar um."),
+                  QStringLiteral("&NOVO"), QStringLiteral("Incluir novo grupo"),
+                  QStringLiteral("Desativar ou Ativar um grupo"));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "registers/Registro.h"
+
+#include <QDialog>
+#include <QListWidget>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The list of a register: a choice made with the keyboard counts as a click, as one made with
+// the mouse does.
+class ListaRegistro : public QListWidget {
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+    bool pelaTecla() const { return m_pelaTecla; }
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    bool m_pelaTecla = false;
+};
+
+// The accounts register and the names register share this screen: a list of lines, a name
+// box, New, Save, Deactivate/Activate and Back, the offer to save pending typing, and F1 for
+// help. Closing it makes the main screen reload its pickers (aoFechar).
+class frmRegistro : public QDialog {
+    Q_OBJECT
+public:
+    frmRegistro(const DefRegistro& def, std::function<void()> aoFechar, QWidget* pai);
+
+    bool Atualizou_Dados();
+    void lstgrupos_Click();
+    void cmdNovo_Click();
+    void cmdGravar_Click();
+    void cmdExcluir_Click();
+    void done(int resultado) override;
+
+protected:
+    void criaControles(const QString& instrucao, const QString& legendaNovo, const QString& dicaNovo,
+                       const QString& dicaExcluir);
+
+private:
+    enum class Modo { Edicao, Inclusao };
+    void carregaLista();
+    void pintaNome(bool editando);
+    void marcaAlteracao();
+    void grava();
+
+    const DefRegistro& m_def;
+    std::function<void()> m_aoFechar;
+    Modo m_modo = Modo::Edicao;
+    int m_linhaLembrada = -1;
+    bool m_fechando = false;
+
+    QLabel* lblGrupos = nullptr;
+    ListaRegistro* lstgrupos = nullptr;
+    QLineEdit* txtgr = nullptr;
+    std::array<QRadioButton*, 2> optTipoConta{};
+    QPushButton* cmdNovo = nullptr;
+    QPushButton* cmdGravar = nullptr;
+    QPushButton* cmdExcluir = nullptr;
+    QPushButton* cmdVoltar = nullptr;
+};
+
+class frmNomesContas : public frmRegistro {
+    Q_OBJECT
+public:
+    explicit frmNomesContas(std::function<void()> aoFechar, QWidget* pai = nullptr);
+};
+
+class frmNomes : public frmRegistro {
+    Q_OBJECT
+public:
+    explicit frmNomes(std::function<void()> aoFechar, QWidget* pai = nullptr);
+};
