@@ -41,6 +41,7 @@ QString PlataformaTeste::dialogoAbrirArquivo(const QString& extensaoPadrao, cons
 }
 
 bool PlataformaTeste::abreEndereco(const QString& endereco) {
+    if (aoAbrirEndereco) aoAbrirEndereco(endereco);
     enderecos << endereco;
     return true;
 }

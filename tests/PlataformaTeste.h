@@ -4,6 +4,7 @@
 
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 
 // The scripted platform of the tests: it answers prompts from queues the test fills, records
 // every message, address, file, folder and end request, and fails the test on a prompt that
@@ -58,4 +59,6 @@ public:
     QTime horaAgora{10, 0};
 
     QStringList textosMensagens() const;
+    // Runs when an address is opened, to see the state at that moment.
+    std::function<void(const QString&)> aoAbrirEndereco;
 };

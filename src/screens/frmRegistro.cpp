@@ -131,12 +131,11 @@ void frmRegistro::lstgrupos_Click() {
     cmdExcluir->setEnabled(true);
     cmdExcluir->setText(linhaDesativada(linha) ? QStringLiteral("&Ativar") : QStringLiteral("&Desativar"));
     if (m_def.comTipo) {
-        for (QRadioButton* o : optTipoConta) {
-            // Exclusive buttons cannot all be cleared otherwise.
-            o->setAutoExclusive(false);
-            o->setChecked(false);
-            o->setAutoExclusive(true);
-        }
+        // An exclusive group cannot have all its buttons cleared.
+        QButtonGroup* grupo = optTipoConta[0]->group();
+        grupo->setExclusive(false);
+        for (QRadioButton* o : optTipoConta) o->setChecked(false);
+        grupo->setExclusive(true);
         const QChar letra = letraDaLinha(linha);
         if (letra == u'D') optTipoConta[1]->setChecked(true);
         if (letra == u'C') optTipoConta[0]->setChecked(true);

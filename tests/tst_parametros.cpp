@@ -1,0 +1,339 @@
+// The parameters screen, the about screen and the main screen's commands.
+
+#include "TelaMovimentos.h"
+
+#include "app/BrelvoFuncoes.h"
+#include "app/Globais.h"
+#include "data/Banco.h"
+#include "screens/frmAbout.h"
+#include "screens/frmParametros.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QStringList Grupos{
+    "insert into GRUPOS values ('Família', 3, ' '), ('Antigo', 5, 'd'), ('Firmas', 7, ' '), (NULL, 9, ' ')",
+    "insert into CONTAS values (1, 'Salário', 1, ' ')",
+    "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, data_venc) values (1, 1, 1, 10, '2024-01-01')",
+};
+
+// The parameters screen opened over an open database, with what it asks of the main screen recorded.
+class TelaParametros {
+public:
+    TelaParametros(Ambiente& amb, const QMap<QString, QString>& opcoes = {}) {
+        criaBancoPadrao(amb, Grupos);
+        for (auto it = opcoes.cbegin(); it != opcoes.cend(); ++it) SaveSetting("zuz3", "config", it.key(), it.value());
+        Define_Pastas();
+        Pega_Opcoes_Configuracao();
+        Localiza_BancoDados();
+        tela = std::make_unique<frmParametros>(
+            LigacoesParametros{[this](bool mostrar) { nomesVisivel = mostrar; }, [this] { ++parametros; }});
+    }
+    template <class T> T* c(const char* nome, int indice = -1) { return acha<T>(tela.get(), nome, indice); }
+    QString opcao(const char* chave) { return GetSetting("zuz3", "config", chave, "<ausente>"); }
+
+    std::unique_ptr<frmParametros> tela;
+    std::optional<bool> nomesVisivel;
+    int parametros = 0;
+};
+
+QStringList linhas(QListWidget* l) {
+    QStringList t;
+    for (int i = 0; i < l->count(); ++i) t << l->item(i)->text() + (l->item(i)->isSelected() ? "*" : "");
+    return t;
+}
+
+const QString Reinicie =
+    "O programa vai encerrar.\rPor favor reinicie o programa para ele carregar as novas configurações.";
+
+} // namespace
+
+class TesteParametros : public QObject {
+    Q_OBJECT
+
+private slots:
+    void abreComAsOpcoes();
+    void sairSemMexerGuardaTudoIgual();
+    void caixaOuGrupoPedeReinicio_data();
+    void caixaOuGrupoPedeReinicio();
+    void gruposEscolhidosViramTexto();
+    void grupoSemBarraFinalPerdeOUltimo();
+    void opcaoDeInicioForaDaFaixa();
+    void dialogoCanceladoNaoMudaNada();
+    void bancoEscolhidoVaiParaODbTxtEEhAberto();
+    void diagnosticoDePastas_data();
+    void diagnosticoDePastas();
+    void pastaDoCaminho_data();
+    void pastaDoCaminho();
+
+    void verificacaoDeVersaoContaAntesDeAbrir();
+    void sobreMostraAVersao();
+
+    void sairPerguntaSoComAlteracoes();
+    void configEsvaziaAGrade();
+    void f1NaTelaPrincipalAbreAAjuda();
+    void contasRecarregaOsSeletoresAoFechar();
+};
+
+void TesteParametros::abreComAsOpcoes() {
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_Zelvan", "True"}, {"Opc_dtVenc", "1"}, {"Opc_Iniciar_Listar", "1"},
+                       {"Opc_Grupos_Pagar", "3|7|"}, {"Opc_Grupos_Receber", "5|"}});
+    QVERIFY(p.c<QRadioButton>("optDtVenc", 1)->isChecked());
+    QVERIFY(p.c<QRadioButton>("optIniciar", 1)->isChecked());
+    QVERIFY(p.c<QCheckBox>("chkUsarZelvan")->isChecked());
+    QCOMPARE(p.c<QCheckBox>("chkUsarZelvan")->text(), "Usar grupos e nomes de  pessoas do Zelvan");
+    QVERIFY(p.c<QWidget>("fraPagar")->isEnabled());
+    QCOMPARE(linhas(p.c<QListWidget>("lstPagar")), (QStringList{" -Família*", "d-Antigo", " -Firmas*"}));
+    QCOMPARE(linhas(p.c<QListWidget>("lstReceber")), (QStringList{" -Família", "d-Antigo*", " -Firmas"}));
+    QCOMPARE(p.c<QLineEdit>("txtBancoPadrao")->text(), amb.pastaAppData() + "brelvo.dbk");
+    QVERIFY(!p.tela->marcaBanco());
+    QVERIFY(!p.tela->marcaGrupos());
+}
+
+void TesteParametros::sairSemMexerGuardaTudoIgual() {
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_dtVenc", "1"}, {"Opc_Iniciar_Listar", "3"}, {"Opc_Grupos_Pagar", "3|"}});
+    p.c<QPushButton>("cmdVoltar")->click();
+    QCOMPARE(p.opcao("Opc_dtVenc"), "1");
+    QCOMPARE(p.opcao("Opc_Zelvan"), "False");
+    QCOMPARE(p.opcao("Opc_Grupos_Pagar"), "");
+    QCOMPARE(p.opcao("Opc_Grupos_Receber"), "");
+    QCOMPARE(p.opcao("Opc_Iniciar_Listar"), "3");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(amb.plataforma.encerramentos, 0);
+    QCOMPARE(p.parametros, 1);
+    QCOMPARE(Opc_dtVenc, 1);
+}
+
+void TesteParametros::caixaOuGrupoPedeReinicio_data() {
+    QTest::addColumn<QString>("acao");
+    QTest::newRow("marcar e desmarcar a caixa") << "caixa";
+    QTest::newRow("clicar num grupo") << "grupo";
+}
+
+void TesteParametros::caixaOuGrupoPedeReinicio() {
+    QFETCH(QString, acao);
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_Zelvan", "True"}});
+    if (acao == "caixa") {
+        p.c<QCheckBox>("chkUsarZelvan")->click();
+        QCOMPARE(p.nomesVisivel, std::optional<bool>(true));
+        QVERIFY(p.c<QWidget>("lstPagar")->isHidden());
+        p.c<QCheckBox>("chkUsarZelvan")->click();
+        QCOMPARE(p.nomesVisivel, std::optional<bool>(false));
+    } else {
+        auto* lista = p.c<QListWidget>("lstReceber");
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+    }
+    p.c<QPushButton>("cmdVoltar")->click();
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{Reinicie});
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, SemTitulo);
+    QCOMPARE(amb.plataforma.encerramentos, 1);
+    QCOMPARE(p.parametros, 0);
+    QCOMPARE(p.opcao("Opc_Zelvan"), "True");
+}
+
+void TesteParametros::gruposEscolhidosViramTexto() {
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_Zelvan", "True"}});
+    auto* pagar = p.c<QListWidget>("lstPagar");
+    pagar->item(0)->setSelected(true);
+    pagar->item(2)->setSelected(true);
+    QCOMPARE(textoGrupos(pagar), "3|7|");
+    p.c<QPushButton>("cmdVoltar")->click();
+    QCOMPARE(p.opcao("Opc_Grupos_Pagar"), "3|7|");
+    QCOMPARE(p.opcao("Opc_Grupos_Receber"), "");
+}
+
+void TesteParametros::grupoSemBarraFinalPerdeOUltimo() {
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_Zelvan", "True"}, {"Opc_Grupos_Pagar", "3|7"}});
+    QCOMPARE(linhas(p.c<QListWidget>("lstPagar")), (QStringList{" -Família*", "d-Antigo", " -Firmas"}));
+}
+
+void TesteParametros::opcaoDeInicioForaDaFaixa() {
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_Iniciar_Listar", "9"}});
+    for (int i = 0; i < 4; ++i) QVERIFY(!p.c<QRadioButton>("optIniciar", i)->isChecked());
+    p.c<QPushButton>("cmdVoltar")->click();
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"erro"});
+    QCOMPARE(p.opcao("Opc_Iniciar_Listar"), "9");
+}
+
+void TesteParametros::dialogoCanceladoNaoMudaNada() {
+    Ambiente amb;
+    TelaParametros p(amb);
+    const QByteArray dbTxt = conteudo(amb.pastaAppData() + "Db.txt");
+    amb.plataforma.arquivos.enqueue("");
+    p.c<QPushButton>("cmdProcurarBanco")->click();
+    QCOMPARE(amb.plataforma.dialogos, QStringList{"dbk|*.dbk|*.dbk|" + amb.pastaAppData().chopped(1)});
+    QCOMPARE(conteudo(amb.pastaAppData() + "Db.txt"), dbTxt);
+    QVERIFY(!p.tela->marcaBanco());
+    p.c<QPushButton>("cmdVoltar")->click();
+    QCOMPARE(amb.plataforma.encerramentos, 0);
+}
+
+void TesteParametros::bancoEscolhidoVaiParaODbTxtEEhAberto() {
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_Zelvan", "True"}});
+    const QString outro = amb.caminho("outro.dbk");
+    criaBancoTeste(outro, {"CLIENTES"});
+    amb.plataforma.arquivos.enqueue(outro);
+    p.c<QPushButton>("cmdProcurarBanco")->click();
+    QCOMPARE(QString(conteudo(amb.pastaAppData() + "Db.txt")), outro + "\r\n");
+    QCOMPARE(BancoDados->caminho(), outro);
+    QCOMPARE(p.c<QLineEdit>("txtBancoPadrao")->text(), outro);
+    QVERIFY(p.tela->marcaBanco());
+    // The new file's groups (none: start-up just created the table).
+    QCOMPARE(p.c<QListWidget>("lstPagar")->count(), 0);
+    p.c<QPushButton>("cmdAbrirPasta")->click();
+    QCOMPARE(amb.plataforma.pastasMostradas, QStringList{amb.caminho("")});
+    p.c<QPushButton>("cmdVoltar")->click();
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{Reinicie});
+    QCOMPARE(amb.plataforma.encerramentos, 1);
+}
+
+void TesteParametros::diagnosticoDePastas_data() {
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<int>("botao");
+    QTest::addColumn<bool>("mostra");
+    QTest::newRow("shift e botão direito") << int(Qt::ShiftModifier) << int(Qt::RightButton) << true;
+    QTest::newRow("ctrl e shift") << int(Qt::ShiftModifier | Qt::ControlModifier) << int(Qt::RightButton) << false;
+    QTest::newRow("botão esquerdo") << int(Qt::ShiftModifier) << int(Qt::LeftButton) << false;
+}
+
+void TesteParametros::diagnosticoDePastas() {
+    QFETCH(int, modificadores);
+    QFETCH(int, botao);
+    QFETCH(bool, mostra);
+    Ambiente amb;
+    TelaParametros p(amb);
+    QTest::mouseRelease(p.c<QWidget>("Frame1"), Qt::MouseButton(botao), Qt::KeyboardModifiers(modificadores), QPoint(5, 5));
+    const QStringList esperado{"Pasta_Exe = " + Pasta_Exe + "\rPasta_Temp = " + Pasta_Temp + "\rPasta_App_Data = " +
+                               Pasta_App_Data + "\rPasta_System = \rPasta_MeusDocumentos = "};
+    QCOMPARE(amb.plataforma.textosMensagens(), mostra ? esperado : QStringList());
+}
+
+void TesteParametros::pastaDoCaminho_data() {
+    QTest::addColumn<QString>("caminho");
+    QTest::addColumn<QString>("pasta");
+    QTest::newRow("arquivo numa pasta") << "/dados/x.dbk" << "/dados";
+    QTest::newRow("arquivo na raiz") << "/x.dbk" << "/";
+    QTest::newRow("só o nome") << "x.dbk" << "x.dbk";
+    QTest::newRow("em branco") << "   " << "";
+}
+
+void TesteParametros::pastaDoCaminho() {
+    QFETCH(QString, caminho);
+    QFETCH(QString, pasta);
+    QCOMPARE(FolderOfPath(caminho), pasta);
+}
+
+void TesteParametros::verificacaoDeVersaoContaAntesDeAbrir() {
+    Ambiente amb;
+    frmAbout sobre;
+    QStringList contadorAoAbrir;
+    amb.plataforma.aoAbrirEndereco = [&](const QString&) {
+        contadorAoAbrir << GetSetting("zuz3", "config", "qtd_checagem");
+    };
+    acha<QPushButton>(&sobre, "cmdVerificVersao")->click();
+    acha<QPushButton>(&sobre, "cmdVerificVersao")->click();
+    const QString base = "http://www.quenda.com.br/quenda/downl/t_verificacao_versao.php?pgm=BRELVO&lng=PORT-BR&"
+                         "ma=1&mi=2&re=1&chk=";
+    QCOMPARE(amb.plataforma.enderecos, (QStringList{base + "1", base + "2"}));
+    QCOMPARE(contadorAoAbrir, (QStringList{"1", "2"}));
+}
+
+void TesteParametros::sobreMostraAVersao() {
+    Ambiente amb;
+    SaveSetting("zuz3", "config", "Opc_SiteFabricante", "exemplo.com.br");
+    frmAbout sobre;
+    QCOMPARE(acha<QLabel>(&sobre, "lblVersao")->text(), "1.2.1");
+    QCOMPARE(acha<QLabel>(&sobre, "lblVersao")->toolTip(), "1.2.1");
+    QCOMPARE(acha<QLabel>(&sobre, "lblLink")->text(), "exemplo.com.br/quenda/sistemas/brelvo");
+    QTest::mouseClick(acha<QLabel>(&sobre, "lblLink"), Qt::LeftButton);
+    QCOMPARE(amb.plataforma.enderecos, QStringList{"http://exemplo.com.br/quenda/sistemas/brelvo"});
+}
+
+void TesteParametros::sairPerguntaSoComAlteracoes() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Grupos);
+    t.aperta("cmdSair");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(amb.plataforma.encerramentos, 1);
+
+    t.aperta("cmdMovNovo");
+    t.c<QLineEdit>("txtObservacao")->setText("pendente");
+    amb.plataforma.respostas.enqueue(Resposta::Nao);
+    t.aperta("cmdSair");
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Deseja sair sem salvar ?"});
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
+    QCOMPARE(amb.plataforma.encerramentos, 1);
+    QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), "pendente");
+    amb.plataforma.respostas.enqueue(Resposta::Sim);
+    t.aperta("cmdSair");
+    QCOMPARE(amb.plataforma.encerramentos, 2);
+}
+
+void TesteParametros::configEsvaziaAGrade() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Grupos);
+    t.lista();
+    QCOMPARE(t.linhas(), 2);
+    QString aberta;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            aberta = modal->objectName();
+            modal->close();
+        }
+    });
+    t.aperta("cmdParametros");
+    QCOMPARE(aberta, "frmParametros");
+    QCOMPARE(t.linhas(), 1);
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "10,00");
+    QCOMPARE(amb.plataforma.encerramentos, 0);
+}
+
+void TesteParametros::f1NaTelaPrincipalAbreAAjuda() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Grupos);
+    t.tela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&t.tela));
+    auto* caixa = t.c<QLineEdit>("txtDe");
+    caixa->setFocus();
+    QTest::keyClick(caixa, Qt::Key_F1);
+    t.aperta("cmdAjuda");
+    const QString ajuda = "http://www.quenda.com.br/quenda/sistemas/brelvo/t_free_software.php?haba=HELP";
+    QCOMPARE(amb.plataforma.enderecos, (QStringList{ajuda, ajuda}));
+    t.tela.hide();
+}
+
+void TesteParametros::contasRecarregaOsSeletoresAoFechar() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Grupos);
+    QString aberta;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            aberta = modal->objectName();
+            BancoDados->executa("insert into CONTAS values (2, 'Nova', 2, ' ')");
+            modal->close();
+        }
+    });
+    t.aperta("cmdContas");
+    QCOMPARE(aberta, "frmNomesContas");
+    QCOMPARE(t.c<QComboBox>("cmbContas")->count(), 3);
+    QCOMPARE(t.tela.tipos_contas[2], "2");
+}
+
+QTEST_MAIN(TesteParametros)
+#include "tst_parametros.moc"
