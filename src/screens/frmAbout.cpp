@@ -2,6 +2,7 @@
 
 #include "app/Globais.h"
 #include "app/Sobre.h"
+#include "screens/Controles.h"
 #include "screens/Protecao.h"
 
 #include <QEvent>
@@ -17,23 +18,13 @@ QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int 
     return l;
 }
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, int x, int y, int largura, int altura) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setGeometry(x, y, largura, altura);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 frmAbout::frmAbout(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(TituloSistema);
     setFixedSize(400, 230);
-    QFont fonte = font();
-    fonte.setPixelSize(11);
-    setFont(fonte);
+    usaFonteDaTela(this);
 
     auto* lblPER = rotulo(this, "lblPER", TituloSistema, 16, 12, 368, 36);
     QFont grande = lblPER->font();
@@ -58,13 +49,12 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai) {
     }
 
     const QString dica = QStringLiteral("Abre página no navegador informando a versão mais nova do programa.");
-    auto* cmdVerificVersao = botao(this, "cmdVerificVersao", QStringLiteral("Check\n&Version"), 16, 166, 96, 48);
-    cmdVerificVersao->setToolTip(dica);
-    // A second check button, which does nothing of its own.
-    auto* cmdVerificVersao3 = botao(this, "cmdVerificVersao3", QStringLiteral("Check &Version"), 120, 166, 110, 48);
-    cmdVerificVersao3->setToolTip(dica);
+    auto* cmdVerificVersao = botao(this, "cmdVerificVersao", QStringLiteral("Check\n&Version"), dica, 16, 166, 96, 48);
+    // A second check button, which does nothing of its own: kept out of sight.
+    auto* cmdVerificVersao3 =
+        botao(this, "cmdVerificVersao3", QStringLiteral("Check &Version"), dica, 120, 166, 110, 48);
     cmdVerificVersao3->hide();
-    auto* cmdOK = botao(this, "cmdOK", QStringLiteral("OK"), 300, 182, 84, 32);
+    auto* cmdOK = botao(this, "cmdOK", QStringLiteral("OK"), QString(), 300, 182, 84, 32);
 
     connect(cmdVerificVersao, &QPushButton::clicked, this, [this] { protege([&] { cmdVerificVersao_Click(); }); });
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

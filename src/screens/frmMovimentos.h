@@ -45,6 +45,7 @@ public:
     // Grid and total.
     void Limpa_grid();
     void mostraTotal(Dinheiro total);
+    void pintaTotal(Dinheiro total); // the label's text and colour only
     void flxMovi_Click();
     void flxMovi_DblClick(int coluna);
     // The current row and the other end of the selection (0: the header, no movement row).

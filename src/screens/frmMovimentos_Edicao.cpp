@@ -154,10 +154,7 @@ void frmMovimentos::atualizaLinhaSalva(const QString& numero) {
     const Dinheiro total = Dinheiro::le(lblTotal->text()).value_or(Dinheiro());
     const Dinheiro valor = Dinheiro::le(m_modelo->texto(r, Coluna::Valor)).value_or(Dinheiro());
     valor_anterior = total - valor_anterior + valor;
-    lblTotal->setText(valor_anterior.formata());
-    QPalette cores = lblTotal->palette();
-    cores.setColor(QPalette::WindowText, valor_anterior > Dinheiro() ? QColor(0, 0, 255) : QColor(255, 0, 0));
-    lblTotal->setPalette(cores);
+    pintaTotal(valor_anterior); // the tool tip keeps the listing's text
 }
 
 void frmMovimentos::Poe_valor(int& linha) {

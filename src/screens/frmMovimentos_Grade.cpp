@@ -38,16 +38,20 @@ void frmMovimentos::Limpa_grid() {
 
 void frmMovimentos::mostraTotal(Dinheiro total) {
     const QString texto = total.formata();
-    lblTotal->setText(texto);
+    pintaTotal(total);
     lblTotal->setToolTip(texto);
-    QPalette cores = lblTotal->palette();
-    cores.setColor(QPalette::WindowText, total > Dinheiro() ? QColor(0, 0, 255) : QColor(255, 0, 0));
-    lblTotal->setPalette(cores);
     if (texto.size() > 10) {
         // Large totals get a wider label; nothing narrows it again.
         lblTotal->setGeometry(0, lblTotal->y(), 1200 / 15, lblTotal->height());
         fraTotal->resize(80, fraTotal->height());
     }
+}
+
+void frmMovimentos::pintaTotal(Dinheiro total) {
+    lblTotal->setText(total.formata());
+    QPalette cores = lblTotal->palette();
+    cores.setColor(QPalette::WindowText, total > Dinheiro() ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    lblTotal->setPalette(cores);
 }
 
 int frmMovimentos::linhaAtual() const {

@@ -4,6 +4,7 @@
 
 #include "movements/ModeloGrade.h"
 #include "screens/CaixaData.h"
+#include "screens/Controles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,29 +17,6 @@
 #include <QTableView>
 
 namespace {
-
-template <class T> T* cria(QWidget* pai, const char* nome, int x, int y, int largura, int altura) {
-    auto* w = new T(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    w->setGeometry(x, y, largura, altura);
-    return w;
-}
-
-QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int x,
-                   int y, int largura, int altura = 26) {
-    auto* b = cria<QPushButton>(pai, nome, x, y, largura, altura);
-    b->setText(legenda);
-    b->setToolTip(dica);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QGroupBox* moldura(QWidget* pai, const char* nome, const QString& legenda, int x, int y, int largura,
-                   int altura) {
-    auto* f = cria<QGroupBox>(pai, nome, x, y, largura, altura);
-    f->setTitle(legenda);
-    return f;
-}
 
 void rotulo(QWidget* pai, const QString& texto, int x, int y, int largura) {
     auto* l = new QLabel(texto, pai);
@@ -56,10 +34,7 @@ QComboBox* lista(QWidget* pai, const char* nome, int x, int y, int largura) {
 void frmMovimentos::criaControles() {
     setObjectName(QStringLiteral("frmMovimentos"));
     setFixedSize(856, 644);
-    // The designed positions and widths suit a small dialog font.
-    QFont fonte = font();
-    fonte.setPixelSize(11);
-    setFont(fonte);
+    usaFonteDaTela(this);
 
     flxMovi = cria<QTableView>(this, "flxMovi", 8, 8, 760, 362);
     m_modelo = new ModeloGrade(this);

@@ -4,6 +4,7 @@
 #include "app/Globais.h"
 #include "data/ArquivoDb.h"
 #include "data/Banco.h"
+#include "screens/Controles.h"
 #include "screens/Protecao.h"
 #include "settings/Configuracao.h"
 
@@ -19,19 +20,6 @@
 #include <QStyle>
 
 namespace {
-
-template <class T> T* cria(QWidget* pai, const char* nome, int x, int y, int largura, int altura) {
-    auto* w = new T(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    w->setGeometry(x, y, largura, altura);
-    return w;
-}
-
-QGroupBox* moldura(QWidget* pai, const char* nome, const QString& titulo, int x, int y, int largura, int altura) {
-    auto* f = cria<QGroupBox>(pai, nome, x, y, largura, altura);
-    f->setTitle(titulo);
-    return f;
-}
 
 // The leading number of a text, as the stored groups are read.
 qint64 valorInicial(const QString& texto) {
@@ -78,9 +66,7 @@ frmParametros::frmParametros(LigacoesParametros ligacoes, QWidget* pai) : QDialo
 
 void frmParametros::criaControles() {
     setFixedSize(520, 432);
-    QFont fonte = font();
-    fonte.setPixelSize(11);
-    setFont(fonte);
+    usaFonteDaTela(this);
 
     auto* fraIniciar = moldura(this, "fraIniciar", QStringLiteral("Ao iniciar o programa, listar "), 8, 8, 248, 112);
     auto* grupoIniciar = new QButtonGroup(this);
@@ -124,20 +110,14 @@ void frmParametros::criaControles() {
 
     auto* fraBanco = moldura(this, "fraBanco", QStringLiteral("Banco de Dados Padrão"), 8, 330, 504, 58);
     txtBancoPadrao = cria<QLineEdit>(fraBanco, "txtBancoPadrao", 8, 22, 400, 26);
-    cmdProcurarBanco = cria<QPushButton>(fraBanco, "cmdProcurarBanco", 414, 21, 40, 28);
+    cmdProcurarBanco = botao(fraBanco, "cmdProcurarBanco", QString(), QStringLiteral("Localizar o banco de dados"),
+                             414, 21, 40, 28);
     cmdProcurarBanco->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    cmdProcurarBanco->setToolTip(QStringLiteral("Localizar o banco de dados"));
-    cmdAbrirPasta = cria<QPushButton>(fraBanco, "cmdAbrirPasta", 458, 21, 40, 28);
+    cmdAbrirPasta = botao(fraBanco, "cmdAbrirPasta", QString(), QStringLiteral("Abrir a pasta"), 458, 21, 40, 28);
     cmdAbrirPasta->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    cmdAbrirPasta->setToolTip(QStringLiteral("Abrir a pasta"));
 
-    cmdAjuda = cria<QPushButton>(this, "cmdAjuda", 8, 396, 40, 28);
-    cmdAjuda->setText(QStringLiteral("?"));
-    cmdAjuda->setToolTip(QStringLiteral("AJUDA desta tela"));
-    cmdVoltar = cria<QPushButton>(this, "cmdVoltar", 412, 396, 100, 28);
-    cmdVoltar->setText(QStringLiteral("&Voltar"));
-    cmdVoltar->setToolTip(QStringLiteral("Voltar"));
-    for (QPushButton* b : {cmdProcurarBanco, cmdAbrirPasta, cmdAjuda, cmdVoltar}) b->setAutoDefault(false);
+    cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("?"), QStringLiteral("AJUDA desta tela"), 8, 396, 40, 28);
+    cmdVoltar = botao(this, "cmdVoltar", QStringLiteral("&Voltar"), QStringLiteral("Voltar"), 412, 396, 100, 28);
 
     connect(chkUsarZelvan, &QCheckBox::clicked, this, [this] { protege([&] { chkUsarZelvan_Click(); }); });
     connect(cmdProcurarBanco, &QPushButton::clicked, this, [this] { protege([&] { cmdProcurarBanco_Click(); }); });

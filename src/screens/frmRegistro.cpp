@@ -2,6 +2,7 @@
 
 #include "app/Globais.h"
 #include "data/Banco.h"
+#include "screens/Controles.h"
 #include "screens/Protecao.h"
 
 #include <QButtonGroup>
@@ -18,12 +19,7 @@ const QColor Amarelo(250, 250, 200);
 const QColor Branco(255, 255, 255);
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int y) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setToolTip(dica);
-    b->setAutoDefault(false);
-    b->setGeometry(332, y, 100, 28);
-    return b;
+    return ::botao(pai, nome, legenda, dica, 332, y, 100, 28);
 }
 
 } // namespace
@@ -41,9 +37,7 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
                                 const QString& dicaExcluir) {
     setWindowTitle(TituloSistema);
     setFixedSize(440, m_def.comTipo ? 380 : 350);
-    QFont fonte = font();
-    fonte.setPixelSize(11);
-    setFont(fonte);
+    usaFonteDaTela(this);
 
     lblGrupos = new QLabel(instrucao, this);
     lblGrupos->setObjectName(QStringLiteral("lblGrupos"));

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+// Controls at their designed positions, named for what they are.
+template <class T> T* cria(QWidget* pai, const char* nome, int x, int y, int largura, int altura) {
+    auto* w = new T(pai);
+    w->setObjectName(QString::fromLatin1(nome));
+    w->setGeometry(x, y, largura, altura);
+    return w;
+}
+
+inline QGroupBox* moldura(QWidget* pai, const char* nome, const QString& titulo, int x, int y, int largura,
+                          int altura) {
+    auto* f = cria<QGroupBox>(pai, nome, x, y, largura, altura);
+    f->setTitle(titulo);
+    return f;
+}
+
+inline QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int x, int y,
+                          int largura, int altura = 26) {
+    auto* b = cria<QPushButton>(pai, nome, x, y, largura, altura);
+    b->setText(legenda);
+    b->setToolTip(dica);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The screens' designed positions and widths suit a small dialog font.
+inline void usaFonteDaTela(QWidget* tela) {
+    QFont fonte = tela->font();
+    fonte.setPixelSize(11);
+    tela->setFont(fonte);
+}
