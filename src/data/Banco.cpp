@@ -40,7 +40,8 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo) : m_caminh
 }
 
 Banco::~Banco() {
-    sqlite3_close(m_db);
+    // A statement still open keeps the connection until it is finalized.
+    sqlite3_close_v2(m_db);
 }
 
 void Banco::executa(const QString& sql, const Parametros& parametros) {

@@ -34,7 +34,10 @@ QString filtroDialogo(const QString& filtro) {
 }
 
 Resposta PlataformaQt::mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) {
-    QMessageBox caixa(QMessageBox::NoIcon, titulo.value_or(tituloPadrao()), texto,
+    // Lines of a message are separated by carriage returns.
+    QString linhas = texto;
+    linhas.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    QMessageBox caixa(QMessageBox::NoIcon, titulo.value_or(tituloPadrao()), linhas,
                       botoes == Botoes::OK ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No,
                       janelaAtiva());
     // Texts are shown as written, never read as markup.
