@@ -49,7 +49,8 @@ Ambiente::~Ambiente() {
 
 void criaBancoTeste(const QString& caminho, const QStringList& tabelas) {
     Banco banco(caminho, senhaBanco(), Banco::Modo::Criar);
-    for (const QString& t : tabelas) criaTabelaDoSistema(banco, tabelaDoSistema(t));
+    for (const QString& t : tabelas)
+        criaTabelaDoSistema(banco, tabelaDoSistema(t));
 }
 
 QString shellSqlcipher(const QString& caminho, const QString& script, const QString& senha) {
@@ -79,10 +80,12 @@ void criaBancoPadrao(const Ambiente& amb, const QStringList& comandos) {
     QDir().mkpath(amb.pastaAppData());
     const QString caminho = amb.pastaAppData() + "brelvo.dbk";
     QStringList tabelas;
-    for (const DefTabela& t : tabelasDoSistema()) tabelas << t.nome;
+    for (const DefTabela& t : tabelasDoSistema())
+        tabelas << t.nome;
     criaBancoTeste(caminho, tabelas);
     Banco banco(caminho, senhaBanco());
-    for (const QString& c : comandos) banco.executa(c);
+    for (const QString& c : comandos)
+        banco.executa(c);
 }
 
 QObject* achaObjeto(QObject* raiz, const QString& nome, int indice) {

@@ -30,8 +30,7 @@ private:
 void criaBancoTeste(const QString& caminho, const QStringList& tabelas);
 // Runs the standard sqlcipher shell on a file with the configured key and a script; gives
 // what it printed. Fails the test when the shell fails.
-QString shellSqlcipher(const QString& caminho, const QString& script,
-                       const QString& senha = QString());
+QString shellSqlcipher(const QString& caminho, const QString& script, const QString& senha = QString());
 // The bytes of a file, to prove it was not touched.
 QByteArray conteudo(const QString& caminho);
 void escreveArquivo(const QString& caminho, const QByteArray& bytes);

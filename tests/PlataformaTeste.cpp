@@ -5,8 +5,7 @@
 namespace {
 
 void semResposta(const QString& oQue) {
-    QTest::qFail(qPrintable(QStringLiteral("nenhuma resposta preparada para: ") + oQue), __FILE__,
-                 __LINE__);
+    QTest::qFail(qPrintable(QStringLiteral("nenhuma resposta preparada para: ") + oQue), __FILE__, __LINE__);
 }
 
 } // namespace
@@ -63,6 +62,7 @@ bool PlataformaTeste::abreAjuda(const QString& arquivoAjuda) {
 
 QStringList PlataformaTeste::textosMensagens() const {
     QStringList textos;
-    for (const auto& m : mensagens) textos << m.texto;
+    for (const auto& m : mensagens)
+        textos << m.texto;
     return textos;
 }

@@ -35,13 +35,13 @@ public:
     QDateTime agora() override { return QDateTime(dataHoje, horaAgora); }
 
     // Answers, consumed in order.
-    QQueue<Resposta> respostas;   // Yes/No boxes
-    QQueue<QString> entradas;     // input boxes
-    QQueue<QString> arquivos;     // file dialogs ("" cancels)
+    QQueue<Resposta> respostas; // Yes/No boxes
+    QQueue<QString> entradas;   // input boxes
+    QQueue<QString> arquivos;   // file dialogs ("" cancels)
 
     // What the program asked for.
     QList<MensagemVista> mensagens;
-    QStringList prompts; // input boxes: prompt + "|" + default text
+    QStringList prompts;  // input boxes: prompt + "|" + default text
     QStringList dialogos; // file dialogs: extension + "|" + filter + "|" + folder
     QStringList enderecos;
     QStringList arquivosAbertos;

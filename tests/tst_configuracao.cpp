@@ -59,9 +59,15 @@ void TesteConfiguracao::valorQueNaoConverteLevantaErro_data() {
     QTest::addColumn<QString>("chave");
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("descricao");
-    QTest::newRow("letras no inteiro") << "Opc_dtVenc" << "abc" << "Tipos incompatíveis";
-    QTest::newRow("inteiro grande") << "Opc_Iniciar_Listar" << "70000" << "Estouro";
-    QTest::newRow("booleano") << "Opc_Zelvan" << "talvez" << "Tipos incompatíveis";
+    QTest::newRow("letras no inteiro") << "Opc_dtVenc"
+                                       << "abc"
+                                       << "Tipos incompatíveis";
+    QTest::newRow("inteiro grande") << "Opc_Iniciar_Listar"
+                                    << "70000"
+                                    << "Estouro";
+    QTest::newRow("booleano") << "Opc_Zelvan"
+                              << "talvez"
+                              << "Tipos incompatíveis";
 }
 
 void TesteConfiguracao::valorQueNaoConverteLevantaErro() {

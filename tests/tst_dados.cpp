@@ -19,7 +19,8 @@ namespace {
 
 QStringList nomesCampos(Banco& banco, const QString& tabela) {
     QStringList nomes;
-    for (const DefCampo& c : banco.campos(tabela)) nomes << c.nome;
+    for (const DefCampo& c : banco.campos(tabela))
+        nomes << c.nome;
     return nomes;
 }
 
@@ -89,10 +90,10 @@ void TesteDados::traduzDialeto_data() {
                               "data_venc <= #02/29/2024# order by data_venc"
                            << "select * from MOVIMENTOS  where data_venc >= '2024-02-01' and "
                               "data_venc <= '2024-02-29' order by data_venc";
-    QTest::newRow("data de um dígito") << "x = #2/1/2024#" << "x = '2024-02-01'";
-    QTest::newRow("dentro de aspas nada muda")
-        << "select * from X where o = 'delete * from #01/02/2024# DISTINCTROW'"
-        << "select * from X where o = 'delete * from #01/02/2024# DISTINCTROW'";
+    QTest::newRow("data de um dígito") << "x = #2/1/2024#"
+                                       << "x = '2024-02-01'";
+    QTest::newRow("dentro de aspas nada muda") << "select * from X where o = 'delete * from #01/02/2024# DISTINCTROW'"
+                                               << "select * from X where o = 'delete * from #01/02/2024# DISTINCTROW'";
     QTest::newRow("apóstrofo duplicado") << "o = 'it''s #1/2/2024#' and d = #1/2/2024#"
                                          << "o = 'it''s #1/2/2024#' and d = '2024-01-02'";
     QTest::newRow("demais passam") << "SELECT count(*) from CONTAS inner join X where a <> 'd'"
@@ -153,8 +154,7 @@ void TesteDados::consultaMantemNuloELeCamposPorNomeOuPosicao() {
     criaBancoTeste(amb.caminho("b.dbk"), {"CONTAS", "MOVIMENTOS"});
     Banco banco(amb.caminho("b.dbk"), senhaBanco());
     QVERIFY(!banco.valor("select max(numero) from MOVIMENTOS").isValid());
-    banco.executa("insert into MOVIMENTOS (numero, valor, data_venc) values (?, ?, ?)",
-                  {7, 12.5, QDate(2024, 2, 29)});
+    banco.executa("insert into MOVIMENTOS (numero, valor, data_venc) values (?, ?, ?)", {7, 12.5, QDate(2024, 2, 29)});
     banco.executa("insert into CONTAS (numero, nome, situacao) values (1, 'a', 'd'), "
                   "(2, 'b', ' '), (3, 'c', NULL)");
 
@@ -196,8 +196,7 @@ void TesteDados::conjuntoAdicionaConverteEGravaSoOsCamposDefinidos() {
     QCOMPARE(c.campo("tipo_conta").toInt(), -1);
     QVERIFY(!c.campo("numero_cliente").isValid());
     QVERIFY(!c.campo("tipo_pagamento").isValid());
-    QCOMPARE(banco.valor("select typeof(data_venc) || data_venc from MOVIMENTOS").toString(),
-             "text2024-03-05");
+    QCOMPARE(banco.valor("select typeof(data_venc) || data_venc from MOVIMENTOS").toString(), "text2024-03-05");
 }
 
 void TesteDados::conjuntoRecusaValorQueNaoCabe_data() {
@@ -210,8 +209,7 @@ void TesteDados::conjuntoRecusaValorQueNaoCabe_data() {
     QTest::newRow("inteiro de 16 bits") << "numero_conta" << QVariant(40000)
                                         << "Estouro: o valor 40000 não cabe no campo "
                                            "'numero_conta'.";
-    QTest::newRow("vírgula sozinha") << "valor" << QVariant(",")
-                                     << "Tipo de dados incompatível no campo 'valor'.";
+    QTest::newRow("vírgula sozinha") << "valor" << QVariant(",") << "Tipo de dados incompatível no campo 'valor'.";
     QTest::newRow("data inexistente") << "data_venc" << QVariant("31/04/2024")
                                       << "Tipo de dados incompatível no campo 'data_venc'.";
 }
@@ -286,8 +284,7 @@ void TesteDados::existeTabelaECampoDistinguemMaiusculas() {
     QVERIFY(!Existe_Tabela("clientes", banco));
     QVERIFY(Existe_Campo("CLIENTES", "nome", banco));
     QVERIFY(!Existe_Campo("CLIENTES", "Nome", banco));
-    QCOMPARE(descricaoDe([&] { Existe_Campo("MOVIMENTOS", "numero", banco); }),
-             "no such table: MOVIMENTOS");
+    QCOMPARE(descricaoDe([&] { Existe_Campo("MOVIMENTOS", "numero", banco); }), "no such table: MOVIMENTOS");
 }
 
 void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
@@ -304,14 +301,14 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
         QCOMPARE(BancoDados->campos(t.nome), t.campos);
         QCOMPARE(BancoDados->indices(t.nome), QStringList{"ind1"});
     }
-    QCOMPARE(BancoDados->tabelas(), (QStringList{"CLIENTES", "CONTAS", "MOVIMENTOS", "GRUPOS",
-                                                 "CLIENTES_GRUPOS"}));
+    QCOMPARE(BancoDados->tabelas(), (QStringList{"CLIENTES", "CONTAS", "MOVIMENTOS", "GRUPOS", "CLIENTES_GRUPOS"}));
     QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS").size(), 18);
     BancoDados.reset();
 
     // A standard client with the key reads the file; without it, it cannot.
     const QString tabelas = shellSqlcipher(arquivo, ".tables");
-    for (const QString& t : esperadas) QVERIFY2(tabelas.contains(t), qPrintable(tabelas));
+    for (const QString& t : esperadas)
+        QVERIFY2(tabelas.contains(t), qPrintable(tabelas));
     const QString campos = shellSqlcipher(arquivo, "PRAGMA table_info(MOVIMENTOS);");
     QVERIFY(campos.contains("0|numero|INTEGER"));
     QVERIFY(campos.contains("17|usuario|SMALLINT"));
@@ -322,7 +319,8 @@ void TesteDados::atualizaTabelasNaoTocaArquivoCompleto() {
     Ambiente amb;
     const QString arquivo = amb.caminho("b.dbk");
     QStringList todas;
-    for (const DefTabela& t : tabelasDoSistema()) todas << t.nome;
+    for (const DefTabela& t : tabelasDoSistema())
+        todas << t.nome;
     criaBancoTeste(arquivo, todas);
     const QByteArray antes = conteudo(arquivo);
     QVERIFY(Abre_banco_Dados(arquivo, {}));
@@ -365,17 +363,19 @@ void TesteDados::atualizaCamposAcrescentaSeisCamposPreservandoLinhas() {
     QVERIFY(amb.plataforma.mensagens.isEmpty());
 
     Banco banco(arquivo, senhaBanco());
-    QStringList esperados{"numero",     "numero_conta",   "tipo_conta", "numero_cliente",
-                          "observacao", "valor",          "data_cad",   "data_venc",
-                          "tipo_pagamento", "situacao",   "criar_automatico", "usuario"};
-    for (const DefCampo& c : camposNovosMovimentos()) esperados << c.nome;
+    QStringList esperados{"numero",         "numero_conta", "tipo_conta",       "numero_cliente",
+                          "observacao",     "valor",        "data_cad",         "data_venc",
+                          "tipo_pagamento", "situacao",     "criar_automatico", "usuario"};
+    for (const DefCampo& c : camposNovosMovimentos())
+        esperados << c.nome;
     QCOMPARE(nomesCampos(banco, "MOVIMENTOS"), esperados);
     QCOMPARE(banco.campos("MOVIMENTOS").mid(12), camposNovosMovimentos());
 
     // The old rows read as before, with Null in the six new fields.
     const QString linhasDepois = shellSqlcipher(arquivo, "select * from MOVIMENTOS;");
     QStringList comNulos;
-    for (const QString& l : linhasAntes.split(u'\n', Qt::SkipEmptyParts)) comNulos << l + "||||||";
+    for (const QString& l : linhasAntes.split(u'\n', Qt::SkipEmptyParts))
+        comNulos << l + "||||||";
     QCOMPARE(linhasDepois.split(u'\n', Qt::SkipEmptyParts), comNulos);
     QCOMPARE(banco.valor("select observacao from MOVIMENTOS where numero = 2").toString(), "it's");
 }
@@ -429,20 +429,16 @@ void TesteDados::localizaBancoDados_data() {
     QTest::addColumn<QByteArray>("dbTxtDepois");
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("sem Db.txt") << QByteArray("-") << "" << QByteArray("%1brelvo.dbk\r\n") << "";
-    QTest::newRow("Db.txt em branco") << QByteArray("   \r\n") << ""
-                                      << QByteArray("%1brelvo.dbk\r\n") << "";
-    QTest::newRow("arquivo que falta") << QByteArray("%1falta.dbk\r\n") << ""
-                                       << QByteArray("%1falta.dbk\r\n") << "";
-    QTest::newRow("não é banco") << QByteArray("%1x.dbk\r\n") << "texto"
-                                 << QByteArray("%1x.dbk\r\n")
+    QTest::newRow("Db.txt em branco") << QByteArray("   \r\n") << "" << QByteArray("%1brelvo.dbk\r\n") << "";
+    QTest::newRow("arquivo que falta") << QByteArray("%1falta.dbk\r\n") << "" << QByteArray("%1falta.dbk\r\n") << "";
+    QTest::newRow("não é banco") << QByteArray("%1x.dbk\r\n") << "texto" << QByteArray("%1x.dbk\r\n")
                                  << "Erro ao abrir banco de dados: file is encrypted or is not a "
                                     "database";
-    QTest::newRow("outra senha") << QByteArray("%1x.dbk\r\n") << "senha"
-                                 << QByteArray("%1x.dbk\r\n")
+    QTest::newRow("outra senha") << QByteArray("%1x.dbk\r\n") << "senha" << QByteArray("%1x.dbk\r\n")
                                  << "Erro ao abrir banco de dados: file is encrypted or is not a "
                                     "database";
-    QTest::newRow("sem CLIENTES") << QByteArray("%1x.dbk") << "sem clientes"
-                                  << QByteArray("%1x.dbk") << "Este não é um banco de dados válido.";
+    QTest::newRow("sem CLIENTES") << QByteArray("%1x.dbk") << "sem clientes" << QByteArray("%1x.dbk")
+                                  << "Este não é um banco de dados válido.";
 }
 
 void TesteDados::localizaBancoDados() {
@@ -462,8 +458,7 @@ void TesteDados::localizaBancoDados() {
 
     QVERIFY(!Localiza_BancoDados());
     QCOMPARE(QString(conteudo(pasta + "Db.txt")), QString(dbTxtDepois).replace("%1", pasta));
-    QCOMPARE(amb.plataforma.textosMensagens(),
-             mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    QCOMPARE(amb.plataforma.textosMensagens(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     QCOMPARE(conteudo(arquivo), antes);
     QVERIFY(!QFileInfo::exists(pasta + "brelvo.dbk"));
 }

@@ -20,12 +20,13 @@ const QStringList Cadastros{
 };
 
 QStringList comMovimentos() {
-    return Cadastros + QStringList{
-        "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, data_cad, "
-        "data_venc, tipo_pagamento, situacao, criar_automatico, usuario) values "
-        "(1, 1, 1, 7, 'um', 100, '2024-01-01', '2024-01-10', 5, 1, 0, 0), "
-        "(2, 2, -1, 1, 'dois', 30, '2024-01-01', '2024-01-20', 1, 2, 0, 0), "
-        "(3, 1, 1, 1, 'três', 5, '2024-01-01', '2024-01-30', 1, 2, 0, 0)"};
+    return Cadastros +
+           QStringList{
+               "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, data_cad, "
+               "data_venc, tipo_pagamento, situacao, criar_automatico, usuario) values "
+               "(1, 1, 1, 7, 'um', 100, '2024-01-01', '2024-01-10', 5, 1, 0, 0), "
+               "(2, 2, -1, 1, 'dois', 30, '2024-01-01', '2024-01-20', 1, 2, 0, 0), "
+               "(3, 1, 1, 1, 'três', 5, '2024-01-01', '2024-01-30', 1, 2, 0, 0)"};
 }
 
 qint64 quantos() {
@@ -89,9 +90,10 @@ void TesteEdicao::primeiroMovimentoRecebeNumeroUm() {
     QVERIFY(!c.campo("documento").isValid());
 
     QCOMPARE(t.linhas(), 2);
-    const QStringList linha{"1", "Salário", "Maria", "05/03/2024", "1.234,50", "it's <b>", "12/12/2026", "Outro",
-                            "1", "7", "999", "0", "", ""};
-    for (int coluna = 0; coluna < Coluna::Total; ++coluna) QCOMPARE(t.celula(1, coluna), linha[coluna]);
+    const QStringList linha{"1",     "Salário", "Maria", "05/03/2024", "1.234,50", "it's <b>", "12/12/2026",
+                            "Outro", "1",       "7",     "999",        "0",        "",         ""};
+    for (int coluna = 0; coluna < Coluna::Total; ++coluna)
+        QCOMPARE(t.celula(1, coluna), linha[coluna]);
     QCOMPARE(t.c<QLabel>("lblTotal")->text(), "1.234,50");
     QVERIFY(!t.c<QWidget>("cmbContas")->isEnabled());
     QVERIFY(!t.c<QWidget>("cmdMovSalvar")->isEnabled());
@@ -135,13 +137,35 @@ void TesteEdicao::salvarRecusa_data() {
     QTest::addColumn<QString>("vencimento");
     QTest::addColumn<QString>("cadastro");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("sem conta") << 0 << "10" << "01/02/2024" << "" << "Informar pelo menos os 3 campos obrigatórios - Conta, data vencimento e valor.";
-    QTest::newRow("sem valor") << 1 << "" << "01/02/2024" << "" << "Informar pelo menos os 3 campos obrigatórios - Conta, data vencimento e valor.";
-    QTest::newRow("sem vencimento, só o mês") << 1 << "10" << "" << "" << "Informar pelo menos os 3 campos obrigatórios - Conta, data vencimento e valor.";
-    QTest::newRow("vencimento inválido") << 1 << "10" << "31/04/2024" << "" << "Data vencimento inválida";
-    QTest::newRow("cadastro inválido") << 1 << "10" << "01/02/2024" << "30/02/2024" << "Data cadastro inválida";
-    QTest::newRow("conta sem sinal") << 3 << "10" << "01/02/2024" << "" << "Conta inválida, não é nem de crédio nem débito.";
-    QTest::newRow("vírgula colada sozinha") << 1 << "," << "01/02/2024" << "" << "Valor inválido: informe um número, por exemplo 1.234,56.";
+    QTest::newRow("sem conta") << 0 << "10"
+                               << "01/02/2024"
+                               << ""
+                               << "Informar pelo menos os 3 campos obrigatórios - Conta, data vencimento e valor.";
+    QTest::newRow("sem valor") << 1 << ""
+                               << "01/02/2024"
+                               << ""
+                               << "Informar pelo menos os 3 campos obrigatórios - Conta, data vencimento e valor.";
+    QTest::newRow("sem vencimento, só o mês")
+        << 1 << "10"
+        << ""
+        << ""
+        << "Informar pelo menos os 3 campos obrigatórios - Conta, data vencimento e valor.";
+    QTest::newRow("vencimento inválido") << 1 << "10"
+                                         << "31/04/2024"
+                                         << ""
+                                         << "Data vencimento inválida";
+    QTest::newRow("cadastro inválido") << 1 << "10"
+                                       << "01/02/2024"
+                                       << "30/02/2024"
+                                       << "Data cadastro inválida";
+    QTest::newRow("conta sem sinal") << 3 << "10"
+                                     << "01/02/2024"
+                                     << ""
+                                     << "Conta inválida, não é nem de crédio nem débito.";
+    QTest::newRow("vírgula colada sozinha") << 1 << ","
+                                            << "01/02/2024"
+                                            << ""
+                                            << "Valor inválido: informe um número, por exemplo 1.234,56.";
 }
 
 void TesteEdicao::salvarRecusa() {
@@ -255,7 +279,10 @@ void TesteEdicao::exclusaoDeUmMovimento() {
 
 void TesteEdicao::exclusaoEmBloco() {
     Ambiente amb;
-    TelaMovimentos t(amb, comMovimentos() + QStringList{"insert into MOVIMENTOS (numero, tipo_conta, valor, data_venc) values (4, 1, 1, '2024-02-01')"});
+    TelaMovimentos t(
+        amb, comMovimentos() +
+                 QStringList{
+                     "insert into MOVIMENTOS (numero, tipo_conta, valor, data_venc) values (4, 1, 1, '2024-02-01')"});
     t.lista();
     t.clica(3, 1);
     amb.plataforma.respostas.enqueue(Resposta::Sim);

@@ -42,7 +42,9 @@ QStringList linhas() {
         QStringList campos;
         for (int i = 0; i < c.numeroCampos(); ++i) {
             const QVariant v = c.campo(i);
-            campos << (!v.isValid() ? "NULL" : v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
+            campos << (!v.isValid()                     ? "NULL"
+                       : v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate)
+                                                        : v.toString());
         }
         saida << campos.join('|');
     }
@@ -149,11 +151,13 @@ void TesteGeracao::guardaExigeListagemSoDeAutomaticos() {
     } else if (filtro == "todos") {
         t.lista();
     }
-    if (marcar != t.c<QCheckBox>("chkSoAutomaticos")->isChecked()) t.c<QCheckBox>("chkSoAutomaticos")->setChecked(marcar);
+    if (marcar != t.c<QCheckBox>("chkSoAutomaticos")->isChecked())
+        t.c<QCheckBox>("chkSoAutomaticos")->setChecked(marcar);
     const QStringList antes = linhas();
     t.aperta("cmdGerarAutomaticos");
-    QCOMPARE(amb.plataforma.textosMensagens(),
-             QStringList{"Antes de gerar movimentos automáticos,\rmande listar os Só os Automáticos para ter certeza."});
+    QCOMPARE(
+        amb.plataforma.textosMensagens(),
+        QStringList{"Antes de gerar movimentos automáticos,\rmande listar os Só os Automáticos para ter certeza."});
     QVERIFY(amb.plataforma.prompts.isEmpty());
     QCOMPARE(linhas(), antes);
 }
@@ -173,9 +177,12 @@ void TesteGeracao::respostaVaziaNaoFazNada() {
 void TesteGeracao::respostaRecusada_data() {
     QTest::addColumn<QString>("resposta");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("5/2025") << "5/2025" << "Formato informado incorreto, informe na forma mm/aaaa - ex: 05/2008 ";
-    QTest::newRow("mês passado") << "11/2026" << "Não foi gerado, mes anterior ao mes atual.";
-    QTest::newRow("ano passado") << "12/2025" << "Não foi gerado, mes anterior ao mes atual.";
+    QTest::newRow("5/2025") << "5/2025"
+                            << "Formato informado incorreto, informe na forma mm/aaaa - ex: 05/2008 ";
+    QTest::newRow("mês passado") << "11/2026"
+                                 << "Não foi gerado, mes anterior ao mes atual.";
+    QTest::newRow("ano passado") << "12/2025"
+                                 << "Não foi gerado, mes anterior ao mes atual.";
 }
 
 void TesteGeracao::respostaRecusada() {
@@ -201,12 +208,12 @@ void TesteGeracao::geraCopiasEPassaAMarca() {
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Foram criados  2 movimentos."});
     QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
     QCOMPARE(linhas(), (QStringList{
-        "1|1|1|1|salário|5432.1|2024-01-01|2026-11-10|4|2|0|0",
-        "2|2|-1|NULL|it's|1800|2024-01-01|2026-11-30|NULL|1|0|0",
-        "5|2|-1|1|comum|10|2024-01-01|2026-11-05|1|1|0|0",
-        "6|1|1|1|salário|5432.1|2026-12-12|2027-02-10|4|0|1|0",
-        "7|2|-1|NULL|it's|1800|2026-12-12|2027-02-28|NULL|0|1|0",
-    }));
+                           "1|1|1|1|salário|5432.1|2024-01-01|2026-11-10|4|2|0|0",
+                           "2|2|-1|NULL|it's|1800|2024-01-01|2026-11-30|NULL|1|0|0",
+                           "5|2|-1|1|comum|10|2024-01-01|2026-11-05|1|1|0|0",
+                           "6|1|1|1|salário|5432.1|2026-12-12|2027-02-10|4|0|1|0",
+                           "7|2|-1|NULL|it's|1800|2026-12-12|2027-02-28|NULL|0|1|0",
+                       }));
     QCOMPARE(t.linhas(), 1);
     QCOMPARE(t.c<QLineEdit>("txtDe")->displayText(), "  /  /    ");
     QCOMPARE(t.c<QLabel>("lblTotal")->text(), total);

@@ -99,8 +99,12 @@ void TesteGrade::datasInvalidasParamALista_data() {
     QTest::addColumn<QString>("de");
     QTest::addColumn<QString>("ate");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("de") << "31/04/2024" << "" << "Data De inválida";
-    QTest::newRow("até") << "" << "29/02/2023" << "Data Até incorreta.";
+    QTest::newRow("de") << "31/04/2024"
+                        << ""
+                        << "Data De inválida";
+    QTest::newRow("até") << ""
+                         << "29/02/2023"
+                         << "Data Até incorreta.";
 }
 
 void TesteGrade::datasInvalidasParamALista() {
@@ -136,13 +140,14 @@ void TesteGrade::celulasECores() {
     t.lista();
     // Sorted by due date: 4, 1, 2, 3.
     QCOMPARE(t.tela.modelo()->linhas(), 5);
-    const QStringList semTipo{"4", "Salário", "João", "15/01/2024", "0,00", "x", "01/01/2024", "", "1", "1", "0", "0", "", ""};
-    const QStringList credito{"1", "Salário", "João", "10/02/2024", "1.234,50", "salário", "01/02/2024",
-                              "Boleto", "1", "1", "5", "1", "Em Aberto", "X"};
-    const QStringList debito{"2", "Aluguel", "", "20/02/2024", "-1.234,50", "aluguel", "02/02/2024",
-                             "Outro", "2", "0", "999", "0", " ", ""};
-    const QStringList desativada{"3", "", "Maria", "05/03/2024", "-100,00", "", "  /  /    ", "", "3", "2", "6",
-                                 "999", "Outra", ""};
+    const QStringList semTipo{"4", "Salário", "João", "15/01/2024", "0,00", "x", "01/01/2024",
+                              "",  "1",       "1",    "0",          "0",    "",  ""};
+    const QStringList credito{"1",      "Salário", "João", "10/02/2024", "1.234,50", "salário",   "01/02/2024",
+                              "Boleto", "1",       "1",    "5",          "1",        "Em Aberto", "X"};
+    const QStringList debito{"2",     "Aluguel", "",  "20/02/2024", "-1.234,50", "aluguel", "02/02/2024",
+                             "Outro", "2",       "0", "999",        "0",         " ",       ""};
+    const QStringList desativada{"3", "",  "Maria", "05/03/2024", "-100,00", "",      "  /  /    ",
+                                 "",  "3", "2",     "6",          "999",     "Outra", ""};
     const QList<QStringList> esperadas{semTipo, credito, debito, desativada};
     for (int linha = 1; linha <= 4; ++linha)
         for (int coluna = 0; coluna < Coluna::Total; ++coluna)
@@ -185,8 +190,10 @@ void TesteGrade::totalEAlargamento_data() {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("total");
     QTest::addColumn<int>("largura");
-    QTest::newRow("12 caracteres alarga") << "1234567.89" << "1.234.567,89" << 80;
-    QTest::newRow("10 caracteres não") << "123456.78" << "123.456,78" << 63;
+    QTest::newRow("12 caracteres alarga") << "1234567.89"
+                                          << "1.234.567,89" << 80;
+    QTest::newRow("10 caracteres não") << "123456.78"
+                                       << "123.456,78" << 63;
 }
 
 void TesteGrade::totalEAlargamento() {
@@ -332,7 +339,8 @@ void TesteGrade::contaDoPainelMostraOSinal() {
     auto* contas = t.c<QComboBox>("cmbContas");
     auto* mais = t.c<QLabel>("imgMais");
     auto* menos = t.c<QLabel>("imgMenos");
-    const QList<std::tuple<int, bool, bool>> casos{{1, true, false}, {2, false, true}, {3, false, false}, {0, false, false}, {-1, false, false}};
+    const QList<std::tuple<int, bool, bool>> casos{
+        {1, true, false}, {2, false, true}, {3, false, false}, {0, false, false}, {-1, false, false}};
     for (const auto& [linha, vemMais, vemMenos] : casos) {
         contas->setCurrentIndex(linha);
         QCOMPARE(!mais->isHidden(), vemMais);

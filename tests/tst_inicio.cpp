@@ -31,7 +31,8 @@ const QStringList Cadastros{
 
 QStringList textos(QComboBox* c) {
     QStringList t;
-    for (int i = 0; i < c->count(); ++i) t << c->itemText(i);
+    for (int i = 0; i < c->count(); ++i)
+        t << c->itemText(i);
     return t;
 }
 
@@ -143,7 +144,8 @@ void TesteInicio::listaDeAnos() {
     const QStringList anos = textos(acha<QComboBox>(&tela, "cmbAno"));
     QCOMPARE(anos.size(), quantos);
     QCOMPARE(anos.mid(0, inicio.size()), inicio);
-    QCOMPARE(anos.mid(anos.size() - 11), (QStringList{"00", "99", "98", "97", "96", "95", "94", "93", "92", "91", "90"}));
+    QCOMPARE(anos.mid(anos.size() - 11),
+             (QStringList{"00", "99", "98", "97", "96", "95", "94", "93", "92", "91", "90"}));
     QCOMPARE(textos(acha<QComboBox>(&tela, "cmbMes")).mid(0, 3), (QStringList{"  ", "1", "2"}));
     const QStringList situacoes2 = textos(acha<QComboBox>(&tela, "cmbSituacao2"));
     QCOMPARE(situacoes2, textos(acha<QComboBox>(&tela, "cmbSituacao")));
@@ -177,14 +179,16 @@ void TesteInicio::botoesDePagina() {
     criaBancoPadrao(amb);
     frmMovimentos tela;
     tela.Form_Load();
-    const QList<std::pair<const char*, QPoint>> casa{
-        {"flxMovi", {8, 8}},          {"Frame3", {776, 400}},     {"Frame1", {8, 400}},
-        {"fraOcorrencias", {8, 486}}, {"picProcurar", {696, 492}}, {"fraTotal", {345, 375}}};
+    const QList<std::pair<const char*, QPoint>> casa{{"flxMovi", {8, 8}},         {"Frame3", {776, 400}},
+                                                     {"Frame1", {8, 400}},        {"fraOcorrencias", {8, 486}},
+                                                     {"picProcurar", {696, 492}}, {"fraTotal", {345, 375}}};
     const auto confere = [&](QPoint deslocamento) {
-        for (const auto& [nome, pos] : casa) QCOMPARE(acha<QWidget>(&tela, nome)->pos(), pos + deslocamento);
+        for (const auto& [nome, pos] : casa)
+            QCOMPARE(acha<QWidget>(&tela, nome)->pos(), pos + deslocamento);
     };
     confere({0, 0});
-    for (int i = 0; i < 3; ++i) acha<QPushButton>(&tela, "cmdTela1", 1)->click();
+    for (int i = 0; i < 3; ++i)
+        acha<QPushButton>(&tela, "cmdTela1", 1)->click();
     confere({-300, 0});
     acha<QPushButton>(&tela, "cmdTela1", 3)->click();
     confere({-400, -100});
@@ -200,10 +204,15 @@ void TesteInicio::seletoresDeNomesEContas_data() {
     QTest::addColumn<QString>("pagar");
     QTest::addColumn<QString>("receber");
     QTest::addColumn<QStringList>("nomes");
-    QTest::newRow("todos os nomes, desativados também") << "False" << "" << "" << QStringList{" ", "João", "Maria", "Zé"};
-    QTest::newRow("Zelvan sem grupos") << "True" << "" << "" << QStringList{" "};
-    QTest::newRow("nome em dois grupos aparece uma vez") << "True" << "3|5|" << "7|"
-                                                         << QStringList{" ", "João", "Zé"};
+    QTest::newRow("todos os nomes, desativados também") << "False"
+                                                        << ""
+                                                        << "" << QStringList{" ", "João", "Maria", "Zé"};
+    QTest::newRow("Zelvan sem grupos") << "True"
+                                       << ""
+                                       << "" << QStringList{" "};
+    QTest::newRow("nome em dois grupos aparece uma vez") << "True"
+                                                         << "3|5|"
+                                                         << "7|" << QStringList{" ", "João", "Zé"};
 }
 
 void TesteInicio::seletoresDeNomesEContas() {

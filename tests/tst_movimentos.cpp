@@ -54,8 +54,7 @@ void TesteMovimentos::listasDeCodigos() {
         textos << i.texto;
         codigos << i.codigo;
     }
-    QCOMPARE(textos, (QStringList{" ", "Dinheiro", "Cheque", "Cartão Crédito", "Débito em conta",
-                                  "Boleto", "Outro"}));
+    QCOMPARE(textos, (QStringList{" ", "Dinheiro", "Cheque", "Cartão Crédito", "Débito em conta", "Boleto", "Outro"}));
     QCOMPARE(codigos, (QList<int>{0, 1, 2, 3, 4, 5, 999}));
     textos.clear();
     codigos.clear();
@@ -63,8 +62,7 @@ void TesteMovimentos::listasDeCodigos() {
         textos << i.texto;
         codigos << i.codigo;
     }
-    QCOMPARE(textos, (QStringList{" ", "Em Aberto", "Pago", "Cancelado", "Pago em atraso",
-                                  "Parcial pago", "Outra"}));
+    QCOMPARE(textos, (QStringList{" ", "Em Aberto", "Pago", "Cancelado", "Pago em atraso", "Parcial pago", "Outra"}));
     QCOMPARE(codigos, (QList<int>{0, 1, 2, 3, 4, 5, 999}));
 }
 
@@ -72,11 +70,16 @@ void TesteMovimentos::textoDoCodigoProcuraOCodigo_data() {
     QTest::addColumn<QVariant>("codigo");
     QTest::addColumn<QString>("pagamento");
     QTest::addColumn<QString>("situacao");
-    QTest::newRow("999") << QVariant(999) << "Outro" << "Outra";
-    QTest::newRow("6 não é posição") << QVariant(6) << "" << "";
-    QTest::newRow("0 é o item em branco") << QVariant(0) << " " << " ";
-    QTest::newRow("nulo") << QVariant() << "" << "";
-    QTest::newRow("2") << QVariant(2) << "Cheque" << "Pago";
+    QTest::newRow("999") << QVariant(999) << "Outro"
+                         << "Outra";
+    QTest::newRow("6 não é posição") << QVariant(6) << ""
+                                     << "";
+    QTest::newRow("0 é o item em branco") << QVariant(0) << " "
+                                          << " ";
+    QTest::newRow("nulo") << QVariant() << ""
+                          << "";
+    QTest::newRow("2") << QVariant(2) << "Cheque"
+                       << "Pago";
 }
 
 void TesteMovimentos::textoDoCodigoProcuraOCodigo() {
@@ -97,11 +100,16 @@ void TesteMovimentos::vencimentoMesAno_data() {
     QTest::addColumn<int>("mes");
     QTest::addColumn<QString>("ano");
     QTest::addColumn<QString>("vencimento");
-    QTest::newRow("março de 07") << 3 << "07" << "15/03/2007";
-    QTest::newRow("25") << 3 << "25" << "15/03/2025";
-    QTest::newRow("50 é 2050") << 1 << "50" << "15/01/2050";
-    QTest::newRow("51 é 1951") << 12 << "51" << "15/12/1951";
-    QTest::newRow("00") << 10 << "00" << "15/10/2000";
+    QTest::newRow("março de 07") << 3 << "07"
+                                 << "15/03/2007";
+    QTest::newRow("25") << 3 << "25"
+                        << "15/03/2025";
+    QTest::newRow("50 é 2050") << 1 << "50"
+                               << "15/01/2050";
+    QTest::newRow("51 é 1951") << 12 << "51"
+                               << "15/12/1951";
+    QTest::newRow("00") << 10 << "00"
+                        << "15/10/2000";
 }
 
 void TesteMovimentos::vencimentoMesAno() {
@@ -155,7 +163,8 @@ void TesteMovimentos::formataDinheiro() {
 
 void TesteMovimentos::somaExataAlemDoAlcanceDeUmFloat() {
     Dinheiro total;
-    for (int i = 0; i < 1000; ++i) total += Dinheiro::deDouble(1234.57);
+    for (int i = 0; i < 1000; ++i)
+        total += Dinheiro::deDouble(1234.57);
     QCOMPARE(total.formata(), "1.234.570,00");
     QCOMPARE(Dinheiro::deDouble(130000.01).centavos(), 13000001);
 }
@@ -208,18 +217,24 @@ void TesteMovimentos::atalhosDeData_data() {
     QTest::addColumn<QDate>("hoje");
     QTest::addColumn<QString>("de");
     QTest::addColumn<QString>("ate");
-    QTest::newRow("hoje") << "hoje" << QDate(2026, 12, 12) << "12/12/2026" << "12/12/2026";
-    QTest::newRow("semana num domingo") << "semana" << QDate(2024, 4, 7) << "08/04/2024" << "15/04/2024";
-    QTest::newRow("semana numa segunda") << "semana" << QDate(2024, 4, 8) << "08/04/2024" << "15/04/2024";
-    QTest::newRow("terça dia 1") << "semana" << QDate(2024, 10, 1) << "01/10/2024" << "08/10/2024";
+    QTest::newRow("hoje") << "hoje" << QDate(2026, 12, 12) << "12/12/2026"
+                          << "12/12/2026";
+    QTest::newRow("semana num domingo") << "semana" << QDate(2024, 4, 7) << "08/04/2024"
+                                        << "15/04/2024";
+    QTest::newRow("semana numa segunda") << "semana" << QDate(2024, 4, 8) << "08/04/2024"
+                                         << "15/04/2024";
+    QTest::newRow("terça dia 1") << "semana" << QDate(2024, 10, 1) << "01/10/2024"
+                                 << "08/10/2024";
     QTest::newRow("segunda no mês anterior") << "semana" << QDate(2024, 5, 2) << "29/04/2024"
                                              << "06/05/2024";
     QTest::newRow("domingo no fim do mês") << "semana" << QDate(2024, 3, 31) << "01/04/2024"
                                            << "08/04/2024";
     QTest::newRow("semana na virada do ano") << "semana" << QDate(2026, 1, 1) << "29/12/2025"
                                              << "05/01/2026";
-    QTest::newRow("mês de abril") << "mes" << QDate(2025, 4, 17) << "01/04/2025" << "30/04/2025";
-    QTest::newRow("fevereiro bissexto") << "mes" << QDate(2024, 2, 3) << "01/02/2024" << "29/02/2024";
+    QTest::newRow("mês de abril") << "mes" << QDate(2025, 4, 17) << "01/04/2025"
+                                  << "30/04/2025";
+    QTest::newRow("fevereiro bissexto") << "mes" << QDate(2024, 2, 3) << "01/02/2024"
+                                        << "29/02/2024";
 }
 
 void TesteMovimentos::atalhosDeData() {
@@ -227,7 +242,7 @@ void TesteMovimentos::atalhosDeData() {
     QFETCH(QDate, hoje);
     QFETCH(QString, de);
     QFETCH(QString, ate);
-    const Periodo p = atalho == "hoje" ? periodoHoje(hoje)
+    const Periodo p = atalho == "hoje"     ? periodoHoje(hoje)
                       : atalho == "semana" ? periodoSemana(hoje)
                                            : periodoMes(hoje);
     QCOMPARE(p.de, de);
@@ -238,17 +253,28 @@ void TesteMovimentos::formataCampo_data() {
     QTest::addColumn<QVariant>("campo");
     QTest::addColumn<QString>("padrao");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("data") << QVariant(QDate(2024, 3, 5)) << "dd/mm/yyyy" << "05/03/2024";
-    QTest::newRow("data nula") << QVariant() << "dd/mm/yyyy" << "  /  /    ";
-    QTest::newRow("inteiro") << QVariant(999) << "0" << "999";
-    QTest::newRow("inteiro nulo") << QVariant() << "0" << "0";
-    QTest::newRow("negativo") << QVariant(-1) << "0" << "-1";
-    QTest::newRow("duas casas") << QVariant(1234.5) << "0.00" << "1234,50";
-    QTest::newRow("milhares") << QVariant(1234.5) << "###,##0.00" << "1.234,50";
-    QTest::newRow("valor nulo") << QVariant() << "###,##0.00" << "0,00";
-    QTest::newRow("arredonda metade para cima") << QVariant(0.125) << "0.00" << "0,13";
-    QTest::newRow("texto") << QVariant("it's") << "" << "it's";
-    QTest::newRow("texto nulo") << QVariant() << "" << "";
+    QTest::newRow("data") << QVariant(QDate(2024, 3, 5)) << "dd/mm/yyyy"
+                          << "05/03/2024";
+    QTest::newRow("data nula") << QVariant() << "dd/mm/yyyy"
+                               << "  /  /    ";
+    QTest::newRow("inteiro") << QVariant(999) << "0"
+                             << "999";
+    QTest::newRow("inteiro nulo") << QVariant() << "0"
+                                  << "0";
+    QTest::newRow("negativo") << QVariant(-1) << "0"
+                              << "-1";
+    QTest::newRow("duas casas") << QVariant(1234.5) << "0.00"
+                                << "1234,50";
+    QTest::newRow("milhares") << QVariant(1234.5) << "###,##0.00"
+                              << "1.234,50";
+    QTest::newRow("valor nulo") << QVariant() << "###,##0.00"
+                                << "0,00";
+    QTest::newRow("arredonda metade para cima") << QVariant(0.125) << "0.00"
+                                                << "0,13";
+    QTest::newRow("texto") << QVariant("it's") << ""
+                           << "it's";
+    QTest::newRow("texto nulo") << QVariant() << ""
+                                << "";
 }
 
 void TesteMovimentos::formataCampo() {
@@ -286,10 +312,14 @@ void TesteMovimentos::filtraTecla() {
 void TesteMovimentos::valorSql_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("sql");
-    QTest::newRow("milhares") << "1.234,56" << "1234.56";
-    QTest::newRow("uma casa") << "150,5" << "150.5";
-    QTest::newRow("inteiro") << "150" << "150";
-    QTest::newRow("milhões") << "1.234.567,8" << "1234567.8";
+    QTest::newRow("milhares") << "1.234,56"
+                              << "1234.56";
+    QTest::newRow("uma casa") << "150,5"
+                              << "150.5";
+    QTest::newRow("inteiro") << "150"
+                             << "150";
+    QTest::newRow("milhões") << "1.234.567,8"
+                             << "1234567.8";
 }
 
 void TesteMovimentos::valorSql() {
@@ -307,21 +337,28 @@ void TesteMovimentos::textoDaListagem_data() {
     QTest::addColumn<bool>("auto_");
     QTest::addColumn<int>("ordem");
     QTest::addColumn<QString>("sql");
-    QTest::newRow("todos os filtros") << "01/02/2024" << "29/02/2024" << 7 << 3 << 1 << true << 3
+    QTest::newRow("todos os filtros")
+        << "01/02/2024"
+        << "29/02/2024" << 7 << 3 << 1 << true << 3
         << "select * from MOVIMENTOS  where data_venc >= #02/01/2024# and data_venc <= #02/29/2024# "
            "and numero_cliente = 7 and numero_conta = 3 and situacao = 1 and criar_automatico = 1 "
            "order by data_venc";
-    QTest::newRow("nenhum filtro") << "" << "" << -1 << -1 << -1 << false << 3
+    QTest::newRow("nenhum filtro") << ""
+                                   << "" << -1 << -1 << -1 << false << 3
                                    << "select * from MOVIMENTOS  order by data_venc";
-    QTest::newRow("só a data final") << "" << "31/12/2024" << -1 << -1 << -1 << false << 0
-        << "select * from MOVIMENTOS  where data_venc <= #12/31/2024# order by data_cad";
-    QTest::newRow("situação Outra") << "" << "" << -1 << -1 << 999 << false << 1
-        << "select * from MOVIMENTOS  where situacao = 999 order by numero_conta";
-    QTest::newRow("só automáticos sem ordem") << "" << "" << -1 << -1 << -1 << true << -1
-        << "select * from MOVIMENTOS  where criar_automatico = 1";
-    QTest::newRow("conta e nome") << "" << "" << 2 << 5 << -1 << false << 2
-        << "select * from MOVIMENTOS  where numero_cliente = 2 and numero_conta = 5 order by "
-           "numero_cliente";
+    QTest::newRow("só a data final") << ""
+                                     << "31/12/2024" << -1 << -1 << -1 << false << 0
+                                     << "select * from MOVIMENTOS  where data_venc <= #12/31/2024# order by data_cad";
+    QTest::newRow("situação Outra") << ""
+                                    << "" << -1 << -1 << 999 << false << 1
+                                    << "select * from MOVIMENTOS  where situacao = 999 order by numero_conta";
+    QTest::newRow("só automáticos sem ordem")
+        << ""
+        << "" << -1 << -1 << -1 << true << -1 << "select * from MOVIMENTOS  where criar_automatico = 1";
+    QTest::newRow("conta e nome") << ""
+                                  << "" << 2 << 5 << -1 << false << 2
+                                  << "select * from MOVIMENTOS  where numero_cliente = 2 and numero_conta = 5 order by "
+                                     "numero_cliente";
 }
 
 void TesteMovimentos::textoDaListagem() {
@@ -351,12 +388,17 @@ void TesteMovimentos::consultaDeNomes_data() {
     QTest::addColumn<QString>("sql");
     const QString base = "select DISTINCTROW nome,numero from CLIENTES inner join CLIENTES_GRUPOS on "
                          "CLIENTES.numero = CLIENTES_GRUPOS.numero_cliente where ";
-    QTest::newRow("sem grupos do Zelvan") << false << "3|" << "" << "select * from CLIENTES";
-    QTest::newRow("três grupos") << true << "3|5|" << "7|"
-                                 << base + "( numero_grupo=3 or  numero_grupo=5 or  numero_grupo=7)";
-    QTest::newRow("nenhum grupo") << true << "" << "" << base + " 4=5 ";
-    QTest::newRow("sem a barra final perde o último") << true << "3|7" << "" << base + "( numero_grupo=3)";
-    QTest::newRow("texto estranho vira número") << true << "1 or 1=1|" << "" << base + "( numero_grupo=0)";
+    QTest::newRow("sem grupos do Zelvan") << false << "3|"
+                                          << ""
+                                          << "select * from CLIENTES";
+    QTest::newRow("três grupos") << true << "3|5|"
+                                 << "7|" << base + "( numero_grupo=3 or  numero_grupo=5 or  numero_grupo=7)";
+    QTest::newRow("nenhum grupo") << true << ""
+                                  << "" << base + " 4=5 ";
+    QTest::newRow("sem a barra final perde o último") << true << "3|7"
+                                                      << "" << base + "( numero_grupo=3)";
+    QTest::newRow("texto estranho vira número") << true << "1 or 1=1|"
+                                                << "" << base + "( numero_grupo=0)";
 }
 
 void TesteMovimentos::consultaDeNomes() {

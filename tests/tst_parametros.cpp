@@ -31,7 +31,8 @@ class TelaParametros {
 public:
     TelaParametros(Ambiente& amb, const QMap<QString, QString>& opcoes = {}) {
         criaBancoPadrao(amb, Grupos);
-        for (auto it = opcoes.cbegin(); it != opcoes.cend(); ++it) SaveSetting("zuz3", "config", it.key(), it.value());
+        for (auto it = opcoes.cbegin(); it != opcoes.cend(); ++it)
+            SaveSetting("zuz3", "config", it.key(), it.value());
         Define_Pastas();
         Pega_Opcoes_Configuracao();
         Localiza_BancoDados();
@@ -48,7 +49,8 @@ public:
 
 QStringList linhas(QListWidget* l) {
     QStringList t;
-    for (int i = 0; i < l->count(); ++i) t << l->item(i)->text() + (l->item(i)->isSelected() ? "*" : "");
+    for (int i = 0; i < l->count(); ++i)
+        t << l->item(i)->text() + (l->item(i)->isSelected() ? "*" : "");
     return t;
 }
 
@@ -86,8 +88,11 @@ private slots:
 
 void TesteParametros::abreComAsOpcoes() {
     Ambiente amb;
-    TelaParametros p(amb, {{"Opc_Zelvan", "True"}, {"Opc_dtVenc", "1"}, {"Opc_Iniciar_Listar", "1"},
-                       {"Opc_Grupos_Pagar", "3|7|"}, {"Opc_Grupos_Receber", "5|"}});
+    TelaParametros p(amb, {{"Opc_Zelvan", "True"},
+                           {"Opc_dtVenc", "1"},
+                           {"Opc_Iniciar_Listar", "1"},
+                           {"Opc_Grupos_Pagar", "3|7|"},
+                           {"Opc_Grupos_Receber", "5|"}});
     QVERIFY(p.c<QRadioButton>("optDtVenc", 1)->isChecked());
     QVERIFY(p.c<QRadioButton>("optIniciar", 1)->isChecked());
     QVERIFY(p.c<QCheckBox>("chkUsarZelvan")->isChecked());
@@ -164,7 +169,8 @@ void TesteParametros::grupoSemBarraFinalPerdeOUltimo() {
 void TesteParametros::opcaoDeInicioForaDaFaixa() {
     Ambiente amb;
     TelaParametros p(amb, {{"Opc_Iniciar_Listar", "9"}});
-    for (int i = 0; i < 4; ++i) QVERIFY(!p.c<QRadioButton>("optIniciar", i)->isChecked());
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!p.c<QRadioButton>("optIniciar", i)->isChecked());
     p.c<QPushButton>("cmdVoltar")->click();
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"erro"});
     QCOMPARE(p.opcao("Opc_Iniciar_Listar"), "9");
@@ -218,19 +224,24 @@ void TesteParametros::diagnosticoDePastas() {
     QFETCH(bool, mostra);
     Ambiente amb;
     TelaParametros p(amb);
-    QTest::mouseRelease(p.c<QWidget>("Frame1"), Qt::MouseButton(botao), Qt::KeyboardModifiers(modificadores), QPoint(5, 5));
-    const QStringList esperado{"Pasta_Exe = " + Pasta_Exe + "\rPasta_Temp = " + Pasta_Temp + "\rPasta_App_Data = " +
-                               Pasta_App_Data + "\rPasta_System = \rPasta_MeusDocumentos = "};
+    QTest::mouseRelease(p.c<QWidget>("Frame1"), Qt::MouseButton(botao), Qt::KeyboardModifiers(modificadores),
+                        QPoint(5, 5));
+    const QStringList esperado{"Pasta_Exe = " + Pasta_Exe + "\rPasta_Temp = " + Pasta_Temp +
+                               "\rPasta_App_Data = " + Pasta_App_Data + "\rPasta_System = \rPasta_MeusDocumentos = "};
     QCOMPARE(amb.plataforma.textosMensagens(), mostra ? esperado : QStringList());
 }
 
 void TesteParametros::pastaDoCaminho_data() {
     QTest::addColumn<QString>("caminho");
     QTest::addColumn<QString>("pasta");
-    QTest::newRow("arquivo numa pasta") << "/dados/x.dbk" << "/dados";
-    QTest::newRow("arquivo na raiz") << "/x.dbk" << "/";
-    QTest::newRow("só o nome") << "x.dbk" << "x.dbk";
-    QTest::newRow("em branco") << "   " << "";
+    QTest::newRow("arquivo numa pasta") << "/dados/x.dbk"
+                                        << "/dados";
+    QTest::newRow("arquivo na raiz") << "/x.dbk"
+                                     << "/";
+    QTest::newRow("só o nome") << "x.dbk"
+                               << "x.dbk";
+    QTest::newRow("em branco") << "   "
+                               << "";
 }
 
 void TesteParametros::pastaDoCaminho() {

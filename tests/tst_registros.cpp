@@ -34,7 +34,8 @@ public:
     QStringList linhas() {
         QStringList l;
         auto* lista = c<QListWidget>("lstgrupos");
-        for (int i = 0; i < lista->count(); ++i) l << lista->item(i)->text();
+        for (int i = 0; i < lista->count(); ++i)
+            l << lista->item(i)->text();
         return l;
     }
     void escolhe(int linha) {
@@ -52,8 +53,8 @@ public:
 
 QStringList tabela(const QString& nome) {
     QStringList linhas;
-    for (auto c = BancoDados->consulta("select numero, nome, tipo, situacao from " + nome + " order by numero"); !c.fim();
-         c.proximo())
+    for (auto c = BancoDados->consulta("select numero, nome, tipo, situacao from " + nome + " order by numero");
+         !c.fim(); c.proximo())
         linhas << QStringLiteral("%1|%2|%3|%4")
                       .arg(c.campo(0).toString(), c.campo(1).isValid() ? c.campo(1).toString() : "NULL",
                            c.campo(2).toString(), c.campo(3).toString());
@@ -110,15 +111,24 @@ void TesteRegistros::gravarRecusa_data() {
     QTest::addColumn<bool>("contas");
     QTest::addColumn<QString>("caso");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("conta em branco") << true << "branco" << "Preencher o nome da conta.";
-    QTest::newRow("conta sem linha escolhida") << true << "sem linha" << "Escolher uma conta primeiro.";
-    QTest::newRow("conta sem tipo") << true << "sem tipo" << "Informar o tipo da conta.";
-    QTest::newRow("conta nova que existe desativada") << true << "nova repetida" << "Nome da conta já existe.";
-    QTest::newRow("conta renomeada para outra") << true << "renomeada" << "Nome do conta já existe.";
-    QTest::newRow("nome em branco") << false << "branco" << "Preencher o nome.";
-    QTest::newRow("nome sem linha escolhida") << false << "sem linha" << "Escolher um nome primeiro.";
-    QTest::newRow("nome novo que existe desativado") << false << "nova repetida" << "Nome já existe.";
-    QTest::newRow("nome renomeado para outro") << false << "renomeada" << "Nome já existe.";
+    QTest::newRow("conta em branco") << true << "branco"
+                                     << "Preencher o nome da conta.";
+    QTest::newRow("conta sem linha escolhida") << true << "sem linha"
+                                               << "Escolher uma conta primeiro.";
+    QTest::newRow("conta sem tipo") << true << "sem tipo"
+                                    << "Informar o tipo da conta.";
+    QTest::newRow("conta nova que existe desativada") << true << "nova repetida"
+                                                      << "Nome da conta já existe.";
+    QTest::newRow("conta renomeada para outra") << true << "renomeada"
+                                                << "Nome do conta já existe.";
+    QTest::newRow("nome em branco") << false << "branco"
+                                    << "Preencher o nome.";
+    QTest::newRow("nome sem linha escolhida") << false << "sem linha"
+                                              << "Escolher um nome primeiro.";
+    QTest::newRow("nome novo que existe desativado") << false << "nova repetida"
+                                                     << "Nome já existe.";
+    QTest::newRow("nome renomeado para outro") << false << "renomeada"
+                                               << "Nome já existe.";
 }
 
 void TesteRegistros::gravarRecusa() {
@@ -159,10 +169,14 @@ void TesteRegistros::incluiComProximoNumero_data() {
     QTest::addColumn<QStringList>("comandos");
     QTest::addColumn<QString>("linhaNova");
     QTest::addColumn<QString>("gravada");
-    QTest::newRow("primeira conta") << true << QStringList{} << " -D- it's " << "1| it's |2| ";
-    QTest::newRow("conta depois de 1, 2 e 5") << true << Contas << " -D- it's " << "6| it's |2| ";
-    QTest::newRow("primeiro nome") << false << QStringList{} << " - it's " << "1| it's |1| ";
-    QTest::newRow("nome depois de 1, 2 e 3") << false << Nomes << " - it's " << "4| it's |1| ";
+    QTest::newRow("primeira conta") << true << QStringList{} << " -D- it's "
+                                    << "1| it's |2| ";
+    QTest::newRow("conta depois de 1, 2 e 5") << true << Contas << " -D- it's "
+                                              << "6| it's |2| ";
+    QTest::newRow("primeiro nome") << false << QStringList{} << " - it's "
+                                   << "1| it's |1| ";
+    QTest::newRow("nome depois de 1, 2 e 3") << false << Nomes << " - it's "
+                                             << "4| it's |1| ";
 }
 
 void TesteRegistros::incluiComProximoNumero() {
@@ -245,8 +259,10 @@ void TesteRegistros::alternaSituacao_data() {
     QTest::addColumn<bool>("contas");
     QTest::addColumn<QString>("ativa");
     QTest::addColumn<QString>("desativada");
-    QTest::newRow("conta") << true << " -C-Salário" << "d-C-Salário";
-    QTest::newRow("nome") << false << " -Maria" << "d-Maria";
+    QTest::newRow("conta") << true << " -C-Salário"
+                           << "d-C-Salário";
+    QTest::newRow("nome") << false << " -Maria"
+                          << "d-Maria";
 }
 
 void TesteRegistros::alternaSituacao() {

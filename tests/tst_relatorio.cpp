@@ -22,8 +22,10 @@ const QStringList Dois{
 const char* const Cabeca =
     "<html>\r\n<HEAD>\r\n<STYLE>\r\n"
     ".tit1 {FONT-WEIGHT: bold; FONT-SIZE: 14px; COLOR: #0707aa; FONT-FAMILY: Arial, Helvetica, sans-serif}\r\n"
-    ".LinhaPar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size:11px; BACKGROUND-COLOR: #E2F0FA;}\r\n"
-    ".LinhaImpar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size: 11px; BACKGROUND-COLOR: #F5F9FC;}\r\n"
+    ".LinhaPar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size:11px; BACKGROUND-COLOR: "
+    "#E2F0FA;}\r\n"
+    ".LinhaImpar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size: 11px; BACKGROUND-COLOR: "
+    "#F5F9FC;}\r\n"
     ".table1 {FONT-SIZE: 10px; COLOR: #000000; FONT-FAMILY: Verdana, Arial, Helvetica, sans-serif; BACKGROUND-COLOR: "
     "#a0a9cd; border-color: #a0a0c0; border-style: solid}\r\n"
     ".col2  {BORDER-RIGHT-STYLE: solid;  BORDER-RIGHT-COLOR: #000000; border-RIGHT-width: 1px;}\r\n"
@@ -66,8 +68,10 @@ void TesteRelatorio::arquivoExatoComDuasLinhas() {
     const QByteArray esperado =
         QByteArray(Cabeca) +
         "<tr class='LinhaImpar'>\r\n<td class='dados1'>Sal\xe1rio</td>\r\n<td class='dados1'>Jo\xe3o</td>\r\n"
-        "<td class='dados1'>10/01/2024</td>\r\n<td class='dados3'>1.234,50</td>\r\n<td class='dados1'>a\xe7\xe3o</td>\r\n"
-        "<td class='dados1'>01/01/2024</td>\r\n<td class='dados1'>D\xe9" "bito em conta</td>\r\n"
+        "<td class='dados1'>10/01/2024</td>\r\n<td class='dados3'>1.234,50</td>\r\n<td "
+        "class='dados1'>a\xe7\xe3o</td>\r\n"
+        "<td class='dados1'>01/01/2024</td>\r\n<td class='dados1'>D\xe9"
+        "bito em conta</td>\r\n"
         "<td class='dados1'>Pago</td>\r\n<td class='dados1'>X</td>\r\n</tr>\r\n"
         "<tr class='LinhaPar'>\r\n<td class='dados1'>Aluguel</td>\r\n<td class='dados1'></td>\r\n"
         "<td class='dados1'>20/01/2024</td>\r\n<td class='dados3'>-100,00</td>\r\n"

@@ -57,8 +57,7 @@ int criaPadrao() {
         if (QFileInfo::exists(apontado))
             saida() << "Banco de dados em uso: " << apontado << Qt::endl;
         else
-            erros() << NomeArquivoDb << " indica um arquivo que não existe: " << apontado
-                    << Qt::endl;
+            erros() << NomeArquivoDb << " indica um arquivo que não existe: " << apontado << Qt::endl;
         return 0;
     }
     const QString padrao = Pasta_App_Data + NomeBancoPadrao;

@@ -19,8 +19,7 @@ QString comBarra(const QString& pasta) {
 
 void criaPastaSeFaltar(const QString& pasta) {
     if (QFileInfo::exists(pasta)) return;
-    if (!QDir().mkpath(pasta))
-        throw Erro(QStringLiteral("Erro de acesso ao caminho/arquivo: %1").arg(pasta));
+    if (!QDir().mkpath(pasta)) throw Erro(QStringLiteral("Erro de acesso ao caminho/arquivo: %1").arg(pasta));
 }
 
 } // namespace
@@ -98,8 +97,7 @@ void Atualiza_Tabelas(const QString& caminho) {
 
 void Atualiza_Campos() {
     try {
-        if (Existe_Campo(QStringLiteral("MOVIMENTOS"), QStringLiteral("data_pagto"), *BancoDados))
-            return;
+        if (Existe_Campo(QStringLiteral("MOVIMENTOS"), QStringLiteral("data_pagto"), *BancoDados)) return;
         for (const DefCampo& campo : camposNovosMovimentos())
             BancoDados->adicionaCampo(QStringLiteral("MOVIMENTOS"), campo);
     } catch (const Erro& e) {

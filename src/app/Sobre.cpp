@@ -39,7 +39,8 @@ QString enderecoVerificacao(int checagem) {
 }
 
 int contaChecagem() {
-    const int atual = converteInteiro(GetSetting(QStringLiteral("zuz3"), SecaoConfig, ChaveChecagem, QStringLiteral("0")));
+    const int atual =
+        converteInteiro(GetSetting(QStringLiteral("zuz3"), SecaoConfig, ChaveChecagem, QStringLiteral("0")));
     // The counter is a 16-bit number: it stops at its greatest value instead of overflowing.
     const int nova = atual < std::numeric_limits<qint16>::max() ? atual + 1 : atual;
     SaveSetting(QStringLiteral("zuz3"), SecaoConfig, ChaveChecagem, QString::number(nova));

@@ -12,8 +12,7 @@ int main(int argc, char* argv[]) {
     // Brazilian formats whatever the machine's locale: decimal comma, day-first dates.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QTranslator traducaoQt;
-    if (traducaoQt.load(QStringLiteral("qtbase_pt_BR"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (traducaoQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traducaoQt);
 
     PlataformaQt plataformaQt;

@@ -10,13 +10,13 @@ QString leArquivoDb(const QString& arquivo) {
     if (!f.open(QIODevice::ReadOnly))
         throw Erro(QStringLiteral("Não foi possível ler %1: %2").arg(arquivo, f.errorString()));
     QByteArray linha = f.readLine();
-    while (linha.endsWith('\n') || linha.endsWith('\r')) linha.chop(1);
+    while (linha.endsWith('\n') || linha.endsWith('\r'))
+        linha.chop(1);
     return QString::fromUtf8(linha);
 }
 
 void gravaArquivoDb(const QString& arquivo, const QString& caminhoBanco) {
     QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(caminhoBanco.toUtf8() + "\r\n") < 0 ||
-        !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(caminhoBanco.toUtf8() + "\r\n") < 0 || !f.commit())
         throw Erro(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo, f.errorString()));
 }

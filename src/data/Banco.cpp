@@ -20,15 +20,12 @@ QString nomeIndiceNoArquivo(const QString& tabela, const QString& nome) {
 
 Banco::Banco(const QString& caminho, const QString& senha, Modo modo) : m_caminho(caminho) {
     // Each connection is used by one thread only, so it needs no mutex of its own.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
-                      (modo == Modo::Criar ? SQLITE_OPEN_CREATE : 0);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (modo == Modo::Criar ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(caminho.toUtf8().constData(), &m_db, flags, nullptr);
     try {
-        if (rc != SQLITE_OK)
-            throw ErroBanco(m_db ? descricaoErro(m_db) : QString::fromUtf8(sqlite3_errstr(rc)));
+        if (rc != SQLITE_OK) throw ErroBanco(m_db ? descricaoErro(m_db) : QString::fromUtf8(sqlite3_errstr(rc)));
         const QByteArray chave = senha.toUtf8();
-        if (sqlite3_key(m_db, chave.constData(), int(chave.size())) != SQLITE_OK)
-            throw ErroBanco(descricaoErro(m_db));
+        if (sqlite3_key(m_db, chave.constData(), int(chave.size())) != SQLITE_OK) throw ErroBanco(descricaoErro(m_db));
         sqlite3_busy_timeout(m_db, 3000);
         // Reading the schema proves the password and that the file is a database at all.
         valor(QStringLiteral("select count(*) from sqlite_master"));
@@ -64,7 +61,8 @@ QStringList Banco::tabelas() {
     QStringList nomes;
     auto c = consulta(QStringLiteral("select name from sqlite_master where type = 'table' and "
                                      "name not like 'sqlite!_%' escape '!' order by rowid"));
-    for (; !c.fim(); c.proximo()) nomes << c.campo(0).toString();
+    for (; !c.fim(); c.proximo())
+        nomes << c.campo(0).toString();
     return nomes;
 }
 
@@ -72,8 +70,7 @@ QList<DefCampo> Banco::campos(const QString& tabela) {
     QList<DefCampo> lista;
     auto c = consulta(QStringLiteral("pragma table_info(%1)").arg(identificador(tabela)));
     for (; !c.fim(); c.proximo())
-        lista << campoDeclarado(c.campo(QStringLiteral("name")).toString(),
-                                c.campo(QStringLiteral("type")).toString());
+        lista << campoDeclarado(c.campo(QStringLiteral("name")).toString(), c.campo(QStringLiteral("type")).toString());
     if (lista.isEmpty()) throw ErroBanco(QStringLiteral("no such table: %1").arg(tabela));
     return lista;
 }
@@ -92,16 +89,17 @@ QStringList Banco::indices(const QString& tabela) {
 
 void Banco::criaTabela(const QString& nome, const QList<DefCampo>& campos) {
     QStringList colunas;
-    for (const DefCampo& c : campos) colunas << identificador(c.nome) + u' ' + tipoDeclarado(c);
+    for (const DefCampo& c : campos)
+        colunas << identificador(c.nome) + u' ' + tipoDeclarado(c);
     executa(QStringLiteral("CREATE TABLE %1 (%2)").arg(identificador(nome), colunas.join(", ")));
 }
 
 void Banco::criaIndice(const QString& tabela, const QString& nome, const QStringList& campos) {
     QStringList chaves;
-    for (const QString& c : campos) chaves << identificador(c) + QLatin1String(" ASC");
+    for (const QString& c : campos)
+        chaves << identificador(c) + QLatin1String(" ASC");
     executa(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                .arg(identificador(nomeIndiceNoArquivo(tabela, nome)), identificador(tabela),
-                     chaves.join(", ")));
+                .arg(identificador(nomeIndiceNoArquivo(tabela, nome)), identificador(tabela), chaves.join(", ")));
 }
 
 void Banco::adicionaCampo(const QString& tabela, const DefCampo& campo) {

@@ -10,21 +10,24 @@
 
 QString tipoDeclarado(const DefCampo& campo) {
     switch (campo.tipo) {
-    case TipoCampo::Integer: return QStringLiteral("SMALLINT");
-    case TipoCampo::Long: return QStringLiteral("INTEGER");
-    case TipoCampo::Single: return QStringLiteral("REAL");
-    case TipoCampo::Date: return QStringLiteral("DATE");
-    case TipoCampo::Text: break;
+    case TipoCampo::Integer:
+        return QStringLiteral("SMALLINT");
+    case TipoCampo::Long:
+        return QStringLiteral("INTEGER");
+    case TipoCampo::Single:
+        return QStringLiteral("REAL");
+    case TipoCampo::Date:
+        return QStringLiteral("DATE");
+    case TipoCampo::Text:
+        break;
     }
-    return campo.tamanho > 0 ? QStringLiteral("VARCHAR(%1)").arg(campo.tamanho)
-                             : QStringLiteral("TEXT");
+    return campo.tamanho > 0 ? QStringLiteral("VARCHAR(%1)").arg(campo.tamanho) : QStringLiteral("TEXT");
 }
 
 DefCampo campoDeclarado(const QString& nome, const QString& tipo) {
     const QString t = tipo.toUpper();
     DefCampo c{nome, TipoCampo::Text, 0};
-    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) ||
-        t.contains(QLatin1String("CLOB"))) {
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB"))) {
         static const QRegularExpression tamanho(QStringLiteral("\\(\\s*(\\d+)\\s*\\)"));
         const auto m = tamanho.match(t);
         c.tamanho = m.hasMatch() ? m.captured(1).toInt() : 0;
@@ -60,12 +63,10 @@ QVariant inteiro(const DefCampo& campo, const QVariant& valor) {
         n = valor.toLongLong(&ok);
     }
     if (!ok) incompativel(campo);
-    const qint64 limite = campo.tipo == TipoCampo::Integer ? std::numeric_limits<qint16>::max()
-                                                           : std::numeric_limits<qint32>::max();
+    const qint64 limite =
+        campo.tipo == TipoCampo::Integer ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
     if (n > limite || n < -limite - 1)
-        throw ErroBanco(QStringLiteral("Estouro: o valor %1 não cabe no campo '%2'.")
-                            .arg(n)
-                            .arg(campo.nome));
+        throw ErroBanco(QStringLiteral("Estouro: o valor %1 não cabe no campo '%2'.").arg(n).arg(campo.nome));
     return n;
 }
 
@@ -102,11 +103,10 @@ QVariant data(const DefCampo& campo, const QVariant& valor) {
 QVariant texto(const DefCampo& campo, const QVariant& valor) {
     const QString t = valor.toString();
     if (campo.tamanho > 0 && t.size() > campo.tamanho)
-        throw ErroBanco(
-            QStringLiteral("O texto tem %1 caracteres e o campo '%2' aceita no máximo %3.")
-                .arg(t.size())
-                .arg(campo.nome)
-                .arg(campo.tamanho));
+        throw ErroBanco(QStringLiteral("O texto tem %1 caracteres e o campo '%2' aceita no máximo %3.")
+                            .arg(t.size())
+                            .arg(campo.nome)
+                            .arg(campo.tamanho));
     return t;
 }
 
@@ -116,10 +116,14 @@ QVariant valorParaCampo(const DefCampo& campo, const QVariant& valor) {
     if (!valor.isValid() || valor.isNull()) return QVariant();
     switch (campo.tipo) {
     case TipoCampo::Integer:
-    case TipoCampo::Long: return inteiro(campo, valor);
-    case TipoCampo::Single: return simples(campo, valor);
-    case TipoCampo::Date: return data(campo, valor);
-    case TipoCampo::Text: break;
+    case TipoCampo::Long:
+        return inteiro(campo, valor);
+    case TipoCampo::Single:
+        return simples(campo, valor);
+    case TipoCampo::Date:
+        return data(campo, valor);
+    case TipoCampo::Text:
+        break;
     }
     return texto(campo, valor);
 }

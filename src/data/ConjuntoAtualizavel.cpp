@@ -6,12 +6,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-ConjuntoAtualizavel::ConjuntoAtualizavel(Banco& banco, const QString& sql,
-                                         const Parametros& parametros)
+ConjuntoAtualizavel::ConjuntoAtualizavel(Banco& banco, const QString& sql, const Parametros& parametros)
     : m_banco(banco) {
-    static const QRegularExpression selecao(
-        QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+(\\w+)"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression selecao(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+(\\w+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
     const auto m = selecao.match(sql);
     if (!m.hasMatch())
         throw ErroBanco(QStringLiteral("Só uma seleção \"select * from\" de uma tabela pode ser "
@@ -19,26 +17,26 @@ ConjuntoAtualizavel::ConjuntoAtualizavel(Banco& banco, const QString& sql,
                             .arg(sql));
     m_tabela = m.captured(1);
     m_campos = banco.campos(m_tabela);
-    for (int i = 0; i < m_campos.size(); ++i) m_indices.insert(m_campos[i].nome.toLower(), i);
+    for (int i = 0; i < m_campos.size(); ++i)
+        m_indices.insert(m_campos[i].nome.toLower(), i);
 
     // The row id identifies each row for the update; the fields follow in table order.
     QString texto = sql;
-    texto.replace(m.capturedStart(0), m.capturedLength(0),
-                  QStringLiteral("select rowid, * from ") + m_tabela);
+    texto.replace(m.capturedStart(0), m.capturedLength(0), QStringLiteral("select rowid, * from ") + m_tabela);
     auto c = banco.consulta(texto, parametros);
     for (; !c.fim(); c.proximo()) {
         m_rowids.push_back(c.campo(0).toLongLong());
         QList<QVariant> linha;
         linha.reserve(m_campos.size());
-        for (int i = 0; i < m_campos.size(); ++i) linha << c.campo(i + 1);
+        for (int i = 0; i < m_campos.size(); ++i)
+            linha << c.campo(i + 1);
         m_linhas.push_back(std::move(linha));
     }
 }
 
 int ConjuntoAtualizavel::indice(const QString& nome) const {
     const auto it = m_indices.constFind(nome.toLower());
-    if (it == m_indices.cend())
-        throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção: '%1'.").arg(nome));
+    if (it == m_indices.cend()) throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção: '%1'.").arg(nome));
     return *it;
 }
 
@@ -81,20 +79,20 @@ void ConjuntoAtualizavel::atualiza() {
         valores << m_alterados.value(i);
     }
     if (m_estado == Estado::Adicionando) {
-        const QString sql =
-            nomes.isEmpty()
-                ? QStringLiteral("insert into %1 default values").arg(identificador(m_tabela))
-                : QStringLiteral("insert into %1 (%2) values (%3)")
-                      .arg(identificador(m_tabela), nomes.join(", "),
-                           QStringList(nomes.size(), QStringLiteral("?")).join(", "));
+        const QString sql = nomes.isEmpty()
+                                ? QStringLiteral("insert into %1 default values").arg(identificador(m_tabela))
+                                : QStringLiteral("insert into %1 (%2) values (%3)")
+                                      .arg(identificador(m_tabela), nomes.join(", "),
+                                           QStringList(nomes.size(), QStringLiteral("?")).join(", "));
         m_banco.executa(sql, valores);
     } else if (!nomes.isEmpty()) {
         QStringList atribuicoes;
-        for (const QString& n : nomes) atribuicoes << n + QLatin1String(" = ?");
+        for (const QString& n : nomes)
+            atribuicoes << n + QLatin1String(" = ?");
         valores << m_rowids[m_atual];
-        m_banco.executa(QStringLiteral("update %1 set %2 where rowid = ?")
-                            .arg(identificador(m_tabela), atribuicoes.join(", ")),
-                        valores);
+        m_banco.executa(
+            QStringLiteral("update %1 set %2 where rowid = ?").arg(identificador(m_tabela), atribuicoes.join(", ")),
+            valores);
         for (int i : ordem) {
             const QVariant& v = m_alterados.value(i);
             m_linhas[m_atual][i] = m_campos[i].tipo == TipoCampo::Date && v.isValid()

@@ -27,23 +27,25 @@ void Consulta::proximo() {
 
 int Consulta::indice(const QString& nome) const {
     const auto it = m_indices.constFind(nome.toLower());
-    if (it == m_indices.cend())
-        throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção: '%1'.").arg(nome));
+    if (it == m_indices.cend()) throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção: '%1'.").arg(nome));
     return *it;
 }
 
 QVariant Consulta::campo(int indice) const {
     if (m_fim) throw ErroBanco(QStringLiteral("Nenhum registro atual."));
-    if (indice < 0 || indice >= numeroCampos())
-        throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção."));
+    if (indice < 0 || indice >= numeroCampos()) throw ErroBanco(QStringLiteral("Item não encontrado nesta coleção."));
     return m_instrucao->valor(indice, m_datas[indice]);
 }
 
 Consulta::Tipo Consulta::tipo(int indice) const {
     switch (m_instrucao->tipoValor(indice)) {
-    case SQLITE_NULL: return Tipo::Nulo;
-    case SQLITE_INTEGER: return Tipo::Inteiro;
-    case SQLITE_FLOAT: return Tipo::Real;
-    default: return Tipo::Texto;
+    case SQLITE_NULL:
+        return Tipo::Nulo;
+    case SQLITE_INTEGER:
+        return Tipo::Inteiro;
+    case SQLITE_FLOAT:
+        return Tipo::Real;
+    default:
+        return Tipo::Texto;
     }
 }

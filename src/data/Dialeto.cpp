@@ -10,12 +10,9 @@ namespace {
 QString dataIso(const QString& literal) {
     static const QRegularExpression formato(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
     const auto m = formato.match(literal);
-    const QDate d = m.hasMatch()
-                        ? QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt())
-                        : QDate();
+    const QDate d = m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt()) : QDate();
     if (!d.isValid())
-        throw ErroBanco(
-            QStringLiteral("Erro de sintaxe na data da expressão de consulta: '#%1#'.").arg(literal));
+        throw ErroBanco(QStringLiteral("Erro de sintaxe na data da expressão de consulta: '#%1#'.").arg(literal));
     return QLatin1Char('\'') + d.toString(Qt::ISODate) + QLatin1Char('\'');
 }
 
@@ -35,8 +32,8 @@ QString traduzTrecho(QString trecho) {
         if (abre < 0) break;
         const qsizetype fecha = trecho.indexOf(u'#', abre + 1);
         if (fecha < 0)
-            throw ErroBanco(QStringLiteral("Erro de sintaxe na data da expressão de consulta: '%1'.")
-                                .arg(trecho.mid(abre)));
+            throw ErroBanco(
+                QStringLiteral("Erro de sintaxe na data da expressão de consulta: '%1'.").arg(trecho.mid(abre)));
         saida += trecho.mid(inicio, abre - inicio);
         saida += dataIso(trecho.mid(abre + 1, fecha - abre - 1));
         inicio = fecha + 1;

@@ -5,29 +5,37 @@
 
 namespace {
 
-DefCampo inteiro(const char* nome) { return {QString::fromLatin1(nome), TipoCampo::Integer, 0}; }
-DefCampo longo(const char* nome) { return {QString::fromLatin1(nome), TipoCampo::Long, 0}; }
-DefCampo simples(const char* nome) { return {QString::fromLatin1(nome), TipoCampo::Single, 0}; }
-DefCampo data(const char* nome) { return {QString::fromLatin1(nome), TipoCampo::Date, 0}; }
-DefCampo texto(const char* nome, int n) { return {QString::fromLatin1(nome), TipoCampo::Text, n}; }
+DefCampo inteiro(const char* nome) {
+    return {QString::fromLatin1(nome), TipoCampo::Integer, 0};
+}
+DefCampo longo(const char* nome) {
+    return {QString::fromLatin1(nome), TipoCampo::Long, 0};
+}
+DefCampo simples(const char* nome) {
+    return {QString::fromLatin1(nome), TipoCampo::Single, 0};
+}
+DefCampo data(const char* nome) {
+    return {QString::fromLatin1(nome), TipoCampo::Date, 0};
+}
+DefCampo texto(const char* nome, int n) {
+    return {QString::fromLatin1(nome), TipoCampo::Text, n};
+}
 
 } // namespace
 
 const QList<DefCampo>& camposNovosMovimentos() {
-    static const QList<DefCampo> campos{data("data_pagto"),          texto("nosso_numero", 9),
-                                        texto("documento", 20),      texto("marcado_transmissao", 1),
-                                        simples("valor_baixado"),    inteiro("baixa")};
+    static const QList<DefCampo> campos{data("data_pagto"),       texto("nosso_numero", 9),
+                                        texto("documento", 20),   texto("marcado_transmissao", 1),
+                                        simples("valor_baixado"), inteiro("baixa")};
     return campos;
 }
 
 const QList<DefTabela>& tabelasDoSistema() {
     static const QList<DefTabela> tabelas = [] {
-        QList<DefCampo> movimentos{longo("numero"),        inteiro("numero_conta"),
-                                   inteiro("tipo_conta"),  inteiro("numero_cliente"),
-                                   texto("observacao", 100), simples("valor"),
-                                   data("data_cad"),       data("data_venc"),
-                                   inteiro("tipo_pagamento"), inteiro("situacao"),
-                                   inteiro("criar_automatico")};
+        QList<DefCampo> movimentos{longo("numero"),           inteiro("numero_conta"),    inteiro("tipo_conta"),
+                                   inteiro("numero_cliente"), texto("observacao", 100),   simples("valor"),
+                                   data("data_cad"),          data("data_venc"),          inteiro("tipo_pagamento"),
+                                   inteiro("situacao"),       inteiro("criar_automatico")};
         movimentos << camposNovosMovimentos() << inteiro("usuario");
         return QList<DefTabela>{
             {QStringLiteral("CONTAS"),

@@ -28,9 +28,13 @@ Instrucao::Instrucao(sqlite3* db, const QString& sql, const Parametros& parametr
             case QMetaType::UInt:
             case QMetaType::Short:
             case QMetaType::LongLong:
-            case QMetaType::ULongLong: rc = sqlite3_bind_int64(m_stmt, n, v.toLongLong()); break;
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(m_stmt, n, v.toLongLong());
+                break;
             case QMetaType::Double:
-            case QMetaType::Float: rc = sqlite3_bind_double(m_stmt, n, v.toDouble()); break;
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(m_stmt, n, v.toDouble());
+                break;
             case QMetaType::QDate: {
                 const QByteArray d = v.toDate().toString(Qt::ISODate).toUtf8();
                 rc = sqlite3_bind_text(m_stmt, n, d.constData(), int(d.size()), SQLITE_TRANSIENT);
@@ -57,9 +61,12 @@ Instrucao::~Instrucao() {
 
 bool Instrucao::passo() {
     switch (sqlite3_step(m_stmt)) {
-    case SQLITE_ROW: return true;
-    case SQLITE_DONE: return false;
-    default: throw ErroBanco(descricaoErro(m_db));
+    case SQLITE_ROW:
+        return true;
+    case SQLITE_DONE:
+        return false;
+    default:
+        throw ErroBanco(descricaoErro(m_db));
     }
 }
 
@@ -78,21 +85,22 @@ QString Instrucao::tipoColuna(int i) const {
 
 QVariant Instrucao::valor(int i, bool data) const {
     switch (sqlite3_column_type(m_stmt, i)) {
-    case SQLITE_NULL: return QVariant();
+    case SQLITE_NULL:
+        return QVariant();
     case SQLITE_INTEGER: {
         const qint64 n = sqlite3_column_int64(m_stmt, i);
         if (n >= INT32_MIN && n <= INT32_MAX) return int(n);
         return n;
     }
-    case SQLITE_FLOAT: return sqlite3_column_double(m_stmt, i);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_stmt, i);
     case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, i)),
-                          sqlite3_column_bytes(m_stmt, i));
-    default: break;
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, i)), sqlite3_column_bytes(m_stmt, i));
+    default:
+        break;
     }
-    const QString texto =
-        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i)),
-                          sqlite3_column_bytes(m_stmt, i));
+    const QString texto = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i)),
+                                            sqlite3_column_bytes(m_stmt, i));
     if (data) {
         const QDate d = QDate::fromString(texto.left(10), Qt::ISODate);
         if (d.isValid()) return d;

@@ -1,19 +1,20 @@
 #include "movements/Codigos.h"
 
 const QList<ItemCodigo>& tiposPagamento() {
-    static const QList<ItemCodigo> lista{
-        {QStringLiteral(" "), 0},        {QStringLiteral("Dinheiro"), 1},
-        {QStringLiteral("Cheque"), 2},   {QStringLiteral("Cartão Crédito"), 3},
-        {QStringLiteral("Débito em conta"), 4}, {QStringLiteral("Boleto"), 5},
-        {QStringLiteral("Outro"), 999}};
+    static const QList<ItemCodigo> lista{{QStringLiteral(" "), 0},
+                                         {QStringLiteral("Dinheiro"), 1},
+                                         {QStringLiteral("Cheque"), 2},
+                                         {QStringLiteral("Cartão Crédito"), 3},
+                                         {QStringLiteral("Débito em conta"), 4},
+                                         {QStringLiteral("Boleto"), 5},
+                                         {QStringLiteral("Outro"), 999}};
     return lista;
 }
 
 const QList<ItemCodigo>& situacoes() {
     static const QList<ItemCodigo> lista{
-        {QStringLiteral(" "), 0},          {QStringLiteral("Em Aberto"), 1},
-        {QStringLiteral("Pago"), 2},       {QStringLiteral("Cancelado"), 3},
-        {QStringLiteral("Pago em atraso"), 4}, {QStringLiteral("Parcial pago"), 5},
+        {QStringLiteral(" "), 0},         {QStringLiteral("Em Aberto"), 1},      {QStringLiteral("Pago"), 2},
+        {QStringLiteral("Cancelado"), 3}, {QStringLiteral("Pago em atraso"), 4}, {QStringLiteral("Parcial pago"), 5},
         {QStringLiteral("Outra"), 999}};
     return lista;
 }
@@ -30,9 +31,12 @@ QString textoDoCodigo(const QList<ItemCodigo>& lista, const QVariant& codigo) {
 
 int tipoContaDoTipo(int tipoDaConta) {
     switch (tipoDaConta) {
-    case TipoDaConta::Credito: return TipoConta::Credito;
-    case TipoDaConta::Debito: return TipoConta::Debito;
-    default: return 0;
+    case TipoDaConta::Credito:
+        return TipoConta::Credito;
+    case TipoDaConta::Debito:
+        return TipoConta::Debito;
+    default:
+        return 0;
     }
 }
 
@@ -42,7 +46,5 @@ QString anoComSeculo(const QString& anoDoisDigitos) {
 }
 
 QString vencimentoMesAno(int mes, const QString& anoDoisDigitos) {
-    return QStringLiteral("15/%1/%2")
-        .arg(mes, 2, 10, QLatin1Char('0'))
-        .arg(anoComSeculo(anoDoisDigitos));
+    return QStringLiteral("15/%1/%2").arg(mes, 2, 10, QLatin1Char('0')).arg(anoComSeculo(anoDoisDigitos));
 }

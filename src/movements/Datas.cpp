@@ -9,9 +9,11 @@ namespace {
 // The number formed by the leading digits of a text (after leading blanks); 0 when none.
 int valorInicial(const QString& texto) {
     int i = 0;
-    while (i < texto.size() && texto[i] == u' ') ++i;
+    while (i < texto.size() && texto[i] == u' ')
+        ++i;
     int n = 0;
-    for (; i < texto.size() && texto[i].isDigit() && n < 100000; ++i) n = n * 10 + texto[i].digitValue();
+    for (; i < texto.size() && texto[i].isDigit() && n < 100000; ++i)
+        n = n * 10 + texto[i].digitValue();
     return n;
 }
 
@@ -28,9 +30,12 @@ bool pareceData(const QString& texto) {
     static const QString separadores = QStringLiteral("/-.");
     QStringList partes{QString()};
     for (const QChar c : texto) {
-        if (separadores.contains(c)) partes << QString();
-        else if (c.isDigit()) partes.last() += c;
-        else return false;
+        if (separadores.contains(c))
+            partes << QString();
+        else if (c.isDigit())
+            partes.last() += c;
+        else
+            return false;
     }
     if (partes.size() != 3) return false;
     for (const QString& p : partes)
@@ -67,8 +72,8 @@ bool Data_Valida(QString& texto) {
     if (ano < 1900 || ano > 2090 || mes > 12 || dia > 31) return false;
     if (dia == 0 || dia > diasNoMes(mes, ano)) return false;
     if (t.size() == 8)
-        texto = doisDigitos(dia) + u'/' + doisDigitos(mes) + u'/' +
-                QStringLiteral("%1").arg(ano, 4, 10, QLatin1Char('0'));
+        texto =
+            doisDigitos(dia) + u'/' + doisDigitos(mes) + u'/' + QStringLiteral("%1").arg(ano, 4, 10, QLatin1Char('0'));
     return true;
 }
 
@@ -87,6 +92,5 @@ Periodo periodoSemana(const QDate& hoje) {
 
 Periodo periodoMes(const QDate& hoje) {
     const QString mesAno = doisDigitos(hoje.month()) + u'/' + QString::number(hoje.year());
-    return {QStringLiteral("01/") + mesAno,
-            doisDigitos(diasNoMes(hoje.month(), hoje.year())) + u'/' + mesAno};
+    return {QStringLiteral("01/") + mesAno, doisDigitos(diasNoMes(hoje.month(), hoje.year())) + u'/' + mesAno};
 }

@@ -26,9 +26,12 @@ std::optional<Dinheiro> Dinheiro::le(const QString& texto) {
         int arredonda = 0;
         for (; i < t.size() && t[i].isDigit(); ++i, ++casas) {
             ++digitos;
-            if (casas == 0) centavos += t[i].digitValue() * 10;
-            else if (casas == 1) centavos += t[i].digitValue();
-            else if (casas == 2) arredonda = t[i].digitValue() >= 5 ? 1 : 0;
+            if (casas == 0)
+                centavos += t[i].digitValue() * 10;
+            else if (casas == 1)
+                centavos += t[i].digitValue();
+            else if (casas == 2)
+                arredonda = t[i].digitValue() >= 5 ? 1 : 0;
         }
         centavos += arredonda;
     }

@@ -16,10 +16,10 @@ QString formataNumero(double valor, const QString& padrao) {
     const qint64 inteiro = std::llround(std::fabs(valor) * escala); // halves away from zero
     QString parteInteira = QString::number(inteiro / qint64(escala));
     if (agrupa)
-        for (qsizetype pos = parteInteira.size() - 3; pos > 0; pos -= 3) parteInteira.insert(pos, u'.');
+        for (qsizetype pos = parteInteira.size() - 3; pos > 0; pos -= 3)
+            parteInteira.insert(pos, u'.');
     QString texto = (valor < 0 && inteiro != 0 ? QStringLiteral("-") : QString()) + parteInteira;
-    if (casas > 0)
-        texto += u',' + QStringLiteral("%1").arg(inteiro % qint64(escala), casas, 10, QLatin1Char('0'));
+    if (casas > 0) texto += u',' + QStringLiteral("%1").arg(inteiro % qint64(escala), casas, 10, QLatin1Char('0'));
     return texto;
 }
 

@@ -18,7 +18,9 @@ bool ehInteiro(const QString& texto) {
 
 QString mesProposto(const QDate& hoje) {
     const QDate seguinte = hoje.addMonths(1);
-    return QStringLiteral("%1/%2").arg(seguinte.month(), 2, 10, QLatin1Char('0')).arg(seguinte.year(), 4, 10, QLatin1Char('0'));
+    return QStringLiteral("%1/%2")
+        .arg(seguinte.month(), 2, 10, QLatin1Char('0'))
+        .arg(seguinte.year(), 4, 10, QLatin1Char('0'));
 }
 
 std::optional<MesAno> leMesAno(const QString& resposta) {

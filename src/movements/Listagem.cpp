@@ -2,9 +2,9 @@
 
 #include "data/Consulta.h"
 
-#include <QDate>
 #include "movements/Datas.h"
 #include "movements/Formatos.h"
+#include <QDate>
 
 namespace {
 
@@ -14,7 +14,6 @@ void condicao(QString& sql, const QString& comE, const QString& sozinho) {
     else
         sql += QStringLiteral(" where") + sozinho;
 }
-
 
 } // namespace
 
@@ -39,22 +38,18 @@ QString textoListagem(const FiltroListagem& f) {
     }
     if (f.soAutomaticos)
         condicao(sql, QStringLiteral(" and criar_automatico = 1"), QStringLiteral(" criar_automatico = 1"));
-    static const char* const ordens[] = {" order by data_cad", " order by numero_conta",
-                                         " order by numero_cliente", " order by data_venc"};
+    static const char* const ordens[] = {" order by data_cad", " order by numero_conta", " order by numero_cliente",
+                                         " order by data_venc"};
     if (f.ordem >= 0 && f.ordem <= 3) sql += QLatin1String(ordens[f.ordem]);
     return sql;
 }
 
 LeitorMovimentos::LeitorMovimentos(const Consulta& c, const TextosDasChaves& textos)
-    : m_textos(textos), m_numero(c.indice(QStringLiteral("numero"))),
-      m_conta(c.indice(QStringLiteral("numero_conta"))),
-      m_tipoConta(c.indice(QStringLiteral("tipo_conta"))),
-      m_cliente(c.indice(QStringLiteral("numero_cliente"))),
-      m_observacao(c.indice(QStringLiteral("observacao"))),
-      m_valor(c.indice(QStringLiteral("valor"))), m_cadastro(c.indice(QStringLiteral("data_cad"))),
-      m_vencimento(c.indice(QStringLiteral("data_venc"))),
-      m_tipoPagamento(c.indice(QStringLiteral("tipo_pagamento"))),
-      m_situacao(c.indice(QStringLiteral("situacao"))),
+    : m_textos(textos), m_numero(c.indice(QStringLiteral("numero"))), m_conta(c.indice(QStringLiteral("numero_conta"))),
+      m_tipoConta(c.indice(QStringLiteral("tipo_conta"))), m_cliente(c.indice(QStringLiteral("numero_cliente"))),
+      m_observacao(c.indice(QStringLiteral("observacao"))), m_valor(c.indice(QStringLiteral("valor"))),
+      m_cadastro(c.indice(QStringLiteral("data_cad"))), m_vencimento(c.indice(QStringLiteral("data_venc"))),
+      m_tipoPagamento(c.indice(QStringLiteral("tipo_pagamento"))), m_situacao(c.indice(QStringLiteral("situacao"))),
       m_automatico(c.indice(QStringLiteral("criar_automatico"))) {}
 
 namespace {
@@ -87,23 +82,28 @@ void acrescentaUtf8(QString& texto, QByteArrayView utf8) {
 
 std::optional<qint64> LeitorMovimentos::chave(const Consulta& r, int indice) const {
     switch (r.tipo(indice)) {
-    case Consulta::Tipo::Nulo: return std::nullopt;
-    case Consulta::Tipo::Inteiro: return r.inteiro(indice);
-    default: return r.campo(indice).toLongLong();
+    case Consulta::Tipo::Nulo:
+        return std::nullopt;
+    case Consulta::Tipo::Inteiro:
+        return r.inteiro(indice);
+    default:
+        return r.campo(indice).toLongLong();
     }
 }
 
 QString LeitorMovimentos::codigo(const Consulta& r, int indice) const {
     static const QString zero = QStringLiteral("0");
     switch (r.tipo(indice)) {
-    case Consulta::Tipo::Nulo: return zero;
+    case Consulta::Tipo::Nulo:
+        return zero;
     case Consulta::Tipo::Inteiro: {
         const qint64 n = r.inteiro(indice);
         auto it = m_numeros.constFind(n);
         if (it == m_numeros.cend()) it = m_numeros.insert(n, QString::number(n));
         return *it;
     }
-    default: return Formata_Campo(r.campo(indice), zero);
+    default:
+        return Formata_Campo(r.campo(indice), zero);
     }
 }
 
@@ -115,13 +115,14 @@ void LeitorMovimentos::data(const Consulta& r, int indice, QString& saida) const
     if (r.tipo(indice) == Consulta::Tipo::Texto) {
         const QByteArrayView iso = r.bytes(indice);
         const auto digito = [&](int i) { return iso[i] >= '0' && iso[i] <= '9'; };
-        if (iso.size() >= 10 && iso[4] == '-' && iso[7] == '-' && digito(0) && digito(1) && digito(2) &&
-            digito(3) && digito(5) && digito(6) && digito(8) && digito(9)) {
+        if (iso.size() >= 10 && iso[4] == '-' && iso[7] == '-' && digito(0) && digito(1) && digito(2) && digito(3) &&
+            digito(5) && digito(6) && digito(8) && digito(9)) {
             const int ano = (iso[0] - '0') * 1000 + (iso[1] - '0') * 100 + (iso[2] - '0') * 10 + (iso[3] - '0');
             const int mes = (iso[5] - '0') * 10 + (iso[6] - '0');
             const int dia = (iso[8] - '0') * 10 + (iso[9] - '0');
             if (QDate::isValid(ano, mes, dia)) {
-                for (int i : {8, 9, -1, 5, 6, -1, 0, 1, 2, 3}) saida += i < 0 ? QChar(u'/') : QChar(char16_t(iso[i]));
+                for (int i : {8, 9, -1, 5, 6, -1, 0, 1, 2, 3})
+                    saida += i < 0 ? QChar(u'/') : QChar(char16_t(iso[i]));
                 return;
             }
         }
@@ -134,11 +135,10 @@ LinhaGrade LeitorMovimentos::linha(const Consulta& r, Dinheiro& valorComSinal) c
     LinhaGrade l;
     const auto tipoConta = chave(r, m_tipoConta);
     const Consulta::Tipo tipoValor = r.tipo(m_valor);
-    const Dinheiro quantia =
-        tipoValor == Consulta::Tipo::Nulo      ? Dinheiro()
-        : tipoValor == Consulta::Tipo::Inteiro ? Dinheiro::deCentavos(r.inteiro(m_valor) * 100)
-        : tipoValor == Consulta::Tipo::Real    ? Dinheiro::deDouble(r.real(m_valor))
-                                               : Dinheiro::deDouble(r.campo(m_valor).toDouble());
+    const Dinheiro quantia = tipoValor == Consulta::Tipo::Nulo      ? Dinheiro()
+                             : tipoValor == Consulta::Tipo::Inteiro ? Dinheiro::deCentavos(r.inteiro(m_valor) * 100)
+                             : tipoValor == Consulta::Tipo::Real    ? Dinheiro::deDouble(r.real(m_valor))
+                                                                    : Dinheiro::deDouble(r.campo(m_valor).toDouble());
     l.vermelho = tipoConta.value_or(0) == -1;
     valorComSinal = l.vermelho ? -quantia : quantia;
 
@@ -180,9 +180,8 @@ LinhaGrade LeitorMovimentos::linha(const Consulta& r, Dinheiro& valorComSinal) c
     }
     t += texto(m_textos.situacoes, situacao);
     l.fechaCelula();
-    const bool automatico = r.tipo(m_automatico) == Consulta::Tipo::Inteiro
-                                ? r.inteiro(m_automatico) != 0
-                                : codigo(r, m_automatico).toInt() != 0;
+    const bool automatico = r.tipo(m_automatico) == Consulta::Tipo::Inteiro ? r.inteiro(m_automatico) != 0
+                                                                            : codigo(r, m_automatico).toInt() != 0;
     if (automatico) t += u'X';
     l.fechaCelula();
     t.squeeze();
@@ -195,5 +194,6 @@ void LinhaGrade::defineCelula(int coluna, QStringView texto) {
     const qsizetype tamanho = m_inicio[c + 1] - m_inicio[c];
     m_texto.replace(inicio, tamanho, texto.toString());
     const auto diferenca = quint32(texto.size() - tamanho);
-    for (size_t i = c + 1; i < m_inicio.size(); ++i) m_inicio[i] += diferenca;
+    for (size_t i = c + 1; i < m_inicio.size(); ++i)
+        m_inicio[i] += diferenca;
 }

@@ -29,8 +29,21 @@ QString textoListagem(const FiltroListagem& filtro);
 // The grid: 14 columns, row 0 the header.
 namespace Coluna {
 enum : int {
-    Numero = 0, Conta, Nome, Vencimento, Valor, Observacao, Cadastro, TipoPagamento,
-    CodConta, CodNome, CodTipoPagamento, CodSituacao, Situacao, Automatico, Total
+    Numero = 0,
+    Conta,
+    Nome,
+    Vencimento,
+    Valor,
+    Observacao,
+    Cadastro,
+    TipoPagamento,
+    CodConta,
+    CodNome,
+    CodTipoPagamento,
+    CodSituacao,
+    Situacao,
+    Automatico,
+    Total
 };
 }
 
@@ -79,6 +92,6 @@ private:
 
     const TextosDasChaves& m_textos;
     mutable QHash<qint64, QString> m_numeros; // the texts of codes, shared between rows
-    int m_numero, m_conta, m_tipoConta, m_cliente, m_observacao, m_valor, m_cadastro,
-        m_vencimento, m_tipoPagamento, m_situacao, m_automatico;
+    int m_numero, m_conta, m_tipoConta, m_cliente, m_observacao, m_valor, m_cadastro, m_vencimento, m_tipoPagamento,
+        m_situacao, m_automatico;
 };

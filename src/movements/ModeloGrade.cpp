@@ -14,16 +14,26 @@ const QColor FundoCabecalho(210, 210, 230);
 
 QString ModeloGrade::cabecalho(int coluna) {
     switch (coluna) {
-    case Coluna::Conta: return QStringLiteral("conta");
-    case Coluna::Nome: return QStringLiteral("nome");
-    case Coluna::Vencimento: return QStringLiteral("data venc.");
-    case Coluna::Valor: return QStringLiteral("valor");
-    case Coluna::Observacao: return QStringLiteral("observação");
-    case Coluna::Cadastro: return QStringLiteral("data cad.");
-    case Coluna::TipoPagamento: return QStringLiteral("tipo pagto.");
-    case Coluna::Situacao: return QStringLiteral("situação");
-    case Coluna::Automatico: return QStringLiteral("A");
-    default: return QString();
+    case Coluna::Conta:
+        return QStringLiteral("conta");
+    case Coluna::Nome:
+        return QStringLiteral("nome");
+    case Coluna::Vencimento:
+        return QStringLiteral("data venc.");
+    case Coluna::Valor:
+        return QStringLiteral("valor");
+    case Coluna::Observacao:
+        return QStringLiteral("observação");
+    case Coluna::Cadastro:
+        return QStringLiteral("data cad.");
+    case Coluna::TipoPagamento:
+        return QStringLiteral("tipo pagto.");
+    case Coluna::Situacao:
+        return QStringLiteral("situação");
+    case Coluna::Automatico:
+        return QStringLiteral("A");
+    default:
+        return QString();
     }
 }
 
@@ -43,21 +53,24 @@ QVariant ModeloGrade::data(const QModelIndex& indice, int papel) const {
     if (!checkIndex(indice, CheckIndexOption::IndexIsValid)) return {};
     const LinhaGrade& l = m_linhas[size_t(indice.row())];
     switch (papel) {
-    case Qt::DisplayRole: return l.celula(indice.column()).toString();
+    case Qt::DisplayRole:
+        return l.celula(indice.column()).toString();
     case Qt::ForegroundRole:
         if (indice.column() == Coluna::Valor) return QBrush(l.vermelho ? Vermelho : Azul);
         return {};
     case Qt::TextAlignmentRole:
         if (indice.column() == Coluna::Valor) return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
-    default: return {};
+    default:
+        return {};
     }
 }
 
 QVariant ModeloGrade::headerData(int secao, Qt::Orientation orientacao, int papel) const {
     if (orientacao != Qt::Horizontal || secao < 0 || secao >= Coluna::Total) return {};
     switch (papel) {
-    case Qt::DisplayRole: return cabecalho(secao);
+    case Qt::DisplayRole:
+        return cabecalho(secao);
     case Qt::BackgroundRole:
         if (cabecalhoDestacado(secao)) return QBrush(FundoCabecalho);
         return {};
@@ -68,7 +81,8 @@ QVariant ModeloGrade::headerData(int secao, Qt::Orientation orientacao, int pape
             return negrito;
         }
         return {};
-    default: return {};
+    default:
+        return {};
     }
 }
 

@@ -16,7 +16,8 @@ ConjuntoAtualizavel novoMovimento(Banco& banco) {
 }
 
 ConjuntoAtualizavel movimento(Banco& banco, qint64 numero) {
-    return ConjuntoAtualizavel(banco, QStringLiteral("select * from MOVIMENTOS where numero = ") + QString::number(numero));
+    return ConjuntoAtualizavel(banco,
+                               QStringLiteral("select * from MOVIMENTOS where numero = ") + QString::number(numero));
 }
 
 void excluiMovimentos(Banco& banco, const QList<qint64>& numeros) {

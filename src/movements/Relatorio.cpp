@@ -35,12 +35,11 @@ const char* const Cabeca[] = {
 // Unicode characters that Windows-1252 puts at 0x80 to 0x9F.
 const QHash<char32_t, char>& faixa80() {
     static const QHash<char32_t, char> mapa{
-        {0x20AC, '\x80'}, {0x201A, '\x82'}, {0x0192, '\x83'}, {0x201E, '\x84'}, {0x2026, '\x85'},
-        {0x2020, '\x86'}, {0x2021, '\x87'}, {0x02C6, '\x88'}, {0x2030, '\x89'}, {0x0160, '\x8A'},
-        {0x2039, '\x8B'}, {0x0152, '\x8C'}, {0x017D, '\x8E'}, {0x2018, '\x91'}, {0x2019, '\x92'},
-        {0x201C, '\x93'}, {0x201D, '\x94'}, {0x2022, '\x95'}, {0x2013, '\x96'}, {0x2014, '\x97'},
-        {0x02DC, '\x98'}, {0x2122, '\x99'}, {0x0161, '\x9A'}, {0x203A, '\x9B'}, {0x0153, '\x9C'},
-        {0x017E, '\x9E'}, {0x0178, '\x9F'}};
+        {0x20AC, '\x80'}, {0x201A, '\x82'}, {0x0192, '\x83'}, {0x201E, '\x84'}, {0x2026, '\x85'}, {0x2020, '\x86'},
+        {0x2021, '\x87'}, {0x02C6, '\x88'}, {0x2030, '\x89'}, {0x0160, '\x8A'}, {0x2039, '\x8B'}, {0x0152, '\x8C'},
+        {0x017D, '\x8E'}, {0x2018, '\x91'}, {0x2019, '\x92'}, {0x201C, '\x93'}, {0x201D, '\x94'}, {0x2022, '\x95'},
+        {0x2013, '\x96'}, {0x2014, '\x97'}, {0x02DC, '\x98'}, {0x2122, '\x99'}, {0x0161, '\x9A'}, {0x203A, '\x9B'},
+        {0x0153, '\x9C'}, {0x017E, '\x9E'}, {0x0178, '\x9F'}};
     return mapa;
 }
 
@@ -51,12 +50,23 @@ QString escapaHtml(const QString& texto) {
     saida.reserve(texto.size());
     for (const QChar c : texto) {
         switch (c.unicode()) {
-        case u'<': saida += QLatin1String("&lt;"); break;
-        case u'>': saida += QLatin1String("&gt;"); break;
-        case u'&': saida += QLatin1String("&amp;"); break;
-        case u'"': saida += QLatin1String("&quot;"); break;
-        case u'\'': saida += QLatin1String("&#39;"); break;
-        default: saida += c;
+        case u'<':
+            saida += QLatin1String("&lt;");
+            break;
+        case u'>':
+            saida += QLatin1String("&gt;");
+            break;
+        case u'&':
+            saida += QLatin1String("&amp;");
+            break;
+        case u'"':
+            saida += QLatin1String("&quot;");
+            break;
+        case u'\'':
+            saida += QLatin1String("&#39;");
+            break;
+        default:
+            saida += c;
         }
     }
     return saida;
@@ -81,7 +91,8 @@ QByteArray paraWindows1252(const QString& texto) {
 
 QStringList linhasRelatorio(int linhas, const std::function<QString(int, int)>& celula, const QString& total) {
     QStringList saida;
-    for (const char* linha : Cabeca) saida << QString::fromLatin1(linha);
+    for (const char* linha : Cabeca)
+        saida << QString::fromLatin1(linha);
     for (int r = 0; r < linhas; ++r) {
         if (r == 0) {
             saida << QStringLiteral("<THEAD>") << QStringLiteral("<tr class='tit1'>");
@@ -90,7 +101,7 @@ QStringList linhasRelatorio(int linhas, const std::function<QString(int, int)>& 
         }
         for (int c = 1; c < Coluna::Total; ++c) {
             if (c >= Coluna::CodConta && c <= Coluna::CodSituacao) continue;
-            const QString abre = r == 0                   ? QStringLiteral("<td>")
+            const QString abre = r == 0               ? QStringLiteral("<td>")
                                  : c == Coluna::Valor ? QStringLiteral("<td class='dados3'>")
                                                       : QStringLiteral("<td class='dados1'>");
             saida << abre + escapaHtml(celula(r, c)) + QStringLiteral("</td>");

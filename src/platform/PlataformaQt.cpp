@@ -38,8 +38,7 @@ Resposta PlataformaQt::mensagem(const QString& texto, const Titulo& titulo, Boto
     QString linhas = texto;
     linhas.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     QMessageBox caixa(QMessageBox::NoIcon, titulo.value_or(tituloPadrao()), linhas,
-                      botoes == Botoes::OK ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No,
-                      janelaAtiva());
+                      botoes == Botoes::OK ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No, janelaAtiva());
     // Texts are shown as written, never read as markup.
     caixa.setTextFormat(Qt::PlainText);
     const int r = caixa.exec();
@@ -49,8 +48,7 @@ Resposta PlataformaQt::mensagem(const QString& texto, const Titulo& titulo, Boto
 
 QString PlataformaQt::caixaEntrada(const QString& prompt, const QString& padrao) {
     bool ok = false;
-    const QString t = QInputDialog::getText(janelaAtiva(), tituloPadrao(), prompt,
-                                            QLineEdit::Normal, padrao, &ok);
+    const QString t = QInputDialog::getText(janelaAtiva(), tituloPadrao(), prompt, QLineEdit::Normal, padrao, &ok);
     return ok ? t : QString();
 }
 
@@ -106,8 +104,10 @@ void PlataformaQt::encerra() {
 void PlataformaQt::ponteiroOcupado(bool ocupado) {
     if (ocupado == m_ocupado) return;
     m_ocupado = ocupado;
-    if (ocupado) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
+    if (ocupado)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 QDate PlataformaQt::hoje() {

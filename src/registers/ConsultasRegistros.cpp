@@ -13,8 +13,7 @@ QString consultaClientes(bool usarGrupos, const QString& gruposPagar, const QStr
         else
             separador = QStringLiteral(" or ");
         // Only the number of each piece reaches the statement, whatever the stored text holds.
-        condicao += separador + QStringLiteral(" numero_grupo=") +
-                    QString::number(pedacos[i].trimmed().toLongLong());
+        condicao += separador + QStringLiteral(" numero_grupo=") + QString::number(pedacos[i].trimmed().toLongLong());
     }
     if (condicao.isEmpty())
         condicao = QStringLiteral(" 4=5 ");

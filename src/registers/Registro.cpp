@@ -33,9 +33,12 @@ namespace {
 QString letraDoTipo(int tipo) {
     // Type letters by tipo: 0 blank, 1 "C", 2 "D"; anything else shows as a blank.
     switch (tipo) {
-    case 1: return QStringLiteral("C");
-    case 2: return QStringLiteral("D");
-    default: return QStringLiteral(" ");
+    case 1:
+        return QStringLiteral("C");
+    case 2:
+        return QStringLiteral("D");
+    default:
+        return QStringLiteral(" ");
     }
 }
 

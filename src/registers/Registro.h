@@ -12,11 +12,11 @@ class Banco;
 struct DefRegistro {
     QString tabela;
     bool comTipo;
-    QString faltaNome;      // the trimmed name is empty
+    QString faltaNome;       // the trimmed name is empty
     QString escolhaPrimeiro; // editing with no line chosen
-    QString faltaTipo;      // accounts only
-    QString jaExiste;       // a new name that exists
-    QString jaExisteOutro;  // an edited name that another row has
+    QString faltaTipo;       // accounts only
+    QString jaExiste;        // a new name that exists
+    QString jaExisteOutro;   // an edited name that another row has
 };
 const DefRegistro& registroContas();
 const DefRegistro& registroNomes();

@@ -72,8 +72,7 @@ void Carrega_Clientes(QComboBox* cmbCliente, QComboBox* cmbCliente2, Banco& banc
     }
 }
 
-void Carrega_Contas(QComboBox* cmbContas, QComboBox* cmbContas2, std::vector<QString>& tipos_contas,
-                    Banco& banco) {
+void Carrega_Contas(QComboBox* cmbContas, QComboBox* cmbContas2, std::vector<QString>& tipos_contas, Banco& banco) {
     iniciaSeletor(cmbContas);
     iniciaSeletor(cmbContas2);
     auto c = banco.consulta(ConsultaContasAtivas);

@@ -27,5 +27,4 @@ void Seleciona_Por_Texto(QComboBox* cmb, const QString& texto);
 // Fill the name pickers and the account pickers (with each account line's kind, "1" or "2",
 // at the line's position in tipos_contas).
 void Carrega_Clientes(QComboBox* cmbCliente, QComboBox* cmbCliente2, Banco& banco);
-void Carrega_Contas(QComboBox* cmbContas, QComboBox* cmbContas2, std::vector<QString>& tipos_contas,
-                    Banco& banco);
+void Carrega_Contas(QComboBox* cmbContas, QComboBox* cmbContas2, std::vector<QString>& tipos_contas, Banco& banco);

@@ -19,7 +19,6 @@
 #include <QShortcut>
 #include <QTableView>
 
-
 frmMovimentos::frmMovimentos(QWidget* pai) : QWidget(pai), tipos_contas(100000) {
     criaControles();
     ligaEventos();
@@ -51,11 +50,9 @@ void frmMovimentos::ligaEventos() {
     auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
     ajuda->setContext(Qt::WindowShortcut);
     connect(ajuda, &QShortcut::activated, this, [this] { protege([&] { cmdAjuda_Click(); }); });
-    connect(chkSoAutomaticos, &QCheckBox::clicked, this,
-            [this] { protege([&] { chkSoAutomaticos_Click(); }); });
+    connect(chkSoAutomaticos, &QCheckBox::clicked, this, [this] { protege([&] { chkSoAutomaticos_Click(); }); });
     for (int i = 0; i < 4; ++i)
-        connect(cmdTela1[size_t(i)], &QPushButton::clicked, this,
-                [this, i] { protege([&] { cmdTela1_Click(i); }); });
+        connect(cmdTela1[size_t(i)], &QPushButton::clicked, this, [this, i] { protege([&] { cmdTela1_Click(i); }); });
 
     connect(flxMovi, &QTableView::clicked, this, [this] { protege([&] { flxMovi_Click(); }); });
     connect(flxMovi, &QTableView::doubleClicked, this,
@@ -74,16 +71,19 @@ void frmMovimentos::preencheListasFixas() {
     // Filling the lists raises no change event.
     const QSignalBlocker b1(cmbTipoPagamento), b2(cmbSituacao), b3(cmbSituacao2), b4(cmbMes), b5(cmbAno);
     cmbTipoPagamento->clear();
-    for (const ItemCodigo& i : tiposPagamento()) adicionaItem(cmbTipoPagamento, i.texto, i.codigo);
+    for (const ItemCodigo& i : tiposPagamento())
+        adicionaItem(cmbTipoPagamento, i.texto, i.codigo);
     cmbSituacao->clear();
-    for (const ItemCodigo& i : situacoes()) adicionaItem(cmbSituacao, i.texto, i.codigo);
+    for (const ItemCodigo& i : situacoes())
+        adicionaItem(cmbSituacao, i.texto, i.codigo);
     cmbSituacao2->clear();
     for (int i = 0; i < cmbSituacao->count(); ++i)
         adicionaItem(cmbSituacao2, cmbSituacao->itemText(i), cmbSituacao->itemData(i).toLongLong());
 
     cmbMes->clear();
     cmbMes->addItem(QStringLiteral("  "));
-    for (int m = 1; m <= 12; ++m) cmbMes->addItem(QString::number(m));
+    for (int m = 1; m <= 12; ++m)
+        cmbMes->addItem(QString::number(m));
 
     // Blank, this year, the later years up to 33, the earlier ones down to 00, then the 90s.
     const auto doisDigitos = [](int a) { return QStringLiteral("%1").arg(a, 2, 10, QLatin1Char('0')); };
@@ -91,11 +91,15 @@ void frmMovimentos::preencheListasFixas() {
     cmbAno->clear();
     cmbAno->addItem(QStringLiteral("  "));
     cmbAno->addItem(doisDigitos(atual));
-    for (int a = atual + 1; a <= 33; ++a) cmbAno->addItem(doisDigitos(a));
-    for (int a = atual - 1; a >= 0; --a) cmbAno->addItem(doisDigitos(a));
-    for (int a = 99; a >= 90; --a) cmbAno->addItem(doisDigitos(a));
+    for (int a = atual + 1; a <= 33; ++a)
+        cmbAno->addItem(doisDigitos(a));
+    for (int a = atual - 1; a >= 0; --a)
+        cmbAno->addItem(doisDigitos(a));
+    for (int a = 99; a >= 90; --a)
+        cmbAno->addItem(doisDigitos(a));
 
-    for (QComboBox* c : {cmbTipoPagamento, cmbSituacao, cmbSituacao2, cmbMes, cmbAno}) c->setCurrentIndex(-1);
+    for (QComboBox* c : {cmbTipoPagamento, cmbSituacao, cmbSituacao2, cmbMes, cmbAno})
+        c->setCurrentIndex(-1);
 }
 
 void frmMovimentos::Form_Load() {
@@ -116,8 +120,7 @@ void frmMovimentos::Form_Load() {
             Limpa_grid();
             if (Opc_Iniciar_Listar == 0) cmdMes_Click();
             if (Opc_Iniciar_Listar == 1) cmdSemana_Click();
-            if (Opc_Iniciar_Listar == 0 || Opc_Iniciar_Listar == 1 || Opc_Iniciar_Listar == 3)
-                Carrega_Movimentos();
+            if (Opc_Iniciar_Listar == 0 || Opc_Iniciar_Listar == 1 || Opc_Iniciar_Listar == 3) Carrega_Movimentos();
             if (largura > 840) flxMovi->resize(840, flxMovi->height());
             Parametros();
         } else {
@@ -143,4 +146,3 @@ void frmMovimentos::Carrega_Clientes() {
 void frmMovimentos::Carrega_Contas() {
     ::Carrega_Contas(cmbContas, cmbContas2, tipos_contas, *BancoDados);
 }
-

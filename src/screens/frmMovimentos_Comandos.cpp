@@ -20,7 +20,7 @@ struct PosicaoInicial {
     int y;
 };
 constexpr PosicaoInicial PosicoesIniciais[] = {
-    {"flxMovi", 8, 8},         {"Frame3", 776, 400},      {"Frame1", 8, 400},
+    {"flxMovi", 8, 8},          {"Frame3", 776, 400},      {"Frame1", 8, 400},
     {"fraOcorrencias", 8, 486}, {"picProcurar", 696, 492}, {"fraTotal", 345, 375},
 };
 

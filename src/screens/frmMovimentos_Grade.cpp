@@ -31,8 +31,10 @@ void frmMovimentos::Limpa_grid() {
     for (int c = 0; c < Coluna::Total; ++c) {
         const int twips = LargurasTwips[c];
         flxMovi->setColumnHidden(c, twips == 1);
-        if (twips > 1) flxMovi->setColumnWidth(c, twips / 15);
-        else if (twips == 0) flxMovi->setColumnWidth(c, cabecalho->defaultSectionSize());
+        if (twips > 1)
+            flxMovi->setColumnWidth(c, twips / 15);
+        else if (twips == 0)
+            flxMovi->setColumnWidth(c, cabecalho->defaultSectionSize());
     }
 }
 

@@ -15,9 +15,9 @@
 #include <QPushButton>
 
 void frmMovimentos::Habilita(bool sim_nao) {
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbContas, cmbSituacao, cmbTipoPagamento, cmbCliente,
-                                                      txtDataVencimento, cmbMes, cmbAno, txtDtCadastro,
-                                                      txtObservacao, txtValor, chkGerarAutomatico})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmbContas, cmbSituacao, cmbTipoPagamento, cmbCliente, txtDataVencimento,
+                                         cmbMes, cmbAno, txtDtCadastro, txtObservacao, txtValor, chkGerarAutomatico})
         w->setEnabled(sim_nao);
 }
 

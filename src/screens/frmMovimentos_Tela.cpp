@@ -73,14 +73,13 @@ void frmMovimentos::criaFiltro() {
     txtDe = cria<CaixaData>(Frame1, "txtDe", 28, 20, 72, 24);
     rotulo(Frame1, QStringLiteral("Até"), 104, 20, 22);
     txtAte = cria<CaixaData>(Frame1, "txtAte", 126, 20, 72, 24);
-    cmdHoje = botao(Frame1, "cmdHoje", QStringLiteral("&Hoje"), QStringLiteral("Filtra para a data de hoje"),
-                    202, 19, 46);
-    cmdSemana = botao(Frame1, "cmdSemana", QStringLiteral("S&emana"),
-                      QStringLiteral("Filtra para a semana  atual "), 250, 19, 56);
-    cmdMes = botao(Frame1, "cmdMes", QStringLiteral("&Mes"), QStringLiteral("Filtra para o mes atual "),
-                   308, 19, 38);
-    cmdLimpaDatas = botao(Frame1, "cmdLimpaDatas", QStringLiteral("&D"), QStringLiteral("Deleta as datas"),
-                          348, 19, 24);
+    cmdHoje =
+        botao(Frame1, "cmdHoje", QStringLiteral("&Hoje"), QStringLiteral("Filtra para a data de hoje"), 202, 19, 46);
+    cmdSemana = botao(Frame1, "cmdSemana", QStringLiteral("S&emana"), QStringLiteral("Filtra para a semana  atual "),
+                      250, 19, 56);
+    cmdMes = botao(Frame1, "cmdMes", QStringLiteral("&Mes"), QStringLiteral("Filtra para o mes atual "), 308, 19, 38);
+    cmdLimpaDatas =
+        botao(Frame1, "cmdLimpaDatas", QStringLiteral("&D"), QStringLiteral("Deleta as datas"), 348, 19, 24);
     rotulo(Frame1, QStringLiteral("conta"), 378, 20, 32);
     cmbContas2 = lista(Frame1, "cmbContas2", 410, 20, 146);
 
@@ -98,13 +97,13 @@ void frmMovimentos::criaFiltro() {
         const int coluna = i % 2;
         const int linha = i / 2;
         optClassificar[size_t(i)] = cria<QRadioButton>(fraClassificar, "optClassificar", 4 + coluna * 90,
-                                                        15 + linha * 16, coluna ? 100 : 88, 16);
+                                                       15 + linha * 16, coluna ? 100 : 88, 16);
         optClassificar[size_t(i)]->setText(QString::fromUtf8(legendas[i]));
         optClassificar[size_t(i)]->setProperty("Index", i);
     }
     optClassificar[3]->setChecked(true);
-    cmdOK = botao(Frame1, "cmdOK", QStringLiteral("&Listar"),
-                  QStringLiteral("LISTAR movimentos conforme opções"), 600, 52, 156);
+    cmdOK = botao(Frame1, "cmdOK", QStringLiteral("&Listar"), QStringLiteral("LISTAR movimentos conforme opções"), 600,
+                  52, 156);
 }
 
 void frmMovimentos::criaPainel() {
@@ -156,8 +155,8 @@ void frmMovimentos::criaPainel() {
 
     cmdMovNovo = botao(p, "cmdMovNovo", QStringLiteral("&N"), QStringLiteral("NOVO"), 606, 50, 30);
     cmdMovSalvar = botao(p, "cmdMovSalvar", QStringLiteral("&S"), QStringLiteral("SALVAR"), 640, 50, 30);
-    cmdMovExcluir = botao(p, "cmdMovExcluir", QString(), QStringLiteral("EXCLUILR os movimentos selecionados"),
-                          640, 82, 30);
+    cmdMovExcluir =
+        botao(p, "cmdMovExcluir", QString(), QStringLiteral("EXCLUILR os movimentos selecionados"), 640, 82, 30);
     cmdMovExcluir->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
 }
 
@@ -176,16 +175,15 @@ void frmMovimentos::criaComandos() {
                                   QStringLiteral("Gera movimentos automáticos para o próximo mes."), 5);
 
     picProcurar = cria<QWidget>(this, "picProcurar", 696, 492, 72, 70);
-    cmdContas = botao(picProcurar, "cmdContas", QStringLiteral("&Contas"), QStringLiteral("CONTAS cadastradas"),
-                      4, 4, 64, 30);
-    cmdNomes = botao(picProcurar, "cmdNomes", QStringLiteral("N&omes"), QStringLiteral("NOMES cadastrados"),
-                     4, 38, 64, 30);
+    cmdContas =
+        botao(picProcurar, "cmdContas", QStringLiteral("&Contas"), QStringLiteral("CONTAS cadastradas"), 4, 4, 64, 30);
+    cmdNomes =
+        botao(picProcurar, "cmdNomes", QStringLiteral("N&omes"), QStringLiteral("NOMES cadastrados"), 4, 38, 64, 30);
 
     fraPagina = moldura(this, "fraPagina", QString(), 696, 570, 72, 66);
     for (int i = 0; i < 4; ++i) {
         cmdTela1[size_t(i)] = botao(fraPagina, "cmdTela1", QStringLiteral("&%1").arg(i + 1),
-                                    QStringLiteral("Página %1").arg(i + 1), 4 + (i % 2) * 33, 4 + (i / 2) * 30,
-                                    31, 28);
+                                    QStringLiteral("Página %1").arg(i + 1), 4 + (i % 2) * 33, 4 + (i / 2) * 30, 31, 28);
         cmdTela1[size_t(i)]->setProperty("Index", i);
     }
     fraPagina->hide();

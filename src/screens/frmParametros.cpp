@@ -44,11 +44,13 @@ void selecionaGrupos(QListWidget* lista, const QString& grupos) {
 QString textoGrupos(const QListWidget* lista) {
     QString texto;
     for (int i = 0; i < lista->count(); ++i)
-        if (lista->item(i)->isSelected()) texto += QString::number(lista->item(i)->data(Qt::UserRole).toLongLong()) + u'|';
+        if (lista->item(i)->isSelected())
+            texto += QString::number(lista->item(i)->data(Qt::UserRole).toLongLong()) + u'|';
     return texto;
 }
 
-frmParametros::frmParametros(LigacoesParametros ligacoes, QWidget* pai) : QDialog(pai), m_ligacoes(std::move(ligacoes)) {
+frmParametros::frmParametros(LigacoesParametros ligacoes, QWidget* pai)
+    : QDialog(pai), m_ligacoes(std::move(ligacoes)) {
     setObjectName(QStringLiteral("frmParametros"));
     setWindowTitle(TituloSistema);
     criaControles();
@@ -110,8 +112,8 @@ void frmParametros::criaControles() {
 
     auto* fraBanco = moldura(this, "fraBanco", QStringLiteral("Banco de Dados Padrão"), 8, 330, 504, 58);
     txtBancoPadrao = cria<QLineEdit>(fraBanco, "txtBancoPadrao", 8, 22, 400, 26);
-    cmdProcurarBanco = botao(fraBanco, "cmdProcurarBanco", QString(), QStringLiteral("Localizar o banco de dados"),
-                             414, 21, 40, 28);
+    cmdProcurarBanco =
+        botao(fraBanco, "cmdProcurarBanco", QString(), QStringLiteral("Localizar o banco de dados"), 414, 21, 40, 28);
     cmdProcurarBanco->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     cmdAbrirPasta = botao(fraBanco, "cmdAbrirPasta", QString(), QStringLiteral("Abrir a pasta"), 458, 21, 40, 28);
     cmdAbrirPasta->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -139,10 +141,10 @@ void frmParametros::Carrega_Grupos() {
             for (auto c = BancoDados->consulta(QStringLiteral("select * from grupos")); !c.fim(); c.proximo()) {
                 const QVariant nome = c.campo(QStringLiteral("nome"));
                 if (!nome.isValid()) continue;
-                const QString linha = (c.campo(QStringLiteral("situacao")).toString() == QLatin1String("d")
-                                           ? QStringLiteral("d-")
-                                           : QStringLiteral(" -")) +
-                                      nome.toString();
+                const QString linha =
+                    (c.campo(QStringLiteral("situacao")).toString() == QLatin1String("d") ? QStringLiteral("d-")
+                                                                                          : QStringLiteral(" -")) +
+                    nome.toString();
                 for (QListWidget* l : {lstPagar, lstReceber}) {
                     auto* item = new QListWidgetItem(linha, l);
                     item->setData(Qt::UserRole, c.campo(QStringLiteral("numero")).toLongLong());
@@ -170,8 +172,8 @@ void frmParametros::chkUsarZelvan_Click() {
 }
 
 void frmParametros::cmdProcurarBanco_Click() {
-    const QString arquivo =
-        plataforma().dialogoAbrirArquivo(QStringLiteral("dbk"), QStringLiteral("*.dbk|*.dbk"), FolderOfPath(txtBancoPadrao->text()));
+    const QString arquivo = plataforma().dialogoAbrirArquivo(QStringLiteral("dbk"), QStringLiteral("*.dbk|*.dbk"),
+                                                             FolderOfPath(txtBancoPadrao->text()));
     if (arquivo.isEmpty()) return;
     txtBancoPadrao->setText(arquivo);
     CaminhoBanco = arquivo;

@@ -74,7 +74,8 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     }
 
     cmdNovo = botao(this, "cmdNovo", legendaNovo, dicaNovo, 44);
-    cmdGravar = botao(this, "cmdGravar", QStringLiteral("&SALVAR"), QStringLiteral("Salvar os dados alterados/incluidos"), 78);
+    cmdGravar =
+        botao(this, "cmdGravar", QStringLiteral("&SALVAR"), QStringLiteral("Salvar os dados alterados/incluidos"), 78);
     cmdExcluir = botao(this, "cmdExcluir", QStringLiteral("&Desativar"), dicaExcluir, 112);
     cmdVoltar = botao(this, "cmdVoltar", QStringLiteral("&Voltar"), QStringLiteral("Voltar"), 272);
     cmdGravar->setEnabled(false);
@@ -91,7 +92,8 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     connect(cmdVoltar, &QPushButton::clicked, this, &QDialog::reject);
     auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
     ajuda->setContext(Qt::WindowShortcut);
-    connect(ajuda, &QShortcut::activated, this, [] { plataforma().abreAjuda(Pasta_Exe + QStringLiteral("Brelvo.chm")); });
+    connect(ajuda, &QShortcut::activated, this,
+            [] { plataforma().abreAjuda(Pasta_Exe + QStringLiteral("Brelvo.chm")); });
 
     protege([&] { carregaLista(); });
     cmdGravar->setEnabled(false);
@@ -128,7 +130,8 @@ void frmRegistro::lstgrupos_Click() {
         // An exclusive group cannot have all its buttons cleared.
         QButtonGroup* grupo = optTipoConta[0]->group();
         grupo->setExclusive(false);
-        for (QRadioButton* o : optTipoConta) o->setChecked(false);
+        for (QRadioButton* o : optTipoConta)
+            o->setChecked(false);
         grupo->setExclusive(true);
         const QChar letra = letraDaLinha(linha);
         if (letra == u'D') optTipoConta[1]->setChecked(true);

@@ -23,14 +23,12 @@ QString chaveCompleta(const QString& secao, const QString& chave) {
 
 } // namespace
 
-QString GetSetting(const QString& aplicacao, const QString& secao, const QString& chave,
-                   const QString& padrao) {
+QString GetSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& padrao) {
     QSettings s(QSettings::IniFormat, QSettings::UserScope, aplicacao);
     return s.value(chaveCompleta(secao, chave), padrao).toString();
 }
 
-void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave,
-                 const QString& valor) {
+void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& valor) {
     QSettings s(QSettings::IniFormat, QSettings::UserScope, aplicacao);
     s.setValue(chaveCompleta(secao, chave), valor);
 }
@@ -65,8 +63,7 @@ QString textoBooleano(bool valor) {
 void Pega_Opcoes_Configuracao() {
     NomeAplicacao = QStringLiteral("zuz3");
     const auto le = [](const char* chave, const char* padrao) {
-        return GetSetting(NomeAplicacao, SecaoConfig, QString::fromLatin1(chave),
-                          QString::fromLatin1(padrao));
+        return GetSetting(NomeAplicacao, SecaoConfig, QString::fromLatin1(chave), QString::fromLatin1(padrao));
     };
     Opc_dtVenc = converteInteiro(le("Opc_dtVenc", "0"));
     Opc_Zelvan = converteBooleano(le("Opc_Zelvan", "False"));

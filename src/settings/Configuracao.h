@@ -5,19 +5,18 @@
 // The user's preferences in the per-user settings store, application "zuz3", section "config".
 // Read once at start-up into these globals; written back by the parameters screen.
 extern QString NomeAplicacao;
-extern qint16 Opc_dtVenc;         // 0 full due date, 1 month and year only
-extern bool Opc_Zelvan;           // limit the name pickers to the sibling product's groups
+extern qint16 Opc_dtVenc;          // 0 full due date, 1 month and year only
+extern bool Opc_Zelvan;            // limit the name pickers to the sibling product's groups
 extern QString Opc_Grupos_Pagar;   // "3|7|": groups offered for payables
 extern QString Opc_Grupos_Receber; // groups offered for receivables
-extern qint16 Opc_Iniciar_Listar; // 0 month, 1 week, 2 nothing, 3 everything at start
+extern qint16 Opc_Iniciar_Listar;  // 0 month, 1 week, 2 nothing, 3 everything at start
 
 inline const QString SecaoConfig = QStringLiteral("config");
 
 // Text values by application, section and key.
 QString GetSetting(const QString& aplicacao, const QString& secao, const QString& chave,
                    const QString& padrao = QString());
-void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave,
-                 const QString& valor);
+void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& valor);
 
 // Reads the five preferences into their globals. A stored text that does not convert raises
 // Erro ("Tipos incompatíveis", or "Estouro" past a 16-bit integer).
