@@ -103,8 +103,3 @@ void ConjuntoAtualizavel::atualiza() {
     m_alterados.clear();
     m_estado = Estado::Nenhum;
 }
-
-void ConjuntoAtualizavel::cancela() {
-    m_alterados.clear();
-    m_estado = Estado::Nenhum;
-}

@@ -25,7 +25,6 @@ public:
     // not suit the field, leaving the row as it was.
     void define(const QString& nome, const QVariant& valor);
     void atualiza(); // stores the row
-    void cancela();
 
 private:
     enum class Estado { Nenhum, Adicionando, Editando };

@@ -21,7 +21,6 @@ public:
     void proximo();
 
     int numeroCampos() const { return int(m_nomes.size()); }
-    const QStringList& nomesCampos() const { return m_nomes; }
     // Position of a field by name; raises ErroBanco when the query has no such field.
     int indice(const QString& nome) const;
     QVariant campo(int indice) const;

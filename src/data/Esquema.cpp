@@ -74,12 +74,6 @@ bool Existe_Campo(const QString& tabela, const QString& campo, Banco& banco) {
     return false;
 }
 
-qint16 Proximo_Indice(qint16& contador, int modo) {
-    const qint16 antigo = contador;
-    contador = qint16(contador + 1);
-    return modo == 1 ? contador : antigo;
-}
-
 void criaTabelaDoSistema(Banco& banco, const DefTabela& tabela) {
     banco.criaTabela(tabela.nome, tabela.campos);
     banco.criaIndice(tabela.nome, NomeIndice, tabela.chavesIndice);

@@ -25,8 +25,5 @@ const QList<DefCampo>& camposNovosMovimentos();
 bool Existe_Tabela(const QString& nome, Banco& banco);
 bool Existe_Campo(const QString& tabela, const QString& campo, Banco& banco);
 
-// Steps a counter: mode 1 gives the new value, any other mode the old one.
-qint16 Proximo_Indice(qint16& contador, int modo);
-
 // Creates one table with its fields and its index ind1.
 void criaTabelaDoSistema(Banco& banco, const DefTabela& tabela);

@@ -129,6 +129,13 @@ void ModeloGrade::defineTexto(int linha, int coluna, const QString& texto) {
     emit dataChanged(i, i, {Qt::DisplayRole});
 }
 
+std::optional<qint64> ModeloGrade::numero(int linha) const {
+    bool ok = false;
+    const qint64 n = texto(linha, Coluna::Numero).trimmed().toLongLong(&ok);
+    if (linha <= 0 || !ok) return std::nullopt;
+    return n;
+}
+
 bool ModeloGrade::vermelho(int linha) const {
     return linha >= 1 && linha < linhas() && m_linhas[size_t(linha - 1)].vermelho;
 }

@@ -3,6 +3,7 @@
 #include "movements/Listagem.h"
 
 #include <QAbstractTableModel>
+#include <optional>
 #include <vector>
 
 // The movement grid's content: the cell texts of each row and the colour of its amount. Rows
@@ -27,6 +28,8 @@ public:
 
     int linhas() const { return int(m_linhas.size()) + 1; } // with the header row
     QString texto(int linha, int coluna) const;
+    // The movement number a row holds in column 0; none for the header or a row without one.
+    std::optional<qint64> numero(int linha) const;
     void defineTexto(int linha, int coluna, const QString& texto);
     bool vermelho(int linha) const;
     void defineVermelho(int linha, bool vermelho);

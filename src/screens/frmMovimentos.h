@@ -1,5 +1,6 @@
 #pragma once
 
+#include "movements/Datas.h"
 #include "movements/Dinheiro.h"
 
 #include <QWidget>
@@ -98,6 +99,7 @@ private:
     void marcaAlteracao();
     void abreParametros();
     std::optional<QString> dataDoFiltro(CaixaData* caixa, const QString& erro);
+    void poePeriodo(const Periodo& periodo);
     bool conferePainel();
     void gravaMovimento();
     void atualizaLinhaSalva(const QString& numero);

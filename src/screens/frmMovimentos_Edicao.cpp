@@ -28,14 +28,6 @@ QString chaveOuZero(const QComboBox* c) {
     return chave ? QString::number(*chave) : QStringLiteral("0");
 }
 
-// The movement number a grid row holds in column 0.
-std::optional<qint64> numeroDaLinha(const ModeloGrade& modelo, int linha) {
-    bool ok = false;
-    const qint64 numero = modelo.texto(linha, Coluna::Numero).trimmed().toLongLong(&ok);
-    if (linha <= 0 || !ok) return std::nullopt;
-    return numero;
-}
-
 } // namespace
 
 void frmMovimentos::cmdMovNovo_Click() {
@@ -92,7 +84,7 @@ void frmMovimentos::gravaMovimento() {
         registro->adiciona();
         registro->define(QStringLiteral("numero"), numero);
     } else {
-        const auto daLinha = numeroDaLinha(*m_modelo, linhaAtual());
+        const auto daLinha = m_modelo->numero(linhaAtual());
         if (daLinha) {
             numero = *daLinha;
             registro.emplace(movimento(*BancoDados, numero));
@@ -176,7 +168,7 @@ void frmMovimentos::cmdMovExcluir_Click() {
                      TituloSistema)) {
             QList<qint64> numeros;
             for (int linha = primeira; linha < primeira + quantas; ++linha)
-                if (const auto numero = numeroDaLinha(*m_modelo, linha)) numeros << *numero;
+                if (const auto numero = m_modelo->numero(linha)) numeros << *numero;
             excluiMovimentos(*BancoDados, numeros);
             if (quantas == 1)
                 m_modelo->removeLinha(primeira);

@@ -75,27 +75,25 @@ void frmMovimentos::Limpa_Campos_Filtragem() {
     txtDe->defineTexto(DataVazia);
 }
 
+void frmMovimentos::poePeriodo(const Periodo& periodo) {
+    txtDe->defineTexto(periodo.de);
+    txtAte->defineTexto(periodo.ate);
+}
+
 void frmMovimentos::cmdHoje_Click() {
-    const Periodo p = periodoHoje(plataforma().hoje());
-    txtDe->defineTexto(p.de);
-    txtAte->defineTexto(p.ate);
+    poePeriodo(periodoHoje(plataforma().hoje()));
 }
 
 void frmMovimentos::cmdSemana_Click() {
-    const Periodo p = periodoSemana(plataforma().hoje());
-    txtDe->defineTexto(p.de);
-    txtAte->defineTexto(p.ate);
+    poePeriodo(periodoSemana(plataforma().hoje()));
 }
 
 void frmMovimentos::cmdMes_Click() {
-    const Periodo p = periodoMes(plataforma().hoje());
-    txtDe->defineTexto(p.de);
-    txtAte->defineTexto(p.ate);
+    poePeriodo(periodoMes(plataforma().hoje()));
 }
 
 void frmMovimentos::cmdLimpaDatas_Click() {
-    txtDe->defineTexto(DataVazia);
-    txtAte->defineTexto(DataVazia);
+    poePeriodo({DataVazia, DataVazia});
 }
 
 void frmMovimentos::cmdOK_Click() {

@@ -39,8 +39,8 @@ void frmMovimentos::Limpa_grid() {
 }
 
 void frmMovimentos::mostraTotal(Dinheiro total) {
-    const QString texto = total.formata();
     pintaTotal(total);
+    const QString texto = lblTotal->text();
     lblTotal->setToolTip(texto);
     if (texto.size() > 10) {
         // Large totals get a wider label; nothing narrows it again.
@@ -120,12 +120,11 @@ void frmMovimentos::flxMovi_Click() {
 void frmMovimentos::flxMovi_DblClick(int coluna) {
     if (coluna != Coluna::Automatico) return;
     const int r = linhaAtual();
-    bool numerico = false;
-    const qint64 numero = m_modelo->texto(r, Coluna::Numero).trimmed().toLongLong(&numerico);
+    const auto numero = m_modelo->numero(r);
     // Without a movement row there is no movement number to update.
-    if (r == 0 || !numerico) return;
+    if (!numero) return;
     const bool marcado = m_modelo->texto(r, Coluna::Automatico) == QLatin1String("X");
-    marcaAutomatico(*BancoDados, numero, !marcado);
+    marcaAutomatico(*BancoDados, *numero, !marcado);
     // The cell changes once the movement is stored.
     m_modelo->defineTexto(r, Coluna::Automatico, marcado ? QStringLiteral(" ") : QStringLiteral("X"));
     chkGerarAutomatico->setChecked(m_modelo->texto(r, Coluna::Automatico) == QLatin1String("X"));

@@ -3,6 +3,7 @@
 
 #include "screens/frmMovimentos.h"
 
+#include "movements/Codigos.h"
 #include "movements/Datas.h"
 #include "platform/Plataforma.h"
 #include "screens/CaixaData.h"
@@ -50,6 +51,6 @@ void frmMovimentos::cmbContas_Click() {
     const int linha = cmbContas->currentIndex();
     if (linha <= 0 || size_t(linha) >= tipos_contas.size()) return;
     const int tipo = tipos_contas[size_t(linha)].trimmed().toInt();
-    if (tipo == 1) imgMais->show();
-    if (tipo == 2) imgMenos->show();
+    if (tipo == TipoDaConta::Credito) imgMais->show();
+    if (tipo == TipoDaConta::Debito) imgMenos->show();
 }
