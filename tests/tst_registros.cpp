@@ -6,8 +6,10 @@
 #include "data/Banco.h"
 #include "screens/frmRegistro.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -21,7 +23,7 @@ const QStringList Nomes{"insert into CLIENTES values (1, 'Maria', 1, ' '), (2, '
 // One of the two registers over the test's database.
 class Registro {
 public:
-    Registro(Ambiente& amb, bool contas, const QStringList& comandos) {
+    Registro(Ambiente& amb, bool contas, const QStringList& comandos) : m_contas(contas) {
         criaBancoPadrao(amb, comandos);
         BancoDados = std::make_unique<Banco>(amb.pastaAppData() + "brelvo.dbk", QStringLiteral("xTwb274eeu"));
         const auto recarrega = [this] { ++recargas; };
@@ -38,15 +40,37 @@ public:
             l << lista->item(i)->text();
         return l;
     }
-    void escolhe(int linha) {
-        c<QListWidget>("lstgrupos")->setCurrentRow(linha);
-        tela->lstgrupos_Click();
+    QPoint ponto(int linha) {
+        auto* lista = c<QListWidget>("lstgrupos");
+        return lista->visualItemRect(lista->item(linha)).center();
     }
+    void clica(int linha, Qt::MouseButton botao = Qt::LeftButton, Qt::KeyboardModifiers teclas = {}) {
+        QTest::mouseClick(c<QListWidget>("lstgrupos")->viewport(), botao, teclas, ponto(linha));
+    }
+    // A drag with the left button. QTest's moves carry no button, so they are built as the
+    // window system sends them.
+    void arrasta(int de, int ate) {
+        QWidget* area = c<QListWidget>("lstgrupos")->viewport();
+        QTest::mousePress(area, Qt::LeftButton, {}, ponto(de));
+        for (int linha = de + 1; linha <= ate; ++linha) {
+            QMouseEvent movimento(QEvent::MouseMove, ponto(linha), area->mapToGlobal(ponto(linha)), Qt::NoButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(area, &movimento);
+        }
+        QTest::mouseRelease(area, Qt::LeftButton, {}, ponto(ate));
+    }
+    // The line the commands act on, by its name, or "" when none is selected.
+    QString selecionada() {
+        const QList<QListWidgetItem*> l = c<QListWidget>("lstgrupos")->selectedItems();
+        return l.isEmpty() ? QString() : l.first()->text().mid(m_contas ? 4 : 2);
+    }
+    void escolhe(int linha) { clica(linha); }
     void digita(const QString& nome) { c<QLineEdit>("txtgr")->setText(nome); }
     void tipo(int indice) { c<QRadioButton>("optTipoConta", indice)->click(); }
     void aperta(const char* botao) { c<QPushButton>(botao)->click(); }
     bool salvarLigado() { return c<QPushButton>("cmdGravar")->isEnabled(); }
 
+    bool m_contas;
     std::unique_ptr<frmRegistro> tela;
     int recargas = 0;
 };
@@ -82,6 +106,9 @@ private slots:
     void outraLinhaSalvaNaLinhaQueEstavaEmEdicao();
     void fecharPerguntaERecarrega();
     void f1AbreOArquivoDeAjuda();
+    void gestoNaListaLevaAEscolhaParaACaixa_data();
+    void gestoNaListaLevaAEscolhaParaACaixa();
+    void primeiraSetaParaBaixoEscolheAPrimeiraLinha();
 };
 
 void TesteRegistros::abreComAsLinhas() {
@@ -225,6 +252,10 @@ void TesteRegistros::renomeiaMantendoASituacao() {
     r.aperta("cmdGravar");
     QCOMPARE(r.linhas(), (QStringList{" -Maria", "d-José"}));
     QCOMPARE(tabela("CLIENTES"), (QStringList{"1|Maria|1| ", "2|José|1|d", "3|NULL|1| "}));
+    // The save empties the box; a click on the line, still selected, loads it again.
+    QCOMPARE(r.c<QLineEdit>("txtgr")->text(), "");
+    r.escolhe(1);
+    QCOMPARE(r.c<QLineEdit>("txtgr")->text(), "José");
 }
 
 void TesteRegistros::mesmoNomeComOutroTipo() {
@@ -339,6 +370,76 @@ void TesteRegistros::f1AbreOArquivoDeAjuda() {
     QVERIFY(QTest::qWaitForWindowActive(r.tela.get()));
     QTest::keyClick(r.c<QListWidget>("lstgrupos"), Qt::Key_F1);
     QCOMPARE(amb.plataforma.ajudas, QStringList{amb.caminho("exe/Brelvo.chm")});
+    r.tela->hide();
+}
+
+void TesteRegistros::gestoNaListaLevaAEscolhaParaACaixa_data() {
+    QTest::addColumn<QString>("gesto");
+    QTest::addColumn<QString>("escolhida");
+    QTest::newRow("botão direito noutra linha") << "direito"
+                                                << "Salário";
+    QTest::newRow("arrastar até outra linha") << "arrastar"
+                                              << "Estranha";
+    QTest::newRow("ctrl+clique na linha escolhida") << "ctrl"
+                                                    << "Aluguel";
+    QTest::newRow("seta para cima") << "seta"
+                                    << "Salário";
+}
+
+// Whatever moves the selection brings that line into the name box, so that Save and the
+// toggle act on the line the box shows.
+void TesteRegistros::gestoNaListaLevaAEscolhaParaACaixa() {
+    QFETCH(QString, gesto);
+    QFETCH(QString, escolhida);
+    Ambiente amb;
+    Registro r(amb, true, Contas);
+    r.tela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(r.tela.get()));
+    auto* lista = r.c<QListWidget>("lstgrupos");
+    r.clica(1);
+    QCOMPARE(r.c<QLineEdit>("txtgr")->text(), "Aluguel");
+    if (gesto == "direito") {
+        r.clica(0, Qt::RightButton);
+    } else if (gesto == "arrastar") {
+        r.arrasta(0, 2);
+    } else if (gesto == "ctrl") {
+        r.clica(1, Qt::LeftButton, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(lista, Qt::Key_Up);
+    }
+    QCOMPARE(r.selecionada(), escolhida);
+    QCOMPARE(r.c<QLineEdit>("txtgr")->text(), escolhida);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+
+    const QStringList antes = tabela("CONTAS");
+    r.aperta("cmdExcluir");
+    const QStringList depois = tabela("CONTAS");
+    QCOMPARE(depois.size(), antes.size());
+    for (int i = 0; i < antes.size(); ++i)
+        QCOMPARE(antes[i] != depois[i], antes[i].section('|', 1, 1) == escolhida);
+    r.aperta("cmdExcluir");
+
+    r.digita(escolhida + " 2");
+    r.tipo(0);
+    r.aperta("cmdGravar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QVERIFY(tabela("CONTAS").filter("|" + escolhida + " 2|").size() == 1);
+}
+
+void TesteRegistros::primeiraSetaParaBaixoEscolheAPrimeiraLinha() {
+    Ambiente amb;
+    Registro r(amb, false, Nomes);
+    r.tela->show();
+    QVERIFY(QTest::qWaitForWindowActive(r.tela.get()));
+    auto* lista = r.c<QListWidget>("lstgrupos");
+    QCOMPARE(QApplication::focusWidget(), lista);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QCOMPARE(r.c<QLineEdit>("txtgr")->text(), "Maria");
+    QCOMPARE(r.selecionada(), "Maria");
+    // Choosing by keyboard leaves the focus in the list, so that the next key walks on.
+    QCOMPARE(QApplication::focusWidget(), lista);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QCOMPARE(r.c<QLineEdit>("txtgr")->text(), "Zé");
     r.tela->hide();
 }
 

@@ -24,10 +24,45 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const
 
 } // namespace
 
+ListaRegistro::ListaRegistro(QWidget* pai) : QListWidget(pai) {
+    connect(this, &QListWidget::itemSelectionChanged, this, &ListaRegistro::selecaoMudou);
+}
+
 void ListaRegistro::keyPressEvent(QKeyEvent* evento) {
     m_pelaTecla = true;
     QListWidget::keyPressEvent(evento);
     m_pelaTecla = false;
+}
+
+void ListaRegistro::mousePressEvent(QMouseEvent* evento) {
+    const QModelIndex indice = indexAt(evento->position().toPoint());
+    m_jaSelecionada = indice.isValid() && selectionModel()->isSelected(indice) ? indice.row() : -1;
+    QListWidget::mousePressEvent(evento);
+}
+
+void ListaRegistro::mouseReleaseEvent(QMouseEvent* evento) {
+    const int linha = m_jaSelecionada;
+    m_jaSelecionada = -1;
+    QListWidget::mouseReleaseEvent(evento);
+    // A press that moved the selection has already chosen; a click on the chosen line again
+    // reloads it.
+    if (evento->button() == Qt::LeftButton && linha >= 0 && indexAt(evento->position().toPoint()).row() == linha)
+        emit escolheu(linha);
+}
+
+QItemSelectionModel::SelectionFlags ListaRegistro::selectionCommand(const QModelIndex& indice,
+                                                                    const QEvent* evento) const {
+    // Ctrl+click (or Ctrl+Space) on the selected line would leave the name box without a line.
+    const QItemSelectionModel::SelectionFlags comando = QListWidget::selectionCommand(indice, evento);
+    if (comando.testFlag(QItemSelectionModel::Deselect) || comando.testFlag(QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return comando;
+}
+
+void ListaRegistro::selecaoMudou() {
+    // Read the selection, not the current row: keys move the selection before the current row.
+    const QList<QListWidgetItem*> escolhidas = selectedItems();
+    if (escolhidas.size() == 1) emit escolheu(row(escolhidas.first()));
 }
 
 frmRegistro::frmRegistro(const DefRegistro& def, std::function<void()> aoFechar, QWidget* pai)
@@ -82,9 +117,9 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     cmdExcluir->setEnabled(false);
 
     connect(txtgr, &QLineEdit::textChanged, this, &frmRegistro::marcaAlteracao);
-    connect(lstgrupos, &QListWidget::itemClicked, this, [this] { protege([&] { lstgrupos_Click(); }); });
-    connect(lstgrupos, &QListWidget::currentRowChanged, this, [this] {
-        if (lstgrupos->pelaTecla()) protege([&] { lstgrupos_Click(); });
+    connect(lstgrupos, &ListaRegistro::escolheu, this, [this](int linha) {
+        // A choice by keyboard keeps the focus in the list, so that the next key walks on.
+        protege([&] { escolhe(linha, !lstgrupos->pelaTecla()); });
     });
     connect(cmdNovo, &QPushButton::clicked, this, [this] { protege([&] { cmdNovo_Click(); }); });
     connect(cmdGravar, &QPushButton::clicked, this, [this] { protege([&] { cmdGravar_Click(); }); });
@@ -105,6 +140,12 @@ void frmRegistro::carregaLista() {
         auto* linha = new QListWidgetItem(item.linha, lstgrupos);
         linha->setData(Qt::UserRole, item.numero);
     }
+    semLinhaAtual();
+}
+
+void frmRegistro::semLinhaAtual() {
+    // No current line, and none given on focus: the first Down then lands on the first line.
+    lstgrupos->setCurrentIndex(QModelIndex());
 }
 
 void frmRegistro::pintaNome(bool editando) {
@@ -118,8 +159,12 @@ void frmRegistro::marcaAlteracao() {
 }
 
 void frmRegistro::lstgrupos_Click() {
+    escolhe(lstgrupos->currentRow());
+}
+
+void frmRegistro::escolhe(int indice, bool focaNome) {
     Atualizou_Dados();
-    m_linhaLembrada = lstgrupos->currentRow();
+    m_linhaLembrada = indice;
     QListWidgetItem* item = lstgrupos->item(m_linhaLembrada);
     if (!item) return;
     const QString linha = item->text();
@@ -138,7 +183,7 @@ void frmRegistro::lstgrupos_Click() {
         if (letra == u'C') optTipoConta[0]->setChecked(true);
     }
     m_modo = Modo::Edicao;
-    txtgr->setFocus();
+    if (focaNome) txtgr->setFocus();
     txtgr->setText(nomeDaLinha(m_def, linha));
     pintaNome(true);
     cmdGravar->setEnabled(false);
@@ -150,7 +195,7 @@ void frmRegistro::cmdNovo_Click() {
     pintaNome(true);
     txtgr->clear();
     cmdGravar->setEnabled(false);
-    lstgrupos->setCurrentRow(-1);
+    semLinhaAtual();
     lstgrupos->clearSelection();
     txtgr->setFocus();
     m_modo = Modo::Inclusao;

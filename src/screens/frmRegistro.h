@@ -12,19 +12,30 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// The list of a register: a choice made with the keyboard counts as a click, as one made with
-// the mouse does.
+// The list of a register. The selected line is the chosen one: whatever moves the selection
+// (any mouse button, a drag, the keys) chooses the line it lands on, and a left click on the
+// line already selected chooses it again. Nothing the user does empties the selection.
 class ListaRegistro : public QListWidget {
     Q_OBJECT
 public:
-    using QListWidget::QListWidget;
+    explicit ListaRegistro(QWidget* pai = nullptr);
     bool pelaTecla() const { return m_pelaTecla; }
+
+signals:
+    void escolheu(int linha);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& indice,
+                                                         const QEvent* evento) const override;
 
 private:
+    void selecaoMudou();
+
     bool m_pelaTecla = false;
+    int m_jaSelecionada = -1; // the line under the press, when it was selected before it
 };
 
 // The accounts register and the names register share this screen: a list of lines, a name
@@ -37,6 +48,8 @@ public:
 
     bool Atualizou_Dados();
     void lstgrupos_Click();
+    // Takes a line as the chosen one (what a click on it does).
+    void escolhe(int indice, bool focaNome = true);
     void cmdNovo_Click();
     void cmdGravar_Click();
     void cmdExcluir_Click();
@@ -49,6 +62,7 @@ protected:
 private:
     enum class Modo { Edicao, Inclusao };
     void carregaLista();
+    void semLinhaAtual();
     void pintaNome(bool editando);
     void marcaAlteracao();
     void grava();
