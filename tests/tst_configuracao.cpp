@@ -7,6 +7,7 @@
 #include "data/Banco.h"
 #include "settings/Configuracao.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -17,9 +18,11 @@ class TesteConfiguracao : public QObject {
 private slots:
     void primeiroInicioUsaOsPadroes();
     void leValoresGravados();
-    void valorQueNaoConverteLevantaErro_data();
-    void valorQueNaoConverteLevantaErro();
+    void valorQueNaoConverteUsaOPadrao_data();
+    void valorQueNaoConverteUsaOPadrao();
     void gravaOsCincoTextos();
+    void gravacaoQueFalhaDizPorque_data();
+    void gravacaoQueFalhaDizPorque();
     void senhaDoBancoEhConfiguravelENuncaGravada();
 };
 
@@ -55,33 +58,42 @@ void TesteConfiguracao::leValoresGravados() {
     QCOMPARE(Opc_Iniciar_Listar, 3);
 }
 
-void TesteConfiguracao::valorQueNaoConverteLevantaErro_data() {
+void TesteConfiguracao::valorQueNaoConverteUsaOPadrao_data() {
     QTest::addColumn<QString>("chave");
     QTest::addColumn<QString>("valor");
-    QTest::addColumn<QString>("descricao");
-    QTest::newRow("letras no inteiro") << "Opc_dtVenc"
-                                       << "abc"
-                                       << "Tipos incompatíveis";
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("letras no inteiro")
+        << "Opc_dtVenc"
+        << "abc"
+        << "Configuração Opc_dtVenc inválida: \"abc\" (Tipos incompatíveis). Será usado o valor padrão \"0\".";
     QTest::newRow("inteiro grande") << "Opc_Iniciar_Listar"
-                                    << "70000"
-                                    << "Estouro";
+                                    << "99999999999"
+                                    << "Configuração Opc_Iniciar_Listar inválida: \"99999999999\" (Estouro). Será "
+                                       "usado o valor padrão \"2\".";
     QTest::newRow("booleano") << "Opc_Zelvan"
                               << "talvez"
-                              << "Tipos incompatíveis";
+                              << "Configuração Opc_Zelvan inválida: \"talvez\" (Tipos incompatíveis). Será usado o "
+                                 "valor padrão \"False\".";
 }
 
-void TesteConfiguracao::valorQueNaoConverteLevantaErro() {
+// A hand-edited value that does not convert is reported by its key and replaced by that key's
+// default; the other keys are read as stored.
+void TesteConfiguracao::valorQueNaoConverteUsaOPadrao() {
     QFETCH(QString, chave);
     QFETCH(QString, valor);
-    QFETCH(QString, descricao);
+    QFETCH(QString, mensagem);
     Ambiente amb;
+    for (const char* k : {"Opc_dtVenc", "Opc_Iniciar_Listar"})
+        SaveSetting("zuz3", "config", k, "1");
+    SaveSetting("zuz3", "config", "Opc_Zelvan", "True");
+    SaveSetting("zuz3", "config", "Opc_Grupos_Pagar", "3|");
     SaveSetting("zuz3", "config", chave, valor);
-    try {
-        Pega_Opcoes_Configuracao();
-        QFAIL("a conversão devia falhar");
-    } catch (const Erro& e) {
-        QCOMPARE(e.descricao(), descricao);
-    }
+    QCOMPARE(Pega_Opcoes_Configuracao(), QStringList{mensagem});
+    QCOMPARE(Opc_dtVenc, chave == "Opc_dtVenc" ? 0 : 1);
+    QCOMPARE(Opc_Zelvan, chave != "Opc_Zelvan");
+    QCOMPARE(Opc_Iniciar_Listar, chave == "Opc_Iniciar_Listar" ? 2 : 1);
+    QCOMPARE(Opc_Grupos_Pagar, "3|");
+    QCOMPARE(GetSetting("zuz3", "config", chave), valor);
 }
 
 void TesteConfiguracao::gravaOsCincoTextos() {
@@ -91,13 +103,39 @@ void TesteConfiguracao::gravaOsCincoTextos() {
     Opc_Grupos_Pagar = "3|7|";
     Opc_Grupos_Receber = "";
     Opc_Iniciar_Listar = 0;
-    Grava_Opcoes_Configuracao();
+    QCOMPARE(Grava_Opcoes_Configuracao(), "");
     QCOMPARE(GetSetting("zuz3", "config", "Opc_dtVenc"), "1");
     QCOMPARE(GetSetting("zuz3", "config", "Opc_Zelvan"), "True");
     QCOMPARE(GetSetting("zuz3", "config", "Opc_Grupos_Pagar"), "3|7|");
     QCOMPARE(GetSetting("zuz3", "config", "Opc_Grupos_Receber", "x"), "");
     QCOMPARE(GetSetting("zuz3", "config", "Opc_Iniciar_Listar"), "0");
     QVERIFY(QFile::exists(amb.caminho("config/zuz3.ini")));
+}
+
+void TesteConfiguracao::gravacaoQueFalhaDizPorque_data() {
+    QTest::addColumn<QString>("bloqueio");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("pasta que é um arquivo") << "arquivo"
+                                            << "a pasta de %1/zuz3.ini não pode ser criada (%1 não é uma pasta)";
+    QTest::newRow("arquivo que é uma pasta") << "pasta"
+                                             << "%1/zuz3.ini não é um arquivo";
+}
+
+// The file is written as a whole at once; a failure says why (even as root, who may write
+// anywhere, a folder cannot be created over a file).
+void TesteConfiguracao::gravacaoQueFalhaDizPorque() {
+    QFETCH(QString, bloqueio);
+    QFETCH(QString, motivo);
+    Ambiente amb;
+    const QString pasta = amb.caminho("bloqueada");
+    if (bloqueio == "arquivo")
+        escreveArquivo(pasta, "x");
+    else
+        QDir().mkpath(pasta + "/zuz3.ini");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, pasta);
+    QCOMPARE(Grava_Opcoes_Configuracao(), motivo.arg(pasta));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, amb.caminho("config"));
+    QCOMPARE(Grava_Opcoes_Configuracao(), "");
 }
 
 void TesteConfiguracao::senhaDoBancoEhConfiguravelENuncaGravada() {

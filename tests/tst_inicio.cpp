@@ -55,7 +55,9 @@ private slots:
     void semBancoAbreParametrosSobreTelaReduzida();
     void listagemInicialConformeConfiguracao_data();
     void listagemInicialConformeConfiguracao();
-    void configuracaoInvalidaParaOInicioComMensagem();
+    void configuracaoInvalidaUsaOPadraoEAbreOBanco_data();
+    void configuracaoInvalidaUsaOPadraoEAbreOBanco();
+    void pastaDeDadosQueNaoPodeSerCriada();
     void listaDeAnos_data();
     void listaDeAnos();
     void larguraDaTela_data();
@@ -109,18 +111,68 @@ void TesteInicio::listagemInicialConformeConfiguracao() {
     QVERIFY(!acha<QWidget>(&tela, "cmdMovSalvar")->isEnabled());
 }
 
-void TesteInicio::configuracaoInvalidaParaOInicioComMensagem() {
+void TesteInicio::configuracaoInvalidaUsaOPadraoEAbreOBanco_data() {
+    QTest::addColumn<QString>("chave");
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("letras na data de vencimento") << "Opc_dtVenc"
+                                                  << "abc";
+    QTest::newRow("letras no Zelvan") << "Opc_Zelvan"
+                                      << "abc";
+    QTest::newRow("letras no início") << "Opc_Iniciar_Listar"
+                                      << "abc";
+    QTest::newRow("número grande no início") << "Opc_Iniciar_Listar"
+                                             << "99999999999";
+}
+
+// A hand-edited value is reported by its key and replaced by its default: the program still
+// starts on the user's database, and the screen works.
+void TesteInicio::configuracaoInvalidaUsaOPadraoEAbreOBanco() {
+    QFETCH(QString, chave);
+    QFETCH(QString, valor);
     Ambiente amb;
     criaBancoPadrao(amb, Cadastros);
-    SaveSetting("zuz3", "config", "Opc_dtVenc", "abc");
+    SaveSetting("zuz3", "config", chave, valor);
     frmMovimentos tela;
     tela.Form_Load();
     QCOMPARE(amb.plataforma.mensagens.size(), 1);
-    QCOMPARE(amb.plataforma.mensagens[0].texto, "Erro: Tipos incompatíveis");
+    QVERIFY(amb.plataforma.mensagens[0].texto.startsWith("Configuração " + chave + " inválida: \"" + valor + "\""));
     QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
-    // The sequence stopped before the code lists and the database.
-    QCOMPARE(acha<QComboBox>(&tela, "cmbSituacao")->count(), 0);
+    QVERIFY(BancoDados);
+    QCOMPARE(textos(acha<QComboBox>(&tela, "cmbContas")), (QStringList{" ", "Salário", "Aluguel"}));
+    QVERIFY(!acha<QWidget>(&tela, "cmdNomes")->isHidden());
+    QVERIFY(acha<QWidget>(&tela, "txtDataVencimento")->isVisibleTo(&tela));
+    QCOMPARE(tela.modelo()->linhas(), 1);
+    QTest::mouseClick(acha<QPushButton>(&tela, "cmdOK"), Qt::LeftButton);
+    QCOMPARE(tela.modelo()->linhas(), 3);
+}
+
+// A data folder that cannot be made: the reason is shown, and the screen is left in the
+// reduced state, where no command reaches the missing database.
+void TesteInicio::pastaDeDadosQueNaoPodeSerCriada() {
+    Ambiente amb;
+    escreveArquivo(amb.caminho("dados/Quenda"), "um arquivo no lugar da pasta");
+    frmMovimentos tela;
+    QString modal;
+    fechaTelaModalQuandoAbrir(&modal);
+    tela.Form_Load();
+    QCOMPARE(amb.plataforma.textosMensagens(),
+             QStringList{"Erro: Erro de acesso ao caminho/arquivo: " + amb.caminho("dados/Quenda/Brelvo")});
+    QCOMPARE(modal, "");
     QVERIFY(!BancoDados);
+    for (const char* nome : {"fraOcorrencias", "Frame1", "flxMovi", "cmdNomes", "cmdContas"})
+        QVERIFY2(!acha<QWidget>(&tela, nome)->isEnabled(), nome);
+    QCOMPARE(acha<QComboBox>(&tela, "cmbSituacao")->count(), 7);
+    QCOMPARE(tela.modelo()->linhas(), 1);
+    // Nothing the user can press reaches the database.
+    tela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tela));
+    for (const char* nome : {"cmdOK", "cmdMovNovo", "cmdMovSalvar", "cmdGerarAutomaticos", "cmdContas"})
+        QTest::mouseClick(acha<QPushButton>(&tela, nome), Qt::LeftButton);
+    QTest::mouseClick(acha<QTableView>(&tela, "flxMovi")->viewport(), Qt::LeftButton, {}, QPoint(20, 30));
+    QCOMPARE(amb.plataforma.textosMensagens().size(), 2);
+    QVERIFY(amb.plataforma.textosMensagens()[1].startsWith("Antes de gerar movimentos automáticos"));
+    QVERIFY(!BancoDados);
+    tela.hide();
 }
 
 void TesteInicio::listaDeAnos_data() {

@@ -33,12 +33,14 @@ QString Pasta_Sistema(int identificador) {
 void Define_Pastas() {
     Pasta_Exe = comBarra(plataforma().pastaPrograma());
     Pasta_Temp = comBarra(Pasta_Sistema(0));
-    Pasta_App_Data = comBarra(Pasta_Sistema(35));
-    criaPastaSeFaltar(Pasta_App_Data + QStringLiteral("Quenda"));
-    criaPastaSeFaltar(Pasta_App_Data + QStringLiteral("Quenda/") + TituloSistema);
-    Pasta_App_Data += QStringLiteral("Quenda/") + TituloSistema + u'/';
+    const QString base = comBarra(Pasta_Sistema(35));
+    // The folders are known before any is created, so that a folder that cannot be made leaves
+    // no file to be written in the wrong place.
+    Pasta_App_Data = base + QStringLiteral("Quenda/") + TituloSistema + u'/';
     // A portable installation keeps its data beside the program.
     if (QFileInfo(Pasta_Exe + MarcaPastaAtual).isFile()) Pasta_App_Data = Pasta_Exe;
+    criaPastaSeFaltar(base + QStringLiteral("Quenda"));
+    criaPastaSeFaltar(base + QStringLiteral("Quenda/") + TituloSistema);
 }
 
 bool Localiza_BancoDados() {

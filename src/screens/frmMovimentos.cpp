@@ -103,40 +103,58 @@ void frmMovimentos::preencheListasFixas() {
 }
 
 void frmMovimentos::Form_Load() {
-    try {
-        const int largura = plataforma().larguraTela();
-        fraPagina->setVisible(largura < 1000);
-        TituloSistema = QStringLiteral("Brelvo");
-        setWindowTitle(TituloSistema);
-        Define_Pastas();
-        Pega_Opcoes_Configuracao();
-        preencheListasFixas();
-        Habilita(false);
-        cmdMovSalvar->setEnabled(false);
-        lblTotal->setText(QStringLiteral("0"));
-        if (Localiza_BancoDados()) {
+    const int largura = plataforma().larguraTela();
+    fraPagina->setVisible(largura < 1000);
+    TituloSistema = QStringLiteral("Brelvo");
+    setWindowTitle(TituloSistema);
+    // An error stops the step that raised it, never the program: whatever happens, the screen
+    // ends either working on an open database or in the reduced state, where nothing reaches
+    // the database.
+    const auto passo = [](auto&& acao) {
+        try {
+            acao();
+            return true;
+        } catch (const Erro& e) {
+            Mensagem(QStringLiteral("Erro: ") + e.descricao(), TituloSistema);
+            return false;
+        }
+    };
+    const bool pastas = passo([] { Define_Pastas(); });
+    for (const QString& problema : Pega_Opcoes_Configuracao())
+        Mensagem(problema, TituloSistema);
+    preencheListasFixas();
+    Habilita(false);
+    cmdMovSalvar->setEnabled(false);
+    lblTotal->setText(QStringLiteral("0"));
+    bool comBanco = false;
+    if (pastas) passo([&] { comBanco = Localiza_BancoDados(); });
+    if (comBanco) {
+        passo([&] {
             Carrega_Clientes();
             Carrega_Contas();
             Limpa_grid();
             if (Opc_Iniciar_Listar == 0) cmdMes_Click();
             if (Opc_Iniciar_Listar == 1) cmdSemana_Click();
             if (Opc_Iniciar_Listar == 0 || Opc_Iniciar_Listar == 1 || Opc_Iniciar_Listar == 3) Carrega_Movimentos();
-            if (largura > 840) flxMovi->resize(840, flxMovi->height());
-            Parametros();
-        } else {
-            fraOcorrencias->setEnabled(false);
-            Frame1->setEnabled(false);
-            flxMovi->setEnabled(false);
-            cmdNomes->setEnabled(false);
-            cmdContas->setEnabled(false);
-            Limpa_grid();
-            abreParametros();
-        }
-        cmdNomes->setVisible(!Opc_Zelvan);
-        cmdTela1_Click(0);
-    } catch (const Erro& e) {
-        Mensagem(QStringLiteral("Erro: ") + e.descricao(), TituloSistema);
+        });
+        if (largura > 840) flxMovi->resize(840, flxMovi->height());
+        Parametros();
+    } else {
+        telaSemBanco();
+        // Without a data folder there is nowhere to keep the choice of a database.
+        if (pastas) abreParametros();
     }
+    cmdNomes->setVisible(!Opc_Zelvan);
+    cmdTela1_Click(0);
+}
+
+void frmMovimentos::telaSemBanco() {
+    fraOcorrencias->setEnabled(false);
+    Frame1->setEnabled(false);
+    flxMovi->setEnabled(false);
+    cmdNomes->setEnabled(false);
+    cmdContas->setEnabled(false);
+    Limpa_grid();
 }
 
 void frmMovimentos::Carrega_Clientes() {

@@ -98,6 +98,7 @@ private:
     void preencheListasFixas();
     void marcaAlteracao();
     void abreParametros();
+    void telaSemBanco();
     std::optional<QString> dataDoFiltro(CaixaData* caixa, const QString& erro);
     void poePeriodo(const Periodo& periodo);
     bool conferePainel();

@@ -2,6 +2,8 @@
 
 #include "app/Erro.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <limits>
 
@@ -19,6 +21,26 @@ const QString SenhaPadrao = QStringLiteral("xTwb274eeu");
 
 QString chaveCompleta(const QString& secao, const QString& chave) {
     return secao + QLatin1Char('/') + chave;
+}
+
+// Why the settings file could not be written: QSettings only says that it failed.
+QString motivoFalha(const QSettings& s) {
+    const QString arquivo = QDir::toNativeSeparators(s.fileName());
+    if (s.status() == QSettings::FormatError)
+        return QStringLiteral("o arquivo %1 não está num formato válido").arg(arquivo);
+    const QFileInfo info(s.fileName());
+    QFileInfo pasta(info.absolutePath());
+    while (!pasta.exists() && !pasta.isRoot() && pasta.absoluteFilePath() != pasta.absolutePath())
+        pasta = QFileInfo(pasta.absolutePath());
+    if (!pasta.isDir())
+        return QStringLiteral("a pasta de %1 não pode ser criada (%2 não é uma pasta)")
+            .arg(arquivo, QDir::toNativeSeparators(pasta.absoluteFilePath()));
+    if (info.exists() && !info.isFile()) return QStringLiteral("%1 não é um arquivo").arg(arquivo);
+    if (info.exists() && !info.isWritable()) return QStringLiteral("sem permissão para gravar %1").arg(arquivo);
+    if (!info.exists() && !pasta.isWritable())
+        return QStringLiteral("sem permissão para gravar na pasta %1")
+            .arg(QDir::toNativeSeparators(pasta.absoluteFilePath()));
+    return QStringLiteral("erro ao gravar %1").arg(arquivo);
 }
 
 } // namespace
@@ -60,27 +82,42 @@ QString textoBooleano(bool valor) {
     return valor ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-void Pega_Opcoes_Configuracao() {
+QStringList Pega_Opcoes_Configuracao() {
     NomeAplicacao = QStringLiteral("zuz3");
-    const auto le = [](const char* chave, const char* padrao) {
-        return GetSetting(NomeAplicacao, SecaoConfig, QString::fromLatin1(chave), QString::fromLatin1(padrao));
+    QStringList problemas;
+    // A value that does not convert falls back to the key's default, so that a hand-edited file
+    // never keeps the program from starting on the user's database.
+    const auto le = [&](const char* chave, const char* padrao, auto converte) {
+        const QString nome = QString::fromLatin1(chave);
+        const QString texto = GetSetting(NomeAplicacao, SecaoConfig, nome, QString::fromLatin1(padrao));
+        try {
+            return converte(texto);
+        } catch (const Erro& e) {
+            problemas << QStringLiteral("Configuração %1 inválida: \"%2\" (%3). Será usado o valor padrão \"%4\".")
+                             .arg(nome, texto, e.descricao(), QString::fromLatin1(padrao));
+            return converte(QString::fromLatin1(padrao));
+        }
     };
-    Opc_dtVenc = converteInteiro(le("Opc_dtVenc", "0"));
-    Opc_Zelvan = converteBooleano(le("Opc_Zelvan", "False"));
-    Opc_Grupos_Pagar = le("Opc_Grupos_Pagar", "");
-    Opc_Grupos_Receber = le("Opc_Grupos_Receber", "");
-    Opc_Iniciar_Listar = converteInteiro(le("Opc_Iniciar_Listar", "2"));
+    Opc_dtVenc = le("Opc_dtVenc", "0", converteInteiro);
+    Opc_Zelvan = le("Opc_Zelvan", "False", converteBooleano);
+    Opc_Grupos_Pagar = GetSetting(NomeAplicacao, SecaoConfig, QStringLiteral("Opc_Grupos_Pagar"), QString());
+    Opc_Grupos_Receber = GetSetting(NomeAplicacao, SecaoConfig, QStringLiteral("Opc_Grupos_Receber"), QString());
+    Opc_Iniciar_Listar = le("Opc_Iniciar_Listar", "2", converteInteiro);
+    return problemas;
 }
 
-void Grava_Opcoes_Configuracao() {
-    const auto grava = [](const char* chave, const QString& valor) {
-        SaveSetting(NomeAplicacao, SecaoConfig, QString::fromLatin1(chave), valor);
+QString Grava_Opcoes_Configuracao() {
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, NomeAplicacao);
+    const auto grava = [&](const char* chave, const QString& valor) {
+        s.setValue(chaveCompleta(SecaoConfig, QString::fromLatin1(chave)), valor);
     };
     grava("Opc_dtVenc", QString::number(Opc_dtVenc));
     grava("Opc_Zelvan", textoBooleano(Opc_Zelvan));
     grava("Opc_Grupos_Receber", Opc_Grupos_Receber);
     grava("Opc_Grupos_Pagar", Opc_Grupos_Pagar);
     grava("Opc_Iniciar_Listar", QString::number(Opc_Iniciar_Listar));
+    s.sync();
+    return s.status() == QSettings::NoError ? QString() : motivoFalha(s);
 }
 
 QString senhaBanco() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The user's preferences in the per-user settings store, application "zuz3", section "config".
 // Read once at start-up into these globals; written back by the parameters screen.
@@ -18,11 +19,12 @@ QString GetSetting(const QString& aplicacao, const QString& secao, const QString
                    const QString& padrao = QString());
 void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& valor);
 
-// Reads the five preferences into their globals. A stored text that does not convert raises
-// Erro ("Tipos incompatíveis", or "Estouro" past a 16-bit integer).
-void Pega_Opcoes_Configuracao();
-// Writes the five globals in the order the parameters screen saves them.
-void Grava_Opcoes_Configuracao();
+// Reads the five preferences into their globals. A stored text that does not convert gives its
+// key's default; the result has one message for each such key, naming it.
+QStringList Pega_Opcoes_Configuracao();
+// Writes the five globals in the order the parameters screen saves them. Gives why the file
+// could not be written, or an empty text when all went well.
+QString Grava_Opcoes_Configuracao();
 
 // The database password: a setting the program reads but never writes or shows; its default
 // is the system's fixed password.
