@@ -10,11 +10,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -29,13 +31,16 @@ const QStringList Grupos{
 // The parameters screen opened over an open database, with what it asks of the main screen recorded.
 class TelaParametros {
 public:
-    TelaParametros(Ambiente& amb, const QMap<QString, QString>& opcoes = {}) {
+    // antesDeAbrir runs on the open database, before the screen is made.
+    TelaParametros(Ambiente& amb, const QMap<QString, QString>& opcoes = {},
+                   const std::function<void()>& antesDeAbrir = {}) {
         criaBancoPadrao(amb, Grupos);
         for (auto it = opcoes.cbegin(); it != opcoes.cend(); ++it)
             SaveSetting("zuz3", "config", it.key(), it.value());
         Define_Pastas();
         Pega_Opcoes_Configuracao();
         Localiza_BancoDados();
+        if (antesDeAbrir) antesDeAbrir();
         tela = std::make_unique<frmParametros>(
             LigacoesParametros{[this](bool mostrar) { nomesVisivel = mostrar; }, [this] { ++parametros; }});
     }
@@ -69,9 +74,15 @@ private slots:
     void caixaOuGrupoPedeReinicio();
     void gruposEscolhidosViramTexto();
     void grupoSemBarraFinalPerdeOUltimo();
+    void gruposGuardadosFicamQuandoAsListasNaoForamLidas_data();
+    void gruposGuardadosFicamQuandoAsListasNaoForamLidas();
     void opcaoDeInicioForaDaFaixa();
     void dialogoCanceladoNaoMudaNada();
     void bancoEscolhidoVaiParaODbTxtEEhAberto();
+    void outroBancoEncerraPorQualquerSaida_data();
+    void outroBancoEncerraPorQualquerSaida();
+    void gravacaoQueFalhaEhAvisada_data();
+    void gravacaoQueFalhaEhAvisada();
     void diagnosticoDePastas_data();
     void diagnosticoDePastas();
     void pastaDoCaminho_data();
@@ -107,12 +118,15 @@ void TesteParametros::abreComAsOpcoes() {
 
 void TesteParametros::sairSemMexerGuardaTudoIgual() {
     Ambiente amb;
-    TelaParametros p(amb, {{"Opc_dtVenc", "1"}, {"Opc_Iniciar_Listar", "3"}, {"Opc_Grupos_Pagar", "3|"}});
+    TelaParametros p(
+        amb,
+        {{"Opc_dtVenc", "1"}, {"Opc_Iniciar_Listar", "3"}, {"Opc_Grupos_Pagar", "3|"}, {"Opc_Grupos_Receber", "7|5|"}});
     p.c<QPushButton>("cmdVoltar")->click();
     QCOMPARE(p.opcao("Opc_dtVenc"), "1");
     QCOMPARE(p.opcao("Opc_Zelvan"), "False");
-    QCOMPARE(p.opcao("Opc_Grupos_Pagar"), "");
-    QCOMPARE(p.opcao("Opc_Grupos_Receber"), "");
+    // With the option off the lists were never filled: the chosen groups stay.
+    QCOMPARE(p.opcao("Opc_Grupos_Pagar"), "3|");
+    QCOMPARE(p.opcao("Opc_Grupos_Receber"), "7|5|");
     QCOMPARE(p.opcao("Opc_Iniciar_Listar"), "3");
     QVERIFY(amb.plataforma.mensagens.isEmpty());
     QCOMPARE(amb.plataforma.encerramentos, 0);
@@ -166,6 +180,35 @@ void TesteParametros::grupoSemBarraFinalPerdeOUltimo() {
     QCOMPARE(linhas(p.c<QListWidget>("lstPagar")), (QStringList{" -Família*", "d-Antigo", " -Firmas"}));
 }
 
+void TesteParametros::gruposGuardadosFicamQuandoAsListasNaoForamLidas_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("zelvan");
+    QTest::newRow("sem banco aberto") << "sem banco"
+                                      << "True";
+    QTest::newRow("leitura dos grupos falha") << "leitura"
+                                              << "True";
+    QTest::newRow("opção ligada agora, listas vazias") << "caixa"
+                                                       << "False";
+}
+
+void TesteParametros::gruposGuardadosFicamQuandoAsListasNaoForamLidas() {
+    QFETCH(QString, caso);
+    QFETCH(QString, zelvan);
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_Zelvan", zelvan}, {"Opc_Grupos_Pagar", "3|7|"}, {"Opc_Grupos_Receber", "5|"}}, [&] {
+        if (caso == "sem banco") BancoDados.reset();
+        if (caso == "leitura") BancoDados->executa("drop table GRUPOS");
+    });
+    QCOMPARE(p.c<QListWidget>("lstPagar")->count(), 0);
+    if (caso == "caixa") QTest::mouseClick(p.c<QCheckBox>("chkUsarZelvan"), Qt::LeftButton);
+    amb.plataforma.mensagens.clear();
+    p.c<QPushButton>("cmdVoltar")->click();
+    QCOMPARE(p.opcao("Opc_Grupos_Pagar"), "3|7|");
+    QCOMPARE(p.opcao("Opc_Grupos_Receber"), "5|");
+    QCOMPARE(p.opcao("Opc_Zelvan"), "True");
+    QCOMPARE(amb.plataforma.encerramentos, caso == "caixa" ? 1 : 0);
+}
+
 void TesteParametros::opcaoDeInicioForaDaFaixa() {
     Ambiente amb;
     TelaParametros p(amb, {{"Opc_Iniciar_Listar", "9"}});
@@ -207,6 +250,62 @@ void TesteParametros::bancoEscolhidoVaiParaODbTxtEEhAberto() {
     p.c<QPushButton>("cmdVoltar")->click();
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{Reinicie});
     QCOMPARE(amb.plataforma.encerramentos, 1);
+}
+
+void TesteParametros::outroBancoEncerraPorQualquerSaida_data() {
+    QTest::addColumn<QString>("saida");
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("caixa de fechar") << "fechar";
+}
+
+// After another file was opened, the main screen's pickers hold keys of the old one: leaving
+// by any way ends the program, so that no movement is written with them.
+void TesteParametros::outroBancoEncerraPorQualquerSaida() {
+    QFETCH(QString, saida);
+    Ambiente amb;
+    TelaParametros p(amb);
+    const QString outro = amb.caminho("outro.dbk");
+    criaBancoTeste(outro, {"CLIENTES"});
+    p.tela->show();
+    QVERIFY(QTest::qWaitForWindowActive(p.tela.get()));
+    amb.plataforma.arquivos.enqueue(outro);
+    QTest::mouseClick(p.c<QPushButton>("cmdProcurarBanco"), Qt::LeftButton);
+    QCOMPARE(BancoDados->caminho(), outro);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    if (saida == "esc") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+        QCloseEvent fechar;
+        QApplication::sendEvent(p.tela.get(), &fechar);
+    }
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{Reinicie});
+    QCOMPARE(amb.plataforma.encerramentos, 1);
+    QCOMPARE(p.parametros, 0);
+    QVERIFY(!p.tela->isVisible());
+}
+
+void TesteParametros::gravacaoQueFalhaEhAvisada_data() {
+    QTest::addColumn<bool>("reinicio");
+    QTest::addColumn<QString>("fim");
+    QTest::newRow("sem reinício") << false << ".\rElas valem até o programa ser encerrado.";
+    QTest::newRow("com reinício") << true << ".\rO programa vai encerrar.\rPor favor reinicie o programa.";
+}
+
+void TesteParametros::gravacaoQueFalhaEhAvisada() {
+    QFETCH(bool, reinicio);
+    QFETCH(QString, fim);
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_Zelvan", "True"}});
+    if (reinicio) p.c<QCheckBox>("chkUsarZelvan")->click();
+    // A folder cannot be made over a file, whoever runs the test.
+    escreveArquivo(amb.caminho("bloqueada"), "x");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, amb.caminho("bloqueada"));
+    p.c<QPushButton>("cmdVoltar")->click();
+    const QString motivo = "a pasta de " + amb.caminho("bloqueada/zuz3.ini") + " não pode ser criada (" +
+                           amb.caminho("bloqueada") + " não é uma pasta)";
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"As configurações não foram gravadas: " + motivo + fim});
+    QCOMPARE(amb.plataforma.encerramentos, reinicio ? 1 : 0);
+    QCOMPARE(p.parametros, reinicio ? 0 : 1);
 }
 
 void TesteParametros::diagnosticoDePastas_data() {

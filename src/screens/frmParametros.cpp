@@ -133,6 +133,7 @@ void frmParametros::marcaGrupo() {
 
 void frmParametros::Carrega_Grupos() {
     m_carregando = true;
+    m_gruposLidos = false;
     lstPagar->clear();
     lstReceber->clear();
     // Without an open database there are no groups to read.
@@ -156,6 +157,7 @@ void frmParametros::Carrega_Grupos() {
         }
         selecionaGrupos(lstPagar, Opc_Grupos_Pagar);
         selecionaGrupos(lstReceber, Opc_Grupos_Receber);
+        m_gruposLidos = true;
     }
     m_carregando = false;
 }
@@ -195,8 +197,12 @@ void frmParametros::cmdAbrirPasta_Click() {
 
 void frmParametros::cmdVoltar_Click() {
     Opc_dtVenc = optDtVenc[0]->isChecked() ? 0 : 1;
-    Opc_Grupos_Receber = textoGrupos(lstReceber);
-    Opc_Grupos_Pagar = textoGrupos(lstPagar);
+    // Lists that were never filled from the database (none open, reading failed, option off)
+    // show no choice of the user's: the stored groups are kept as they are.
+    if (m_gruposLidos) {
+        Opc_Grupos_Receber = textoGrupos(lstReceber);
+        Opc_Grupos_Pagar = textoGrupos(lstPagar);
+    }
     int iniciar = -1;
     for (int i : {0, 1, 3, 2})
         if (iniciar < 0 && optIniciar[size_t(i)]->isChecked()) iniciar = i;
@@ -204,17 +210,40 @@ void frmParametros::cmdVoltar_Click() {
         Mensagem(QStringLiteral("erro"));
     else
         Opc_Iniciar_Listar = qint16(iniciar);
-    Grava_Opcoes_Configuracao();
+    const QString falha = Grava_Opcoes_Configuracao();
 
+    m_saindo = true;
     if (m_marcaBanco || m_marcaGrupos) {
-        Mensagem(QStringLiteral("O programa vai encerrar.\rPor favor reinicie o programa para ele carregar as novas "
-                                "configurações."));
-        accept();
-        plataforma().encerra();
+        encerraParaReiniciar(falha);
         return;
     }
+    if (!falha.isEmpty())
+        Mensagem(QStringLiteral("As configurações não foram gravadas: ") + falha +
+                 QStringLiteral(".\rElas valem até o programa ser encerrado."));
     accept();
     if (m_ligacoes.parametros) m_ligacoes.parametros();
+}
+
+void frmParametros::encerraParaReiniciar(const QString& falhaGravacao) {
+    if (falhaGravacao.isEmpty())
+        Mensagem(QStringLiteral("O programa vai encerrar.\rPor favor reinicie o programa para ele carregar as novas "
+                                "configurações."));
+    else
+        Mensagem(QStringLiteral("As configurações não foram gravadas: ") + falhaGravacao +
+                 QStringLiteral(".\rO programa vai encerrar.\rPor favor reinicie o programa."));
+    QDialog::done(Accepted);
+    plataforma().encerra();
+}
+
+void frmParametros::done(int resultado) {
+    // Once another database is open, the main screen's pickers hold keys of the old file: every
+    // way out of the screen (Esc, the close box) ends the program as Back does.
+    if (m_marcaBanco && !m_saindo) {
+        m_saindo = true;
+        encerraParaReiniciar(QString());
+        return;
+    }
+    QDialog::done(resultado);
 }
 
 bool frmParametros::eventFilter(QObject* objeto, QEvent* evento) {

@@ -31,6 +31,7 @@ public:
     void cmdProcurarBanco_Click();
     void cmdAbrirPasta_Click();
     void cmdVoltar_Click();
+    void done(int resultado) override;
     bool marcaBanco() const { return m_marcaBanco; }
     bool marcaGrupos() const { return m_marcaGrupos; }
 
@@ -40,11 +41,14 @@ protected:
 private:
     void criaControles();
     void marcaGrupo();
+    void encerraParaReiniciar(const QString& falhaGravacao);
 
     LigacoesParametros m_ligacoes;
     bool m_marcaBanco = false;
     bool m_marcaGrupos = false;
     bool m_carregando = false;
+    bool m_gruposLidos = false; // the lists hold the groups of the open database
+    bool m_saindo = false;
 
     std::array<QRadioButton*, 4> optIniciar{};
     std::array<QRadioButton*, 2> optDtVenc{};
