@@ -4,6 +4,7 @@
 
 #include "movements/Codigos.h"
 #include "movements/Datas.h"
+#include "movements/Formatos.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
 #include "registers/Seletores.h"
@@ -63,8 +64,8 @@ bool frmMovimentos::conferePainel() {
         return false;
     }
     // Typing lets only digits and one comma in, but pasting lets anything in.
-    if (!Dinheiro::le(txtValor->text())) {
-        Mensagem(QStringLiteral("Valor inválido: informe um número, por exemplo 1.234,56."), TituloSistema);
+    if (const QString erro = confereValorDigitado(txtValor->text()).erro; !erro.isEmpty()) {
+        Mensagem(erro, TituloSistema);
         return false;
     }
     return true;
