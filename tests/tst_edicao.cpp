@@ -54,6 +54,7 @@ private slots:
     void primeiroMovimentoRecebeNumeroUm();
     void vencimentoPorMesEAno_data();
     void vencimentoPorMesEAno();
+    void diaDoVencimentoSegueAData();
     void salvarRecusa_data();
     void salvarRecusa();
     void valorMaximoVoltaExato();
@@ -140,7 +141,35 @@ void TesteEdicao::vencimentoPorMesEAno() {
     t.aperta("cmdMovSalvar");
     QVERIFY(amb.plataforma.mensagens.isEmpty());
     QCOMPARE(BancoDados->valor("select data_venc from MOVIMENTOS").toDate(), vencimento);
+    QCOMPARE(BancoDados->valor("select dia_venc from MOVIMENTOS").toInt(), 15);
     QCOMPARE(t.celula(1, Coluna::Vencimento), vencimento.toString("dd/MM/yyyy"));
+}
+
+// The day a movement is meant to fall due is the day of the date typed, and an edit that
+// leaves the date alone keeps it (a 31st generated into February).
+void TesteEdicao::diaDoVencimentoSegueAData() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros + QStringList{"insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, "
+                                                  "data_venc, criar_automatico, dia_venc) values "
+                                                  "(1, 2, -1, 1500, '2027-02-28', 1, 31)"});
+    const auto dia = [](int numero) {
+        return BancoDados->valor("select dia_venc from MOVIMENTOS where numero = ?", {numero}).toInt();
+    };
+    t.lista();
+    t.clica(1);
+    t.c<QLineEdit>("txtObservacao")->setText("aluguel");
+    t.aperta("cmdMovSalvar");
+    QCOMPARE(dia(1), 31);
+
+    t.clica(1);
+    t.c<QLineEdit>("txtDataVencimento")->setText("27/02/2027");
+    t.aperta("cmdMovSalvar");
+    QCOMPARE(dia(1), 27);
+
+    preenche(t, 1, "10", "30/01/2024");
+    t.aperta("cmdMovSalvar");
+    QCOMPARE(dia(2), 30);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
 }
 
 void TesteEdicao::salvarRecusa_data() {
