@@ -44,6 +44,18 @@ const char* MovimentosAntigos =
     "INSERT INTO MOVIMENTOS VALUES (2, 4, 1, NULL, 'it''s', 99.99, '2024-01-03', '2024-02-29', "
     "NULL, 0, 0, 0);\n";
 
+// The eighteen documented fields, as files had them before the day of the due date was kept.
+const char* MovimentosSemDiaVenc =
+    "CREATE TABLE MOVIMENTOS (numero INTEGER, numero_conta SMALLINT, tipo_conta SMALLINT, "
+    "numero_cliente SMALLINT, observacao VARCHAR(100), valor REAL, data_cad DATE, data_venc "
+    "DATE, tipo_pagamento SMALLINT, situacao SMALLINT, criar_automatico SMALLINT, data_pagto DATE, "
+    "nosso_numero VARCHAR(9), documento VARCHAR(20), marcado_transmissao VARCHAR(1), valor_baixado "
+    "REAL, baixa SMALLINT, usuario SMALLINT);\n"
+    "INSERT INTO MOVIMENTOS VALUES (1, 3, -1, 7, 'luz', 120.5, '2024-01-02', '2024-01-31', 5, "
+    "1, 1, '2024-01-30', '123', 'NF 9', '', 120.5, 1, 0);\n"
+    "INSERT INTO MOVIMENTOS VALUES (2, 4, 1, NULL, 'it''s', 99.99, '2024-01-03', '2024-02-29', "
+    "NULL, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, 0);\n";
+
 } // namespace
 
 class TesteDados : public QObject {
@@ -68,7 +80,8 @@ private slots:
     void atualizaTabelasCompletaArquivoSoComClientes();
     void atualizaTabelasNaoTocaArquivoCompleto();
     void atualizaTabelasParaNoPrimeiroErro();
-    void atualizaCamposAcrescentaSeisCamposPreservandoLinhas();
+    void atualizaCamposAcrescentaCamposPreservandoLinhas_data();
+    void atualizaCamposAcrescentaCamposPreservandoLinhas();
     void atualizaCamposNaoMexeQuandoJaTemDataPagto();
 
     void definePastasCriaPastasComBarraFinal();
@@ -302,7 +315,8 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
         QCOMPARE(BancoDados->indices(t.nome), QStringList{"ind1"});
     }
     QCOMPARE(BancoDados->tabelas(), (QStringList{"CLIENTES", "CONTAS", "MOVIMENTOS", "GRUPOS", "CLIENTES_GRUPOS"}));
-    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS").size(), 18);
+    // The eighteen documented fields and our own day of the due date after them.
+    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS").size(), 19);
     BancoDados.reset();
 
     // A standard client with the key reads the file; without it, it cannot.
@@ -312,6 +326,7 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
     const QString campos = shellSqlcipher(arquivo, "PRAGMA table_info(MOVIMENTOS);");
     QVERIFY(campos.contains("0|numero|INTEGER"));
     QVERIFY(campos.contains("17|usuario|SMALLINT"));
+    QVERIFY(campos.contains("18|dia_venc|SMALLINT"));
     QVERIFY(shellSqlcipher(arquivo, ".tables", "").contains("not a database"));
 }
 
@@ -347,12 +362,25 @@ void TesteDados::atualizaTabelasParaNoPrimeiroErro() {
     QCOMPARE(BancoDados->tabelas(), (QStringList{"CLIENTES", "contas"}));
 }
 
-void TesteDados::atualizaCamposAcrescentaSeisCamposPreservandoLinhas() {
+void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas_data() {
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<int>("novos");
+    QTest::newRow("doze campos") << MovimentosAntigos << 7;
+    QTest::newRow("dezoito campos, sem o dia do vencimento") << MovimentosSemDiaVenc << 1;
+}
+
+void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas() {
+    QFETCH(QString, tabela);
+    QFETCH(int, novos);
     Ambiente amb;
     const QString arquivo = amb.caminho("velho.dbk");
     criaBancoTeste(arquivo, {"CLIENTES"});
-    shellSqlcipher(arquivo, MovimentosAntigos);
+    shellSqlcipher(arquivo, tabela);
     const QString linhasAntes = shellSqlcipher(arquivo, "select * from MOVIMENTOS;");
+    const QStringList camposAntes = [&] {
+        Banco antes(arquivo, senhaBanco());
+        return nomesCampos(antes, "MOVIMENTOS");
+    }();
 
     for (int vez = 0; vez < 2; ++vez) {
         QVERIFY(Abre_banco_Dados(arquivo, {}));
@@ -362,20 +390,23 @@ void TesteDados::atualizaCamposAcrescentaSeisCamposPreservandoLinhas() {
     }
     QVERIFY(amb.plataforma.mensagens.isEmpty());
 
+    // The documented fields keep their order, the six of the older layout after usuario, and
+    // the day of the due date last.
     Banco banco(arquivo, senhaBanco());
-    QStringList esperados{"numero",         "numero_conta", "tipo_conta",       "numero_cliente",
-                          "observacao",     "valor",        "data_cad",         "data_venc",
-                          "tipo_pagamento", "situacao",     "criar_automatico", "usuario"};
-    for (const DefCampo& c : camposNovosMovimentos())
+    QStringList esperados = camposAntes;
+    QList<DefCampo> acrescentados;
+    if (novos == 7) acrescentados << camposNovosMovimentos();
+    acrescentados << campoDiaVencimento();
+    for (const DefCampo& c : acrescentados)
         esperados << c.nome;
     QCOMPARE(nomesCampos(banco, "MOVIMENTOS"), esperados);
-    QCOMPARE(banco.campos("MOVIMENTOS").mid(12), camposNovosMovimentos());
+    QCOMPARE(banco.campos("MOVIMENTOS").mid(camposAntes.size()), acrescentados);
 
-    // The old rows read as before, with Null in the six new fields.
+    // The old rows read as before, with Null in the new fields.
     const QString linhasDepois = shellSqlcipher(arquivo, "select * from MOVIMENTOS;");
     QStringList comNulos;
     for (const QString& l : linhasAntes.split(u'\n', Qt::SkipEmptyParts))
-        comNulos << l + "||||||";
+        comNulos << l + QString(novos, u'|');
     QCOMPARE(linhasDepois.split(u'\n', Qt::SkipEmptyParts), comNulos);
     QCOMPARE(banco.valor("select observacao from MOVIMENTOS where numero = 2").toString(), "it's");
 }
@@ -387,7 +418,8 @@ void TesteDados::atualizaCamposNaoMexeQuandoJaTemDataPagto() {
     shellSqlcipher(arquivo, "create table MOVIMENTOS (numero INTEGER, data_pagto DATE);");
     QVERIFY(Abre_banco_Dados(arquivo, {}));
     Atualiza_Campos();
-    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS"), (QStringList{"numero", "data_pagto"}));
+    // None of the six documented ones; only our own day of the due date.
+    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS"), (QStringList{"numero", "data_pagto", "dia_venc"}));
     QVERIFY(amb.plataforma.mensagens.isEmpty());
 }
 

@@ -4,10 +4,14 @@
 
 #include "app/Globais.h"
 #include "data/Banco.h"
+#include "screens/CaixaData.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -50,8 +54,17 @@ private slots:
     void primeiroMovimentoRecebeNumeroUm();
     void vencimentoPorMesEAno_data();
     void vencimentoPorMesEAno();
+    void diaDoVencimentoSegueAData();
     void salvarRecusa_data();
     void salvarRecusa();
+    void valorMaximoVoltaExato();
+    void totalDeValoresEnormesNaoDaAVolta();
+    void vencimentoDigitadoEhCompletado_data();
+    void vencimentoDigitadoEhCompletado();
+    void teclasDeEdicaoNaoSaoFiltradas_data();
+    void teclasDeEdicaoNaoSaoFiltradas();
+    void teclasMortasPassamPelaRegra_data();
+    void teclasMortasPassamPelaRegra();
     void debitoNovoBaixaOTotal();
     void edicaoMudaOTotalPelaDiferenca();
     void registroQueSumiu();
@@ -128,7 +141,35 @@ void TesteEdicao::vencimentoPorMesEAno() {
     t.aperta("cmdMovSalvar");
     QVERIFY(amb.plataforma.mensagens.isEmpty());
     QCOMPARE(BancoDados->valor("select data_venc from MOVIMENTOS").toDate(), vencimento);
+    QCOMPARE(BancoDados->valor("select dia_venc from MOVIMENTOS").toInt(), 15);
     QCOMPARE(t.celula(1, Coluna::Vencimento), vencimento.toString("dd/MM/yyyy"));
+}
+
+// The day a movement is meant to fall due is the day of the date typed, and an edit that
+// leaves the date alone keeps it (a 31st generated into February).
+void TesteEdicao::diaDoVencimentoSegueAData() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros + QStringList{"insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, "
+                                                  "data_venc, criar_automatico, dia_venc) values "
+                                                  "(1, 2, -1, 1500, '2027-02-28', 1, 31)"});
+    const auto dia = [](int numero) {
+        return BancoDados->valor("select dia_venc from MOVIMENTOS where numero = ?", {numero}).toInt();
+    };
+    t.lista();
+    t.clica(1);
+    t.c<QLineEdit>("txtObservacao")->setText("aluguel");
+    t.aperta("cmdMovSalvar");
+    QCOMPARE(dia(1), 31);
+
+    t.clica(1);
+    t.c<QLineEdit>("txtDataVencimento")->setText("27/02/2027");
+    t.aperta("cmdMovSalvar");
+    QCOMPARE(dia(1), 27);
+
+    preenche(t, 1, "10", "30/01/2024");
+    t.aperta("cmdMovSalvar");
+    QCOMPARE(dia(2), 30);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
 }
 
 void TesteEdicao::salvarRecusa_data() {
@@ -166,6 +207,24 @@ void TesteEdicao::salvarRecusa_data() {
                                             << "01/02/2024"
                                             << ""
                                             << "Valor inválido: informe um número, por exemplo 1.234,56.";
+    // What typing refuses is refused when pasted too.
+    QTest::newRow("menos colado numa conta de crédito")
+        << 1 << "-5"
+        << "01/02/2024"
+        << ""
+        << "Informe o valor sem sinal: o sinal vem da conta, de crédito ou de débito.";
+    QTest::newRow("três casas coladas")
+        << 1 << "12,345"
+        << "01/02/2024"
+        << ""
+        << "Valor com mais de duas casas decimais: informe até os centavos, por exemplo 12,34.";
+    QTest::newRow("algarismos largos colados") << 2 << QString::fromUtf8("１２") << "01/02/2024"
+                                               << ""
+                                               << "Valor inválido: informe um número, por exemplo 1.234,56.";
+    QTest::newRow("acima do máximo") << 1 << "1.000.000.000.000"
+                                     << "01/02/2024"
+                                     << ""
+                                     << "Valor acima do máximo aceito, 999.999.999.999,99.";
 }
 
 void TesteEdicao::salvarRecusa() {
@@ -187,6 +246,148 @@ void TesteEdicao::salvarRecusa() {
     QCOMPARE(t.c<QLineEdit>("txtValor")->text(), valor);
     QVERIFY(t.c<QWidget>("cmdMovSalvar")->isEnabled());
     QVERIFY(t.tela.incluindo);
+}
+
+void TesteEdicao::valorMaximoVoltaExato() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros);
+    preenche(t, 2, "999.999.999.999,99", "01/02/2024");
+    t.aperta("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(t.celula(1, Coluna::Valor), "-999.999.999.999,99");
+    t.lista();
+    QCOMPARE(t.celula(1, Coluna::Valor), "-999.999.999.999,99");
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "-999.999.999.999,99");
+    t.clica(1);
+    QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "999.999.999.999,99");
+}
+
+// Amounts far above the limit, written by another program, still add up; the save then moves
+// the total from the label's long text.
+void TesteEdicao::totalDeValoresEnormesNaoDaAVolta() {
+    Ambiente amb;
+    TelaMovimentos t(
+        amb, Cadastros + QStringList{"insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, data_venc) "
+                                     "values (1, 1, 1, 10, '2024-01-01')",
+                                     "with recursive n(i) as (select 2 union all select i + 1 from n where i < 101) "
+                                     "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, data_venc) "
+                                     "select i, 1, 1, 999999999999999.0, '2024-01-02' from n"});
+    t.lista();
+    QCOMPARE(t.linhas(), 102);
+    QCOMPARE(t.celula(2, Coluna::Valor), "999.999.999.999.999,00");
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "99.999.999.999.999.910,00");
+    QCOMPARE(t.c<QLabel>("lblTotal")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    t.clica(1);
+    t.c<QLineEdit>("txtValor")->setText("11");
+    t.aperta("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "99.999.999.999.999.911,00");
+}
+
+void TesteEdicao::vencimentoDigitadoEhCompletado_data() {
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QDate>("vencimento");
+    QTest::newRow("dia e mês de um algarismo") << "5/3/2024" << QDate(2024, 3, 5);
+    QTest::newRow("tudo curto") << "5/3/24" << QDate(2024, 3, 5);
+    QTest::newRow("ano 26 é 2026") << "15/12/26" << QDate(2026, 12, 15);
+    QTest::newRow("ano 50 é 2050") << "010150" << QDate(2050, 1, 1);
+    QTest::newRow("ano 51 é 1951") << "01/01/51" << QDate(1951, 1, 1);
+}
+
+void TesteEdicao::vencimentoDigitadoEhCompletado() {
+    QFETCH(QString, digitado);
+    QFETCH(QDate, vencimento);
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros);
+    preenche(t, 1, "10", "");
+    auto* caixa = t.c<QLineEdit>("txtDataVencimento");
+    caixa->setFocus();
+    caixa->setCursorPosition(0);
+    QTest::keyClicks(caixa, digitado);
+    t.aperta("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(BancoDados->valor("select data_venc from MOVIMENTOS").toDate(), vencimento);
+    QCOMPARE(t.celula(1, Coluna::Vencimento), vencimento.toString("dd/MM/yyyy"));
+}
+
+// Keys as X11 delivers them to the amount box: Delete carries the text 0x7f, Backspace 0x08,
+// Ctrl+A 0x01.
+void TesteEdicao::teclasDeEdicaoNaoSaoFiltradas_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("depois");
+    QTest::addColumn<int>("cursorDepois");
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << "\x7f" << 0 << 0 << "25" << 0;
+    QTest::newRow("Delete no meio") << int(Qt::Key_Delete) << "\x7f" << 0 << 1 << "15" << 1;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << 0 << 3 << "12" << 2;
+    QTest::newRow("Home") << int(Qt::Key_Home) << "" << 0 << 3 << "125" << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << "" << 0 << 0 << "125" << 3;
+    QTest::newRow("seta à esquerda") << int(Qt::Key_Left) << "" << 0 << 2 << "125" << 1;
+    QTest::newRow("seta à direita") << int(Qt::Key_Right) << "" << 0 << 2 << "125" << 3;
+    QTest::newRow("Ctrl+A seleciona") << int(Qt::Key_A) << "\x01" << int(Qt::ControlModifier) << 3 << "125" << 3;
+    QTest::newRow("letra") << int(Qt::Key_A) << "a" << 0 << 3 << "125" << 3;
+    QTest::newRow("menos") << int(Qt::Key_Minus) << "-" << 0 << 0 << "125" << 0;
+    QTest::newRow("algarismo") << int(Qt::Key_7) << "7" << 0 << 1 << "1725" << 2;
+}
+
+void TesteEdicao::teclasDeEdicaoNaoSaoFiltradas() {
+    QFETCH(int, tecla);
+    QFETCH(QString, texto);
+    QFETCH(int, modificadores);
+    QFETCH(int, cursor);
+    QFETCH(QString, depois);
+    QFETCH(int, cursorDepois);
+    CaixaValor valor;
+    valor.setText("125");
+    valor.setCursorPosition(cursor);
+    const auto mods = Qt::KeyboardModifiers(modificadores);
+    QKeyEvent aperta(QEvent::KeyPress, tecla, mods, texto);
+    QKeyEvent solta(QEvent::KeyRelease, tecla, mods, texto);
+    QApplication::sendEvent(&valor, &aperta);
+    QApplication::sendEvent(&valor, &solta);
+    QCOMPARE(valor.text(), depois);
+    QCOMPARE(valor.cursorPosition(), cursorDepois);
+    if (mods & Qt::ControlModifier) QCOMPARE(valor.selectedText(), "125");
+}
+
+// Dead keys and other input methods deliver a composed character as a commit string.
+void TesteEdicao::teclasMortasPassamPelaRegra_data() {
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("composto");
+    QTest::addColumn<QString>("depois");
+    QTest::newRow("é recusado") << "12" << QString::fromUtf8("é") << "12";
+    QTest::newRow("til recusado") << "12" << QString::fromUtf8("ã") << "12";
+    QTest::newRow("algarismo largo recusado") << "12" << QString::fromUtf8("５") << "12";
+    QTest::newRow("algarismo passa") << "12"
+                                     << "5"
+                                     << "125";
+    QTest::newRow("primeira vírgula passa") << "12"
+                                            << ","
+                                            << "12,";
+    QTest::newRow("segunda vírgula recusada") << "12,5"
+                                              << ","
+                                              << "12,5";
+    QTest::newRow("algarismos com letra recusados") << "12"
+                                                    << "3a"
+                                                    << "12";
+}
+
+void TesteEdicao::teclasMortasPassamPelaRegra() {
+    QFETCH(QString, antes);
+    QFETCH(QString, composto);
+    QFETCH(QString, depois);
+    CaixaValor valor;
+    valor.setText(antes);
+    // The dead key shows its accent while composing; the next key commits the character.
+    QInputMethodEvent acento(QString::fromUtf8("´"), {});
+    QApplication::sendEvent(&valor, &acento);
+    QInputMethodEvent fim;
+    fim.setCommitString(composto);
+    QApplication::sendEvent(&valor, &fim);
+    QCOMPARE(valor.text(), depois);
+    QCOMPARE(valor.displayText(), depois);
 }
 
 void TesteEdicao::debitoNovoBaixaOTotal() {

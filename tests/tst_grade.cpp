@@ -130,8 +130,8 @@ void TesteGrade::anoCurtoEhCompletadoNaCaixa() {
     QTest::keyClicks(t.c<QLineEdit>("txtDe"), "050324");
     QCOMPARE(t.c<QLineEdit>("txtDe")->displayText(), "05/03/24  ");
     t.lista();
-    QCOMPARE(t.c<QLineEdit>("txtDe")->displayText(), "05/03/1924");
-    QVERIFY(t.tela.ultimaConsulta.contains("data_venc >= #03/05/1924#"));
+    QCOMPARE(t.c<QLineEdit>("txtDe")->displayText(), "05/03/2024");
+    QVERIFY(t.tela.ultimaConsulta.contains("data_venc >= #03/05/2024#"));
 }
 
 void TesteGrade::celulasECores() {

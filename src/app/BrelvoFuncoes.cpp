@@ -99,9 +99,11 @@ void Atualiza_Tabelas(const QString& caminho) {
 
 void Atualiza_Campos() {
     try {
-        if (Existe_Campo(QStringLiteral("MOVIMENTOS"), QStringLiteral("data_pagto"), *BancoDados)) return;
-        for (const DefCampo& campo : camposNovosMovimentos())
-            BancoDados->adicionaCampo(QStringLiteral("MOVIMENTOS"), campo);
+        if (!Existe_Campo(QStringLiteral("MOVIMENTOS"), QStringLiteral("data_pagto"), *BancoDados))
+            for (const DefCampo& campo : camposNovosMovimentos())
+                BancoDados->adicionaCampo(QStringLiteral("MOVIMENTOS"), campo);
+        if (!Existe_Campo(QStringLiteral("MOVIMENTOS"), campoDiaVencimento().nome, *BancoDados))
+            BancoDados->adicionaCampo(QStringLiteral("MOVIMENTOS"), campoDiaVencimento());
     } catch (const Erro& e) {
         Mensagem(QStringLiteral("Erro: ") + e.descricao());
     }

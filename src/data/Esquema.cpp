@@ -30,13 +30,18 @@ const QList<DefCampo>& camposNovosMovimentos() {
     return campos;
 }
 
+const DefCampo& campoDiaVencimento() {
+    static const DefCampo campo = inteiro("dia_venc");
+    return campo;
+}
+
 const QList<DefTabela>& tabelasDoSistema() {
     static const QList<DefTabela> tabelas = [] {
         QList<DefCampo> movimentos{longo("numero"),           inteiro("numero_conta"),    inteiro("tipo_conta"),
                                    inteiro("numero_cliente"), texto("observacao", 100),   simples("valor"),
                                    data("data_cad"),          data("data_venc"),          inteiro("tipo_pagamento"),
                                    inteiro("situacao"),       inteiro("criar_automatico")};
-        movimentos << camposNovosMovimentos() << inteiro("usuario");
+        movimentos << camposNovosMovimentos() << inteiro("usuario") << campoDiaVencimento();
         return QList<DefTabela>{
             {QStringLiteral("CONTAS"),
              {inteiro("numero"), texto("nome", 100), inteiro("tipo"), texto("situacao", 1)},

@@ -19,6 +19,10 @@ const QList<DefTabela>& tabelasDoSistema();
 const DefTabela& tabelaDoSistema(const QString& nome);
 // The six fields that older MOVIMENTOS tables lack, in the order they are added.
 const QList<DefCampo>& camposNovosMovimentos();
+// A field of our own after the eighteen of MOVIMENTOS: the day of the month a movement is meant
+// to fall due, so that the automatic generation keeps a 31st across short months. Null in rows
+// from before it or written by another program.
+const DefCampo& campoDiaVencimento();
 
 // Exact, case-sensitive tests of what a file holds. Existe_Campo raises when the table is
 // missing.

@@ -1,6 +1,7 @@
 #include "movements/Movimentos.h"
 
 #include "data/Banco.h"
+#include "data/Esquema.h"
 #include "movements/Codigos.h"
 #include "movements/Datas.h"
 #include "movements/Formatos.h"
@@ -46,6 +47,9 @@ namespace {
 const QString InsercaoCampos = QStringLiteral(
     "INSERT into MOVIMENTOS (numero,numero_conta,tipo_conta,numero_cliente,observacao,valor,data_cad,data_venc,"
     "tipo_pagamento,situacao,criar_automatico,usuario) values ");
+const QString InsercaoComDia = QStringLiteral(
+    "INSERT into MOVIMENTOS (numero,numero_conta,tipo_conta,numero_cliente,observacao,valor,data_cad,data_venc,"
+    "tipo_pagamento,situacao,criar_automatico,usuario,dia_venc) values ");
 
 QString textoSql(const QVariant& v) {
     return v.isValid() ? v.toString() : QString();
@@ -59,6 +63,9 @@ std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate&
     if (origens.fim()) return std::nullopt;
 
     const QString cadastro = Data_SQL(hoje.toString(QStringLiteral("dd/MM/yyyy")));
+    // The intended day goes with each copy, where the file has the field (the statement shown
+    // on an error keeps its usual text).
+    const bool comDia = Existe_Campo(QStringLiteral("MOVIMENTOS"), campoDiaVencimento().nome, banco);
     int criados = 0;
     QString q;
     try {
@@ -66,8 +73,8 @@ std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate&
         for (; !origens.fim(); origens.proximo()) {
             const auto campo = [&](const char* nome) { return origens.campo(QString::fromLatin1(nome)); };
             const QDate vencimentoOrigem = campo("data_venc").toDate();
-            const QString vencimento =
-                vencimentoOrigem.isValid() ? Data_SQL(vencimentoGerado(vencimentoOrigem, alvo)) : QString();
+            const int dia = diaPretendido(comDia ? campo("dia_venc") : QVariant(), vencimentoOrigem);
+            const QString vencimento = vencimentoOrigem.isValid() ? Data_SQL(vencimentoGerado(dia, alvo)) : QString();
             const Parametros valores{numero,
                                      campo("numero_conta"),
                                      campo("tipo_conta"),
@@ -83,9 +90,10 @@ std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate&
                 QStringLiteral(",0,9,0)");
             if (!vencimentoOrigem.isValid())
                 throw Erro(QStringLiteral("o movimento %1 não tem data de vencimento").arg(textoSql(campo("numero"))));
-            banco.executa(InsercaoCampos + QStringLiteral("(?,?,?,?,?,?,#") + cadastro + QStringLiteral("#,#") +
-                              vencimento + QStringLiteral("#,?,0,9,0)"),
-                          valores);
+            banco.executa((comDia ? InsercaoComDia : InsercaoCampos) + QStringLiteral("(?,?,?,?,?,?,#") + cadastro +
+                              QStringLiteral("#,#") + vencimento + QStringLiteral("#,?,0,9,0") +
+                              (comDia ? QStringLiteral(",?)") : QStringLiteral(")")),
+                          comDia ? valores + Parametros{dia} : valores);
             ++numero;
             ++criados;
             origens.edita();

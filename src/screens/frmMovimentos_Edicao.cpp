@@ -2,8 +2,10 @@
 
 #include "screens/frmMovimentos.h"
 
+#include "data/Esquema.h"
 #include "movements/Codigos.h"
 #include "movements/Datas.h"
+#include "movements/Formatos.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
 #include "registers/Seletores.h"
@@ -63,8 +65,8 @@ bool frmMovimentos::conferePainel() {
         return false;
     }
     // Typing lets only digits and one comma in, but pasting lets anything in.
-    if (!Dinheiro::le(txtValor->text())) {
-        Mensagem(QStringLiteral("Valor inválido: informe um número, por exemplo 1.234,56."), TituloSistema);
+    if (const QString erro = confereValorDigitado(txtValor->text()).erro; !erro.isEmpty()) {
+        Mensagem(erro, TituloSistema);
         return false;
     }
     return true;
@@ -105,7 +107,14 @@ void frmMovimentos::gravaMovimento() {
     if (!txtDtCadastro->vazia()) r.define(QStringLiteral("data_cad"), txtDtCadastro->texto());
     if (!cmbAno->isHidden() && cmbMes->currentIndex() > 0 && cmbAno->currentIndex() > 0)
         txtDataVencimento->defineTexto(vencimentoMesAno(cmbMes->currentText().toInt(), cmbAno->currentText()));
+    // The day the movement is meant to fall due follows a due date typed or changed; an edit
+    // that keeps the date keeps the day (a 31st generated into February stays the 31st).
+    const QDate vencimento = QDate::fromString(txtDataVencimento->texto(), QStringLiteral("dd/MM/yyyy"));
+    const bool outroVencimento =
+        vencimento.isValid() && (incluindo || r.campo(QStringLiteral("data_venc")).toDate() != vencimento);
     if (!txtDataVencimento->vazia()) r.define(QStringLiteral("data_venc"), txtDataVencimento->texto());
+    if (outroVencimento && Existe_Campo(QStringLiteral("MOVIMENTOS"), campoDiaVencimento().nome, *BancoDados))
+        r.define(campoDiaVencimento().nome, vencimento.day());
     if (const auto tipo = chaveSelecionada(cmbTipoPagamento)) r.define(QStringLiteral("tipo_pagamento"), *tipo);
     r.define(QStringLiteral("tipo_conta"), !imgMais->isHidden() ? TipoConta::Credito : TipoConta::Debito);
     r.define(QStringLiteral("usuario"), 0);
