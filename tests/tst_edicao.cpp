@@ -424,17 +424,17 @@ void TesteEdicao::documentoNossoNumeroEPagamento() {
         QVERIFY(caixa->isEnabled());
     QTest::keyClicks(documento, "NF-12345678901234567890"); // 23 typed, 20 kept
     QTest::keyClicks(nossoNumero, "1234567890");            // 10 typed, 9 kept
-    QTest::keyClicks(pagamento, "310424");
+    QTest::keyClicks(pagamento, "31042024");
     t.clicaBotao("cmdMovSalvar");
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Data pagamento inválida"});
     pagamento->clear();
-    QTest::keyClicks(pagamento, "050324");
+    QTest::keyClicks(pagamento, "05032024");
     t.clicaBotao("cmdMovSalvar");
     QCOMPARE(amb.plataforma.mensagens.size(), 1);
     auto c = BancoDados->consulta("select documento, nosso_numero, data_pagto from MOVIMENTOS where numero = 4");
     QCOMPARE(c.campo(0).toString(), "NF-12345678901234567");
     QCOMPARE(c.campo(1).toString(), "123456789");
-    QCOMPARE(c.campo(2).toDate(), QDate(1924, 3, 5));
+    QCOMPARE(c.campo(2).toDate(), QDate(2024, 3, 5));
     for (QLineEdit* caixa : caixas)
         QVERIFY(!caixa->isEnabled());
     QCOMPARE(documento->text(), "");
@@ -443,7 +443,7 @@ void TesteEdicao::documentoNossoNumeroEPagamento() {
     t.clica(4);
     QCOMPARE(documento->text(), "NF-12345678901234567");
     QCOMPARE(nossoNumero->text(), "123456789");
-    QCOMPARE(pagamento->displayText(), "05/03/1924");
+    QCOMPARE(pagamento->displayText(), "05/03/2024");
     QVERIFY(pagamento->isEnabled());
     QVERIFY(!t.c<QWidget>("cmdMovSalvar")->isEnabled());
     t.clica(1);
@@ -459,7 +459,7 @@ void TesteEdicao::documentoNossoNumeroEPagamento() {
     auto d = BancoDados->consulta("select documento, nosso_numero, data_pagto from MOVIMENTOS where numero = 4");
     QVERIFY(d.campo(0).isNull());
     QCOMPARE(d.campo(1).toString(), "77");
-    QCOMPARE(d.campo(2).toDate(), QDate(1924, 3, 5));
+    QCOMPARE(d.campo(2).toDate(), QDate(2024, 3, 5));
 
     // New clears them.
     t.clica(4);

@@ -109,7 +109,7 @@ private:
     void linhaAtualMudou(const QModelIndex& atual);
     void ajustaColunaValor(int de = 1, int ate = 0);
     void ajustaLarguraTotal();
-    void carregaCamposExtras();
+    void carregaCamposExtras(std::optional<qint64> numero);
     void abreParametros();
     std::optional<QString> dataDoFiltro(CaixaData* caixa, const QString& erro);
     void poePeriodo(const Periodo& periodo);

@@ -153,6 +153,8 @@ void frmMovimentos::flxMovi_Click() {
     const int r = linhaAtual();
     // The header is no movement: a click there, or on an empty grid, does nothing.
     if (m_modelo->linhas() == 1 || r == 0) return;
+    // Until the row is wholly loaded the panel holds no movement that Save could update.
+    movimentoCarregado.reset();
     Habilita(true);
     incluindo = false;
     Seleciona_Por_Codigo(cmbContas, m_modelo->texto(r, Coluna::CodConta));
@@ -176,19 +178,20 @@ void frmMovimentos::flxMovi_Click() {
             cmbAno->setCurrentIndex(-1);
     }
     txtDtCadastro->defineTexto(m_modelo->texto(r, Coluna::Cadastro));
-    movimentoCarregado = m_modelo->numero(r);
-    carregaCamposExtras();
+    const auto numero = m_modelo->numero(r);
+    carregaCamposExtras(numero);
+    movimentoCarregado = numero;
     cmdMovExcluir->setEnabled(true);
     cmdMovSalvar->setEnabled(false);
 }
 
-void frmMovimentos::carregaCamposExtras() {
+void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
     // The grid has no columns for these, so they come from the stored movement.
     txtDocumento->clear();
     txtNossoNumero->clear();
     txtDataPagamento->defineTexto(DataVazia);
-    if (!movimentoCarregado || !BancoDados) return;
-    const ConjuntoAtualizavel registro = movimento(*BancoDados, *movimentoCarregado);
+    if (!numero || !BancoDados) return;
+    const ConjuntoAtualizavel registro = movimento(*BancoDados, *numero);
     if (registro.fim()) return;
     txtDocumento->setText(registro.campo(QStringLiteral("documento")).toString());
     txtNossoNumero->setText(registro.campo(QStringLiteral("nosso_numero")).toString());
