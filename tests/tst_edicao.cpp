@@ -14,7 +14,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -73,6 +75,11 @@ private slots:
     void exclusaoEmBloco();
     void exclusaoRespondidaNao();
     void exclusaoSemLinhaAtualNaoFazNada();
+    void exclusaoDasLinhasSelecionadas_data();
+    void exclusaoDasLinhasSelecionadas();
+    void novaLinhaAparecendoNaGrade();
+    void documentoNossoNumeroEPagamento();
+    void fecharAJanelaPerguntaComoSair();
 };
 
 void TesteEdicao::primeiroMovimentoRecebeNumeroUm() {
@@ -521,6 +528,173 @@ void TesteEdicao::exclusaoSemLinhaAtualNaoFazNada() {
     t.tela.cmdMovExcluir_Click();
     QVERIFY(amb.plataforma.mensagens.isEmpty());
     QCOMPARE(quantos(), 3);
+}
+
+void TesteEdicao::exclusaoDasLinhasSelecionadas_data() {
+    QTest::addColumn<QString>("gesto");
+    QTest::addColumn<QList<qint64>>("excluidos");
+    QTest::newRow("ctrl+a depois de um clique") << "ctrl+a" << QList<qint64>{1, 2, 3, 4};
+    QTest::newRow("shift-clique para cima") << "shift" << QList<qint64>{1, 2, 3};
+    QTest::newRow("ctrl-clique") << "ctrl" << QList<qint64>{1, 2, 3};
+    QTest::newRow("arrasto") << "arrasto" << QList<qint64>{2, 3, 4};
+    QTest::newRow("seta com shift") << "shift+seta" << QList<qint64>{3, 4};
+}
+
+// The question counts, and the delete removes, the rows the user sees selected.
+void TesteEdicao::exclusaoDasLinhasSelecionadas() {
+    QFETCH(QString, gesto);
+    QFETCH(QList<qint64>, excluidos);
+    Ambiente amb;
+    TelaMovimentos t(
+        amb, comMovimentos() +
+                 QStringList{
+                     "insert into MOVIMENTOS (numero, tipo_conta, valor, data_venc) values (4, 1, 1, '2024-02-01')"});
+    t.lista();
+    if (gesto == "ctrl+a") {
+        t.clica(2);
+        QTest::keyClick(t.grade(), Qt::Key_A, Qt::ControlModifier);
+    } else if (gesto == "shift") {
+        t.clica(3, 1);
+    } else if (gesto == "ctrl") {
+        t.clica(3, 1, Qt::ControlModifier);
+    } else if (gesto == "arrasto") {
+        t.arrasta(2, 4);
+    } else {
+        t.clica(3);
+        QTest::keyClick(t.grade(), Qt::Key_Down, Qt::ShiftModifier);
+    }
+    amb.plataforma.respostas.enqueue(Resposta::Sim);
+    t.clicaBotao("cmdMovExcluir");
+    QCOMPARE(
+        amb.plataforma.textosMensagens(),
+        QStringList{
+            QStringLiteral("Tem certez que quer excluir  %1 movimentos(s) selecionado(s) ?").arg(excluidos.size())});
+    QList<qint64> restantes{1, 2, 3, 4};
+    for (const qint64 n : excluidos)
+        restantes.removeOne(n);
+    QList<qint64> noBanco;
+    for (auto c = BancoDados->consulta("select numero from MOVIMENTOS order by numero"); !c.fim(); c.proximo())
+        noBanco << c.campo(0).toLongLong();
+    QCOMPARE(noBanco, restantes);
+    // More than one row: the grid is listed again.
+    QCOMPARE(t.linhas(), int(restantes.size()) + 1);
+    QVERIFY(!t.c<QWidget>("cmdMovExcluir")->isEnabled());
+}
+
+// A saved new movement is scrolled into view, and its amount is shown whole.
+void TesteEdicao::novaLinhaAparecendoNaGrade() {
+    Ambiente amb;
+    QStringList comandos = Cadastros;
+    for (int n = 1; n <= 40; ++n)
+        comandos << QStringLiteral("insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, data_venc) "
+                                   "values (%1, 1, 1, 1, '2024-01-01')")
+                        .arg(n);
+    TelaMovimentos t(amb, comandos);
+    t.mostra();
+    t.lista();
+    QCoreApplication::processEvents(); // the view lays the listing out, as it does before the user acts
+    auto* grade = t.grade();
+    QVERIFY(grade->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(grade->verticalScrollBar()->value(), 0);
+    preenche(t, 2, "999999999999,99", "01/02/2024");
+    t.clicaBotao("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(t.linhas(), 42);
+    const QModelIndex nova = t.tela.modelo()->index(40, Coluna::Valor);
+    QCOMPARE(nova.data().toString(), "-999.999.999.999,99");
+    QVERIFY2(grade->viewport()->rect().contains(grade->visualRect(nova)), "a nova linha ficou fora da vista");
+    QVERIFY2(grade->columnWidth(Coluna::Valor) >= grade->sizeHintForIndex(nova).width() + 1, "o valor aparece cortado");
+}
+
+// The document, bank number and payment date boxes are stored, loaded, cleared and enabled like
+// the rest of the panel.
+void TesteEdicao::documentoNossoNumeroEPagamento() {
+    Ambiente amb;
+    TelaMovimentos t(amb, comMovimentos());
+    t.mostra();
+    t.lista();
+    auto* documento = t.c<QLineEdit>("txtDocumento");
+    auto* nossoNumero = t.c<QLineEdit>("txtNossoNumero");
+    auto* pagamento = t.c<QLineEdit>("txtDataPagamento");
+    const QList<QLineEdit*> caixas{documento, nossoNumero, pagamento};
+    for (QLineEdit* caixa : caixas)
+        QVERIFY(!caixa->isEnabled());
+
+    preenche(t, 1, "10", "01/02/2024");
+    for (QLineEdit* caixa : caixas)
+        QVERIFY(caixa->isEnabled());
+    QTest::keyClicks(documento, "NF-12345678901234567890"); // 23 typed, 20 kept
+    QTest::keyClicks(nossoNumero, "1234567890");            // 10 typed, 9 kept
+    QTest::keyClicks(pagamento, "31042024");
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Data pagamento inválida"});
+    pagamento->clear();
+    QTest::keyClicks(pagamento, "05032024");
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    auto c = BancoDados->consulta("select documento, nosso_numero, data_pagto from MOVIMENTOS where numero = 4");
+    QCOMPARE(c.campo(0).toString(), "NF-12345678901234567");
+    QCOMPARE(c.campo(1).toString(), "123456789");
+    QCOMPARE(c.campo(2).toDate(), QDate(2024, 3, 5));
+    for (QLineEdit* caixa : caixas)
+        QVERIFY(!caixa->isEnabled());
+    QCOMPARE(documento->text(), "");
+
+    // A click loads them; another movement shows its own (empty) ones.
+    t.clica(4);
+    QCOMPARE(documento->text(), "NF-12345678901234567");
+    QCOMPARE(nossoNumero->text(), "123456789");
+    QCOMPARE(pagamento->displayText(), "05/03/2024");
+    QVERIFY(pagamento->isEnabled());
+    QVERIFY(!t.c<QWidget>("cmdMovSalvar")->isEnabled());
+    t.clica(1);
+    QCOMPARE(documento->text(), "");
+    QCOMPARE(pagamento->displayText(), "  /  /    ");
+
+    // An update writes them, an emptied box as Null.
+    t.clica(4);
+    documento->clear();
+    nossoNumero->setSelection(0, 9);
+    QTest::keyClicks(nossoNumero, "77");
+    t.clicaBotao("cmdMovSalvar");
+    auto d = BancoDados->consulta("select documento, nosso_numero, data_pagto from MOVIMENTOS where numero = 4");
+    QVERIFY(d.campo(0).isNull());
+    QCOMPARE(d.campo(1).toString(), "77");
+    QCOMPARE(d.campo(2).toDate(), QDate(2024, 3, 5));
+
+    // New clears them.
+    t.clica(4);
+    t.clicaBotao("cmdMovNovo");
+    for (QLineEdit* caixa : caixas)
+        QCOMPARE(caixa->displayText(), caixa == pagamento ? "  /  /    " : "");
+}
+
+// The window's close box asks the question of Sair while there are unsaved changes.
+void TesteEdicao::fecharAJanelaPerguntaComoSair() {
+    Ambiente amb;
+    TelaMovimentos t(amb, comMovimentos());
+    t.mostra();
+    t.lista();
+    t.clica(1);
+    // Closed through the window system, as the close box and Alt+F4 do.
+    QVERIFY(t.tela.windowHandle()->close());
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QVERIFY(!t.tela.isVisible());
+
+    t.mostra();
+    t.clica(1);
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    amb.plataforma.respostas.enqueue(Resposta::Nao);
+    QVERIFY(!t.tela.windowHandle()->close());
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Deseja sair sem salvar ?"});
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
+    QCOMPARE(amb.plataforma.mensagens[0].botoes, Botoes::SimNao);
+    QVERIFY(t.tela.isVisible());
+    QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), "um!");
+    amb.plataforma.respostas.enqueue(Resposta::Sim);
+    QVERIFY(t.tela.windowHandle()->close());
+    QVERIFY(!t.tela.isVisible());
+    QCOMPARE(BancoDados->valor("select observacao from MOVIMENTOS where numero = 1").toString(), "um");
 }
 
 QTEST_MAIN(TesteEdicao)

@@ -410,7 +410,7 @@ void TesteParametros::configEsvaziaAGrade() {
     t.aperta("cmdParametros");
     QCOMPARE(aberta, "frmParametros");
     QCOMPARE(t.linhas(), 1);
-    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "10,00");
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), ""); // an empty grid shows no total
     QCOMPARE(amb.plataforma.encerramentos, 0);
 }
 

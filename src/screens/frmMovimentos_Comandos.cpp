@@ -9,6 +9,8 @@
 #include "screens/frmParametros.h"
 #include "screens/frmRegistro.h"
 
+#include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -39,6 +41,9 @@ void frmMovimentos::cmdTela1_Click(int indice) {
 
 void frmMovimentos::cmdParametros_Click() {
     Limpa_grid();
+    // An empty grid shows no total.
+    lblTotal->clear();
+    lblTotal->setToolTip(QString());
     abreParametros();
 }
 
@@ -50,6 +55,15 @@ void frmMovimentos::abreParametros() {
 void frmMovimentos::cmdSair_Click() {
     if (cmdMovSalvar->isEnabled() && !Pergunta(QStringLiteral("Deseja sair sem salvar ?"), TituloSistema)) return;
     plataforma().encerra();
+}
+
+void frmMovimentos::closeEvent(QCloseEvent* evento) {
+    // The close box and Alt+F4 ask as Sair does.
+    if (cmdMovSalvar->isEnabled() && !Pergunta(QStringLiteral("Deseja sair sem salvar ?"), TituloSistema)) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
 }
 
 void frmMovimentos::cmdAjuda_Click() {

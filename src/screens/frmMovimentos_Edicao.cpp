@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 
 namespace {
@@ -34,6 +35,7 @@ QString chaveOuZero(const QComboBox* c) {
 
 void frmMovimentos::cmdMovNovo_Click() {
     defineLinhaAtual(0);
+    movimentoCarregado.reset();
     valor_anterior = Dinheiro();
     Habilita(true);
     Limpa_Campos();
@@ -51,7 +53,8 @@ bool frmMovimentos::conferePainel() {
         return false;
     }
     for (auto [caixa, erro] : {std::pair{txtDataVencimento, QStringLiteral("Data vencimento inválida")},
-                               std::pair{txtDtCadastro, QStringLiteral("Data cadastro inválida")}}) {
+                               std::pair{txtDtCadastro, QStringLiteral("Data cadastro inválida")},
+                               std::pair{txtDataPagamento, QStringLiteral("Data pagamento inválida")}}) {
         if (caixa->vazia()) continue;
         QString texto = caixa->texto();
         if (!Data_Valida(texto)) {
@@ -86,9 +89,9 @@ void frmMovimentos::gravaMovimento() {
         registro->adiciona();
         registro->define(QStringLiteral("numero"), numero);
     } else {
-        const auto daLinha = m_modelo->numero(linhaAtual());
-        if (daLinha) {
-            numero = *daLinha;
+        // Only the movement the panel was loaded from is ever updated.
+        if (movimentoCarregado) {
+            numero = *movimentoCarregado;
             registro.emplace(movimento(*BancoDados, numero));
         }
         if (!registro || registro->fim()) {
@@ -118,25 +121,35 @@ void frmMovimentos::gravaMovimento() {
     if (const auto tipo = chaveSelecionada(cmbTipoPagamento)) r.define(QStringLiteral("tipo_pagamento"), *tipo);
     r.define(QStringLiteral("tipo_conta"), !imgMais->isHidden() ? TipoConta::Credito : TipoConta::Debito);
     r.define(QStringLiteral("usuario"), 0);
+    // An emptied box empties its field.
+    const auto textoOuNulo = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
+    r.define(QStringLiteral("documento"), textoOuNulo(txtDocumento->text()));
+    r.define(QStringLiteral("nosso_numero"), textoOuNulo(txtNossoNumero->text()));
+    r.define(QStringLiteral("data_pagto"),
+             txtDataPagamento->vazia() ? QVariant() : QVariant(txtDataPagamento->texto()));
     r.atualiza();
 
-    atualizaLinhaSalva(QString::number(numero));
+    atualizaLinhaSalva(numero);
     Limpa_Campos();
     Habilita(false);
     cmdMovSalvar->setEnabled(false);
     incluindo = false;
+    movimentoCarregado.reset();
 }
 
-void frmMovimentos::atualizaLinhaSalva(const QString& numero) {
+void frmMovimentos::atualizaLinhaSalva(qint64 numero) {
     if (incluindo) {
         const int nova = m_modelo->acrescentaLinha();
         defineLinhaAtual(nova);
-        const QModelIndex indice = m_modelo->index(nova - 1, 0);
-        if (!flxMovi->viewport()->rect().intersects(flxMovi->visualRect(indice)))
+        // The view ignores a hidden column: scroll by one it shows.
+        const QModelIndex indice = m_modelo->index(nova - 1, Coluna::Conta);
+        if (!flxMovi->viewport()->rect().contains(flxMovi->visualRect(indice)))
             flxMovi->scrollTo(indice, QAbstractItemView::PositionAtTop);
+    } else if (m_modelo->numero(linhaAtual()) != numero) {
+        return; // the grid no longer shows it (emptied by Config or a refused listing)
     }
     int r = linhaAtual();
-    m_modelo->defineTexto(r, Coluna::Numero, numero);
+    m_modelo->defineTexto(r, Coluna::Numero, QString::number(numero));
     m_modelo->defineTexto(r, Coluna::Conta, cmbContas->currentText());
     m_modelo->defineTexto(r, Coluna::Nome, cmbCliente->currentText());
     m_modelo->defineTexto(r, Coluna::Observacao, txtObservacao->text());
@@ -168,24 +181,26 @@ void frmMovimentos::Poe_valor(int& linha) {
 }
 
 void frmMovimentos::cmdMovExcluir_Click() {
-    const int atual = linhaAtual();
-    const int fim = linhaFinalSelecao();
-    if (atual > 0) {
-        const int primeira = std::min(atual, fim);
-        const int quantas = std::abs(fim - atual) + 1;
+    // Exactly the rows the user sees selected, wherever the current row is.
+    const QList<int> linhas = linhasSelecionadas();
+    if (!linhas.isEmpty()) {
+        const int quantas = int(linhas.size());
         if (Pergunta(QStringLiteral("Tem certez que quer excluir  %1 movimentos(s) selecionado(s) ?").arg(quantas),
                      TituloSistema)) {
             QList<qint64> numeros;
-            for (int linha = primeira; linha < primeira + quantas; ++linha)
+            for (const int linha : linhas)
                 if (const auto numero = m_modelo->numero(linha)) numeros << *numero;
             excluiMovimentos(*BancoDados, numeros);
+            // The rows go away by the program's hand: no neighbour gets loaded.
+            const QScopedValueRollback<bool> guarda(m_movendoLinha, true);
             if (quantas == 1)
-                m_modelo->removeLinha(primeira);
+                m_modelo->removeLinha(linhas.first());
             else
                 Carrega_Movimentos();
         }
     }
     defineLinhaAtual(0);
+    movimentoCarregado.reset();
     cmdMovNovo->setFocus();
     Limpa_Campos();
     Habilita(false);
