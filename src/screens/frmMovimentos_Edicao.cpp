@@ -79,10 +79,9 @@ void frmMovimentos::gravaMovimento() {
     qint64 numero = 0;
     std::optional<ConjuntoAtualizavel> registro;
     if (incluindo) {
-        numero = proximoNumeroMovimento(*BancoDados);
+        // The number is taken when the row is stored.
         registro.emplace(novoMovimento(*BancoDados));
         registro->adiciona();
-        registro->define(QStringLiteral("numero"), numero);
     } else {
         const auto daLinha = m_modelo->numero(linhaAtual());
         if (daLinha) {
@@ -109,7 +108,10 @@ void frmMovimentos::gravaMovimento() {
     if (const auto tipo = chaveSelecionada(cmbTipoPagamento)) r.define(QStringLiteral("tipo_pagamento"), *tipo);
     r.define(QStringLiteral("tipo_conta"), !imgMais->isHidden() ? TipoConta::Credito : TipoConta::Debito);
     r.define(QStringLiteral("usuario"), 0);
-    r.atualiza();
+    if (incluindo)
+        numero = gravaNovoMovimento(*BancoDados, r);
+    else
+        r.atualiza();
 
     atualizaLinhaSalva(QString::number(numero));
     Limpa_Campos();
