@@ -8,14 +8,17 @@
 #include "data/Banco.h"
 #include "data/Esquema.h"
 #include "movements/Movimentos.h"
+#include "screens/frmMovimentos.h"
 #include "settings/Configuracao.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -76,6 +79,7 @@ class TesteConcorrencia : public QObject {
 private slots:
     void segundoProgramaEhRecusadoAteOPrimeiroFechar();
     void travaDeProgramaMortoEhRetomada();
+    void inicioComArquivoDeOutroProgramaFicaSemBanco();
     void gravacoesSimultaneasNaoRepetemNumeros();
     void geracaoQueChegaDepoisDeOutraNaoGeraDeNovo();
     void escritaInterrompidaFicaInteiraOuNenhuma_data();
@@ -129,6 +133,35 @@ void TesteConcorrencia::travaDeProgramaMortoEhRetomada() {
 
     QVERIFY(Abre_banco_Dados(arquivo, {}));
     QVERIFY(amb.plataforma.mensagens.isEmpty());
+}
+
+void TesteConcorrencia::inicioComArquivoDeOutroProgramaFicaSemBanco() {
+    // The main screen starts as with no database: the message, the reduced screen and the
+    // parameters screen to choose another file.
+    Ambiente amb;
+    criaBancoPadrao(amb);
+    const QString arquivo = amb.pastaAppData() + "brelvo.dbk";
+    Ajudante outro(amb, {QStringLiteral("abre"), arquivo});
+    QCOMPARE(outro.linha(), QStringLiteral("aberto"));
+    const QByteArray antes = conteudo(arquivo);
+
+    frmMovimentos tela;
+    QString modal;
+    QTimer::singleShot(0, [&modal] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            modal = w->objectName();
+            w->close();
+        }
+    });
+    tela.Form_Load();
+    QCOMPARE(modal, QStringLiteral("frmParametros"));
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    QVERIFY(amb.plataforma.mensagens[0].texto.startsWith("O banco de dados " + arquivo + " já está aberto"));
+    QVERIFY(!BancoDados);
+    for (const char* nome : {"fraOcorrencias", "Frame1", "flxMovi", "cmdNomes", "cmdContas"})
+        QVERIFY2(!acha<QWidget>(&tela, nome)->isEnabled(), nome);
+    QCOMPARE(conteudo(arquivo), antes);
+    QCOMPARE(outro.termina(), 0);
 }
 
 void TesteConcorrencia::gravacoesSimultaneasNaoRepetemNumeros() {
@@ -253,5 +286,5 @@ void TesteConcorrencia::escritaInterrompidaFicaInteiraOuNenhuma() {
                            desfechos.join(QStringLiteral("; "))));
 }
 
-QTEST_GUILESS_MAIN(TesteConcorrencia)
+QTEST_MAIN(TesteConcorrencia)
 #include "tst_concorrencia.moc"
