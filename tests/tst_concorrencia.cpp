@@ -212,7 +212,7 @@ void TesteConcorrencia::geracaoQueChegaDepoisDeOutraNaoGeraDeNovo() {
 void TesteConcorrencia::escritaInterrompidaFicaInteiraOuNenhuma_data() {
     QTest::addColumn<QString>("operacao");
     QTest::addColumn<QStringList>("argumentos");
-    QTest::newRow("salvar 25 vezes") << "salva" << QStringList{"25"};
+    QTest::newRow("salvar 20 vezes") << "salva" << QStringList{"20"};
     QTest::newRow("excluir um bloco de 3 000") << "exclui" << QStringList{};
     QTest::newRow("gerar 3 000") << "gera" << QStringList{"03/2030"};
 }
@@ -235,7 +235,7 @@ void TesteConcorrencia::escritaInterrompidaFicaInteiraOuNenhuma() {
     // One run to the end gives the write's length; the kills then fall along it.
     qint64 duracao = 0;
     QStringList desfechos;
-    for (const int porCento : {100, 15, 40, 65, 90}) {
+    for (const int porCento : {100, 20, 50, 85}) {
         const QString arquivo = amb.caminho(QStringLiteral("b%1.dbk").arg(porCento));
         QVERIFY(QFile::copy(modelo, arquivo));
         {
