@@ -10,6 +10,7 @@
 #include "data/Dialeto.h"
 #include "data/ErroBanco.h"
 #include "data/Esquema.h"
+#include "movements/Movimentos.h"
 #include "settings/Configuracao.h"
 
 #include <QFileInfo>
@@ -75,6 +76,9 @@ private slots:
     void conjuntoRecusaValorQueNaoCabe();
     void conjuntoEditaSoOsCamposDefinidos();
     void transacaoDesfeitaSalvoSeConfirmada();
+    void conexaoSincronizaAoConfirmar_data();
+    void conexaoSincronizaAoConfirmar();
+    void excluiMovimentosSoOsNumerosDadosTudoOuNada();
     void existeTabelaECampoDistinguemMaiusculas();
 
     void atualizaTabelasCompletaArquivoSoComClientes();
@@ -286,6 +290,41 @@ void TesteDados::transacaoDesfeitaSalvoSeConfirmada() {
     QCOMPARE(banco.valor("select count(*) from MOVIMENTOS").toInt(), 1);
 }
 
+void TesteDados::conexaoSincronizaAoConfirmar_data() {
+    QTest::addColumn<bool>("criar");
+    QTest::newRow("arquivo existente") << false;
+    QTest::newRow("arquivo novo") << true;
+}
+
+void TesteDados::conexaoSincronizaAoConfirmar() {
+    QFETCH(bool, criar);
+    Ambiente amb;
+    if (!criar) criaBancoTeste(amb.caminho("b.dbk"), {"CLIENTES"});
+    Banco banco(amb.caminho("b.dbk"), senhaBanco(), criar ? Banco::Modo::Criar : Banco::Modo::Abrir);
+    QCOMPARE(banco.valor("PRAGMA synchronous").toInt(), 3); // EXTRA
+}
+
+void TesteDados::excluiMovimentosSoOsNumerosDadosTudoOuNada() {
+    Ambiente amb;
+    criaBancoTeste(amb.caminho("b.dbk"), {"MOVIMENTOS"});
+    Banco banco(amb.caminho("b.dbk"), senhaBanco());
+    banco.executa("insert into MOVIMENTOS (numero) values (1), (2), (3), (4), (5), (6)");
+    const auto restantes = [&] {
+        QStringList n;
+        for (auto c = banco.consulta("select numero from MOVIMENTOS order by numero"); !c.fim(); c.proximo())
+            n << c.campo(0).toString();
+        return n.join(',');
+    };
+    excluiMovimentos(banco, {});
+    excluiMovimentos(banco, {5, 2, 9});
+    QCOMPARE(restantes(), "1,3,4,6");
+    // A failure in the middle of the block leaves every row of it in place.
+    banco.executa("create trigger nao_exclui before delete on MOVIMENTOS when old.numero = 4 "
+                  "begin select raise(abort, 'recusado'); end");
+    QCOMPARE(descricaoDe([&] { excluiMovimentos(banco, {1, 3, 4, 6}); }), "recusado");
+    QCOMPARE(restantes(), "1,3,4,6");
+}
+
 void TesteDados::existeTabelaECampoDistinguemMaiusculas() {
     Ambiente amb;
     criaBancoTeste(amb.caminho("b.dbk"), {"CLIENTES"});
@@ -312,7 +351,10 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
     for (const DefTabela& t : tabelasDoSistema()) {
         esperadas << t.nome;
         QCOMPARE(BancoDados->campos(t.nome), t.campos);
-        QCOMPARE(BancoDados->indices(t.nome), QStringList{"ind1"});
+        QStringList indices = BancoDados->indices(t.nome);
+        indices.sort();
+        const QStringList esperados = t.nome == "MOVIMENTOS" ? QStringList{"ind1", "ind_numero"} : QStringList{"ind1"};
+        QCOMPARE(indices, esperados);
     }
     QCOMPARE(BancoDados->tabelas(), (QStringList{"CLIENTES", "CONTAS", "MOVIMENTOS", "GRUPOS", "CLIENTES_GRUPOS"}));
     // The eighteen documented fields and our own day of the due date after them.
@@ -327,6 +369,9 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
     QVERIFY(campos.contains("0|numero|INTEGER"));
     QVERIFY(campos.contains("17|usuario|SMALLINT"));
     QVERIFY(campos.contains("18|dia_venc|SMALLINT"));
+    // A movement is found by its number through the index, by any client.
+    QVERIFY(shellSqlcipher(arquivo, "EXPLAIN QUERY PLAN select * from MOVIMENTOS where numero = 5;")
+                .contains("MOVIMENTOS_ind_numero"));
     QVERIFY(shellSqlcipher(arquivo, ".tables", "").contains("not a database"));
 }
 
@@ -341,6 +386,7 @@ void TesteDados::atualizaTabelasNaoTocaArquivoCompleto() {
     QVERIFY(Abre_banco_Dados(arquivo, {}));
     Atualiza_Tabelas(arquivo);
     Atualiza_Campos();
+    Atualiza_Indices();
     BancoDados.reset();
     QVERIFY(amb.plataforma.mensagens.isEmpty());
     QCOMPARE(conteudo(arquivo), antes);
@@ -382,13 +428,17 @@ void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas() {
         return nomesCampos(antes, "MOVIMENTOS");
     }();
 
+    QByteArray depoisDaPrimeira;
     for (int vez = 0; vez < 2; ++vez) {
         QVERIFY(Abre_banco_Dados(arquivo, {}));
         Atualiza_Tabelas(arquivo);
         Atualiza_Campos();
+        Atualiza_Indices();
         BancoDados.reset();
+        if (vez == 0) depoisDaPrimeira = conteudo(arquivo);
     }
     QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(conteudo(arquivo), depoisDaPrimeira);
 
     // The documented fields keep their order, the six of the older layout after usuario, and
     // the day of the due date last.
@@ -409,6 +459,8 @@ void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas() {
         comNulos << l + QString(novos, u'|');
     QCOMPARE(linhasDepois.split(u'\n', Qt::SkipEmptyParts), comNulos);
     QCOMPARE(banco.valor("select observacao from MOVIMENTOS where numero = 2").toString(), "it's");
+    // The older file gained the index on the movement number; ind1 is untouched.
+    QCOMPARE(banco.indices("MOVIMENTOS"), QStringList{"ind_numero"});
 }
 
 void TesteDados::atualizaCamposNaoMexeQuandoJaTemDataPagto() {

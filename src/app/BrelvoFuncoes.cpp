@@ -5,6 +5,7 @@
 #include "data/Banco.h"
 #include "data/ErroBanco.h"
 #include "data/Esquema.h"
+#include "data/TravaBanco.h"
 #include "platform/Plataforma.h"
 #include "settings/Configuracao.h"
 
@@ -20,6 +21,22 @@ QString comBarra(const QString& pasta) {
 void criaPastaSeFaltar(const QString& pasta) {
     if (QFileInfo::exists(pasta)) return;
     if (!QDir().mkpath(pasta)) throw Erro(QStringLiteral("Erro de acesso ao caminho/arquivo: %1").arg(pasta));
+}
+
+bool mesmoArquivo(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+QString textoBancoEmUso(const QString& caminho, const TravaBanco& trava) {
+    const QString dono = trava.dono();
+    return QStringLiteral("O banco de dados %1 já está aberto em outra janela do %2 ou por outro usuário%3.\n\n"
+                          "Para que nenhuma alteração se perca, só um programa de cada vez pode usar o arquivo. "
+                          "Feche o %2 que o está usando e abra o programa de novo, ou escolha outro arquivo "
+                          "nos parâmetros.\n\n"
+                          "Se nenhum %2 estiver aberto com este arquivo, apague o arquivo %4 e abra o programa "
+                          "de novo.")
+        .arg(caminho, TituloSistema, dono.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(dono), trava.arquivo());
 }
 
 } // namespace
@@ -59,12 +76,21 @@ bool Localiza_BancoDados() {
     if (!Abre_banco_Dados(CaminhoBanco, QString())) return false;
     Atualiza_Tabelas(CaminhoBanco);
     Atualiza_Campos();
+    Atualiza_Indices();
     return true;
 }
 
 bool Abre_banco_Dados(const QString& b, const QString& senha) {
+    // Our own lock on the file would refuse it: the file open now is let go first.
+    if (BancoDados && mesmoArquivo(BancoDados->caminho(), b)) BancoDados.reset();
     try {
         auto banco = std::make_unique<Banco>(b, senha.isEmpty() ? senhaBanco() : senha);
+        auto trava = std::make_unique<TravaBanco>(b);
+        if (trava->resultado() == TravaBanco::Resultado::Ocupada) {
+            Mensagem(textoBancoEmUso(b, *trava), TituloSistema);
+            return false;
+        }
+        banco->guardaTrava(std::move(trava));
         BancoDados = std::move(banco);
         if (!Existe_Tabela(QStringLiteral("CLIENTES"), *BancoDados)) {
             Mensagem(QStringLiteral("Este não é um banco de dados válido."), TituloSistema);
@@ -106,6 +132,13 @@ void Atualiza_Campos() {
             BancoDados->adicionaCampo(QStringLiteral("MOVIMENTOS"), campoDiaVencimento());
     } catch (const Erro& e) {
         Mensagem(QStringLiteral("Erro: ") + e.descricao());
+    }
+}
+
+void Atualiza_Indices() {
+    try {
+        criaIndicesAuxiliares(*BancoDados);
+    } catch (const Erro&) {
     }
 }
 

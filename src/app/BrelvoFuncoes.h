@@ -14,12 +14,17 @@ void Define_Pastas();
 // database is open.
 bool Localiza_BancoDados();
 // Opens b into BancoDados (an empty password selects the configured one) and checks that it
-// holds CLIENTES; shows the failure and answers false otherwise.
+// holds CLIENTES; shows the failure and answers false otherwise. The connection holds the
+// file's single-writer lock: a file that another program holds is refused with a message
+// saying so, and BancoDados is left as it was.
 bool Abre_banco_Dados(const QString& b, const QString& senha);
 // Creates every missing table of the system, through a second connection to the file.
 void Atualiza_Tabelas(const QString& caminho);
 // Adds the six later fields to an older MOVIMENTOS table.
 void Atualiza_Campos();
+// Adds the auxiliary indexes an older file lacks. They only speed things up, so a failure (a
+// read-only file) is silent and the next start tries again.
+void Atualiza_Indices();
 
 // The folder part of a file path: "" for a blank path, the text before the last "/" (the root
 // "/" for a file at the root), or the path itself when it has no "/".

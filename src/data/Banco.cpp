@@ -2,6 +2,7 @@
 
 #include "data/ErroBanco.h"
 #include "data/Sqlite.h"
+#include "data/TravaBanco.h"
 
 QString identificador(const QString& nome) {
     QString q = nome;
@@ -29,6 +30,9 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo) : m_caminh
         sqlite3_busy_timeout(m_db, 3000);
         // Reading the schema proves the password and that the file is a database at all.
         valor(QStringLiteral("select count(*) from sqlite_master"));
+        // A saved row must survive a power loss: EXTRA also syncs the folder once the journal
+        // is deleted, so the journal cannot come back and roll the commit back.
+        executa(QStringLiteral("PRAGMA synchronous = EXTRA"));
     } catch (...) {
         sqlite3_close(m_db);
         m_db = nullptr;
@@ -44,6 +48,17 @@ Banco::~Banco() {
 void Banco::executa(const QString& sql, const Parametros& parametros) {
     Instrucao instrucao(m_db, sql, parametros);
     while (instrucao.passo()) {
+    }
+}
+
+void Banco::executaParaCada(const QString& sql, const QList<QVariant>& valores) {
+    if (valores.isEmpty()) return;
+    Instrucao instrucao(m_db, sql, {valores.first()});
+    for (qsizetype i = 0;;) {
+        while (instrucao.passo()) {
+        }
+        if (++i == valores.size()) break;
+        instrucao.reexecuta({valores[i]});
     }
 }
 
@@ -108,7 +123,7 @@ void Banco::adicionaCampo(const QString& tabela, const DefCampo& campo) {
 }
 
 void Banco::iniciaTransacao() {
-    executa(QStringLiteral("BEGIN"));
+    executa(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 void Banco::confirma() {
@@ -117,6 +132,10 @@ void Banco::confirma() {
 
 void Banco::desfaz() {
     executa(QStringLiteral("ROLLBACK"));
+}
+
+void Banco::guardaTrava(std::unique_ptr<TravaBanco> trava) {
+    m_trava = std::move(trava);
 }
 
 GuardaTransacao::GuardaTransacao(Banco& banco) : m_banco(banco) {

@@ -82,4 +82,19 @@ bool Existe_Campo(const QString& tabela, const QString& campo, Banco& banco) {
 void criaTabelaDoSistema(Banco& banco, const DefTabela& tabela) {
     banco.criaTabela(tabela.nome, tabela.campos);
     banco.criaIndice(tabela.nome, NomeIndice, tabela.chavesIndice);
+    for (const DefIndice& i : indicesAuxiliares())
+        if (i.tabela == tabela.nome) banco.criaIndice(i.tabela, i.nome, i.campos);
+}
+
+const QList<DefIndice>& indicesAuxiliares() {
+    // CLIENTES has its numbers in ind1 already; CONTAS holds a few hundred rows at most.
+    static const QList<DefIndice> indices{
+        {QStringLiteral("MOVIMENTOS"), QStringLiteral("ind_numero"), {QStringLiteral("numero")}}};
+    return indices;
+}
+
+void criaIndicesAuxiliares(Banco& banco) {
+    for (const DefIndice& i : indicesAuxiliares())
+        if (Existe_Tabela(i.tabela, banco) && !banco.indices(i.tabela).contains(i.nome, Qt::CaseInsensitive))
+            banco.criaIndice(i.tabela, i.nome, i.campos);
 }

@@ -29,5 +29,16 @@ const DefCampo& campoDiaVencimento();
 bool Existe_Tabela(const QString& nome, Banco& banco);
 bool Existe_Campo(const QString& tabela, const QString& campo, Banco& banco);
 
-// Creates one table with its fields and its index ind1.
+// Creates one table with its fields, its index ind1 and its auxiliary indexes.
 void criaTabelaDoSistema(Banco& banco, const DefTabela& tabela);
+
+// Indexes beyond each table's ind1, there only for speed: a movement is found, changed and
+// deleted by its number, and a new one takes the greatest number plus one.
+struct DefIndice {
+    QString tabela;
+    QString nome;
+    QStringList campos;
+};
+const QList<DefIndice>& indicesAuxiliares();
+// Adds the auxiliary indexes that the file's existing tables lack.
+void criaIndicesAuxiliares(Banco& banco);

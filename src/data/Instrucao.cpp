@@ -15,6 +15,16 @@ Instrucao::Instrucao(sqlite3* db, const QString& sql, const Parametros& parametr
     if (sqlite3_prepare_v2(db, texto.constData(), int(texto.size()), &m_stmt, nullptr) != SQLITE_OK)
         throw ErroBanco(descricaoErro(db));
     if (!m_stmt) throw ErroBanco(QStringLiteral("Instrução SQL vazia."));
+    vincula(parametros);
+}
+
+void Instrucao::reexecuta(const Parametros& parametros) {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    vincula(parametros);
+}
+
+void Instrucao::vincula(const Parametros& parametros) {
     for (int i = 0; i < parametros.size(); ++i) {
         const QVariant& v = parametros[i];
         const int n = i + 1;
@@ -47,7 +57,7 @@ Instrucao::Instrucao(sqlite3* db, const QString& sql, const Parametros& parametr
             }
         }
         if (rc != SQLITE_OK) {
-            const QString erro = descricaoErro(db);
+            const QString erro = descricaoErro(m_db);
             sqlite3_finalize(m_stmt);
             m_stmt = nullptr;
             throw ErroBanco(erro);

@@ -22,6 +22,8 @@ public:
 
     // Steps once: true while a row is current, false once the statement is done.
     bool passo();
+    // Starts the statement over with other values.
+    void reexecuta(const Parametros& parametros);
     int colunas() const;
     QString nomeColuna(int i) const;
     QString tipoColuna(int i) const; // the declared type, empty for an expression
@@ -35,6 +37,8 @@ public:
     QByteArrayView bytes(int i) const; // the value as UTF-8 text
 
 private:
+    void vincula(const Parametros& parametros);
+
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
 };

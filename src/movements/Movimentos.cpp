@@ -21,10 +21,22 @@ ConjuntoAtualizavel movimento(Banco& banco, qint64 numero) {
                                QStringLiteral("select * from MOVIMENTOS where numero = ") + QString::number(numero));
 }
 
-void excluiMovimentos(Banco& banco, const QList<qint64>& numeros) {
+qint64 gravaNovoMovimento(Banco& banco, ConjuntoAtualizavel& novo) {
     GuardaTransacao transacao(banco);
+    const qint64 numero = proximoNumeroMovimento(banco);
+    novo.define(QStringLiteral("numero"), numero);
+    novo.atualiza();
+    transacao.confirma();
+    return numero;
+}
+
+void excluiMovimentos(Banco& banco, const QList<qint64>& numeros) {
+    QList<QVariant> valores;
+    valores.reserve(numeros.size());
     for (const qint64 numero : numeros)
-        banco.executa(QStringLiteral("delete * from MOVIMENTOS where numero=") + QString::number(numero));
+        valores << numero;
+    GuardaTransacao transacao(banco);
+    banco.executaParaCada(QStringLiteral("delete * from MOVIMENTOS where numero=?"), valores);
     transacao.confirma();
 }
 
@@ -34,12 +46,18 @@ void marcaAutomatico(Banco& banco, qint64 numero, bool automatico) {
                   QString::number(numero));
 }
 
+namespace {
+
+QString contagemNoMes(MesAno alvo) {
+    return QStringLiteral("SELECT count(*) from MOVIMENTOS where criar_automatico = 1 and data_venc >= #") +
+           Data_SQL(primeiroDia(alvo)) + QStringLiteral("# and data_venc <= #") + Data_SQL(ultimoDia(alvo)) +
+           QStringLiteral("#");
+}
+
+} // namespace
+
 qint64 automaticosNoMes(Banco& banco, MesAno alvo) {
-    return banco
-        .valor(QStringLiteral("SELECT count(*) from MOVIMENTOS where criar_automatico = 1 and data_venc >= #") +
-               Data_SQL(primeiroDia(alvo)) + QStringLiteral("# and data_venc <= #") + Data_SQL(ultimoDia(alvo)) +
-               QStringLiteral("#"))
-        .toLongLong();
+    return banco.valor(contagemNoMes(alvo)).toLongLong();
 }
 
 namespace {
@@ -57,11 +75,7 @@ QString textoSql(const QVariant& v) {
 
 } // namespace
 
-std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate& hoje) {
-    qint64 numero = proximoNumeroMovimento(banco);
-    ConjuntoAtualizavel origens(banco, QStringLiteral("SELECT * from MOVIMENTOS where criar_automatico = 1"));
-    if (origens.fim()) return std::nullopt;
-
+std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate& hoje, qint64 existentes) {
     const QString cadastro = Data_SQL(hoje.toString(QStringLiteral("dd/MM/yyyy")));
     // The intended day goes with each copy, where the file has the field (the statement shown
     // on an error keeps its usual text).
@@ -69,7 +83,17 @@ std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate&
     int criados = 0;
     QString q;
     try {
+        // The guard, the numbers, the sources and every write belong to one write transaction,
+        // so two generations cannot both copy the same month.
         GuardaTransacao transacao(banco);
+        q = contagemNoMes(alvo);
+        if (banco.valor(q).toLongLong() != existentes)
+            throw Erro(QStringLiteral("outra geração para este mês foi feita enquanto esta esperava; nada foi "
+                                      "gerado. Liste os automáticos de novo antes de gerar."));
+        q.clear();
+        qint64 numero = proximoNumeroMovimento(banco);
+        ConjuntoAtualizavel origens(banco, QStringLiteral("SELECT * from MOVIMENTOS where criar_automatico = 1"));
+        if (origens.fim()) return std::nullopt;
         for (; !origens.fim(); origens.proximo()) {
             const auto campo = [&](const char* nome) { return origens.campo(QString::fromLatin1(nome)); };
             const QDate vencimentoOrigem = campo("data_venc").toDate();

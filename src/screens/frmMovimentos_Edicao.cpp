@@ -84,10 +84,9 @@ void frmMovimentos::gravaMovimento() {
     qint64 numero = 0;
     std::optional<ConjuntoAtualizavel> registro;
     if (incluindo) {
-        numero = proximoNumeroMovimento(*BancoDados);
+        // The number is taken when the row is stored.
         registro.emplace(novoMovimento(*BancoDados));
         registro->adiciona();
-        registro->define(QStringLiteral("numero"), numero);
     } else {
         // Only the movement the panel was loaded from is ever updated.
         if (movimentoCarregado) {
@@ -127,7 +126,10 @@ void frmMovimentos::gravaMovimento() {
     r.define(QStringLiteral("nosso_numero"), textoOuNulo(txtNossoNumero->text()));
     r.define(QStringLiteral("data_pagto"),
              txtDataPagamento->vazia() ? QVariant() : QVariant(txtDataPagamento->texto()));
-    r.atualiza();
+    if (incluindo)
+        numero = gravaNovoMovimento(*BancoDados, r);
+    else
+        r.atualiza();
 
     atualizaLinhaSalva(numero);
     Limpa_Campos();

@@ -68,7 +68,7 @@ void frmMovimentos::geraAutomaticos(int mes, int ano) {
         return;
     std::optional<int> criados;
     try {
-        criados = geraCopiasAutomaticas(*BancoDados, alvo, plataforma().hoje());
+        criados = geraCopiasAutomaticas(*BancoDados, alvo, plataforma().hoje(), existentes);
     } catch (const ErroGeracao& e) {
         plataforma().ponteiroOcupado(false);
         Mensagem(QStringLiteral("erro: ") + e.descricao() + QStringLiteral(" q=") + e.instrucao());

@@ -226,12 +226,11 @@ void frmRegistro::cmdGravar_Click() {
     if (m_modo == Modo::Inclusao) {
         qint64 numero = 0;
         try {
-            numero = proximoNumeroRegistro(*BancoDados, m_def);
-        } catch (const Erro& e) {
+            numero = incluiRegistro(*BancoDados, m_def, nome, tipo);
+        } catch (const ErroNumeroMaximo& e) {
             Mensagem(e.descricao());
             return;
         }
-        insereRegistro(*BancoDados, m_def, numero, nome, tipo);
         auto* item = new QListWidgetItem(linhaRegistro(m_def, false, tipo, nome), lstgrupos);
         item->setData(Qt::UserRole, numero);
     } else if (lembrada) {
