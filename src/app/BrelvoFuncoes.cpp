@@ -104,18 +104,13 @@ bool Abre_banco_Dados(const QString& b, const QString& senha) {
 }
 
 void Atualiza_Tabelas(const QString& caminho) {
-    // The second connection failing to open is only an error once a table must be built.
+    // The second connection is opened only once a table is missing: each open derives the key
+    // again, which is most of the start-up's time. Failing to open it is an error of that table.
     std::unique_ptr<Banco> segunda;
-    QString erroAbertura;
-    try {
-        segunda = std::make_unique<Banco>(caminho, senhaBanco());
-    } catch (const Erro& e) {
-        erroAbertura = e.descricao();
-    }
     try {
         for (const DefTabela& tabela : tabelasDoSistema()) {
             if (Existe_Tabela(tabela.nome, *BancoDados)) continue;
-            if (!segunda) throw ErroBanco(erroAbertura);
+            if (!segunda) segunda = std::make_unique<Banco>(caminho, senhaBanco());
             criaTabelaDoSistema(*segunda, tabela);
         }
     } catch (const Erro& e) {

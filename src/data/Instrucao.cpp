@@ -6,12 +6,40 @@
 
 #include <QDate>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
+namespace {
+
+// Qt's string hashing leaves the upper halves of the AVX registers in use; while they are, the
+// crypto library's SSE code (the key derivation of each open, every page's decryption and its
+// HMAC) runs at half speed. Clearing them before the engine works costs next to nothing.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx"))) void zeraMetadesAltas() {
+    _mm256_zeroupper();
+}
+
+void preparaMotor() {
+    static const bool avx = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx") != 0;
+    }();
+    if (avx) zeraMetadesAltas();
+}
+#else
+void preparaMotor() {}
+#endif
+
+} // namespace
+
 QString descricaoErro(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
 Instrucao::Instrucao(sqlite3* db, const QString& sql, const Parametros& parametros) : m_db(db) {
     const QByteArray texto = traduzDialeto(sql).toUtf8();
+    preparaMotor();
     if (sqlite3_prepare_v2(db, texto.constData(), int(texto.size()), &m_stmt, nullptr) != SQLITE_OK)
         throw ErroBanco(descricaoErro(db));
     if (!m_stmt) throw ErroBanco(QStringLiteral("Instrução SQL vazia."));
@@ -70,6 +98,7 @@ Instrucao::~Instrucao() {
 }
 
 bool Instrucao::passo() {
+    preparaMotor();
     switch (sqlite3_step(m_stmt)) {
     case SQLITE_ROW:
         return true;
