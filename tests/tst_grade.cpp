@@ -68,6 +68,8 @@ private slots:
     void datasInvalidasParamALista();
     void anoCurtoEhCompletadoNaCaixa();
     void celulasECores();
+    void camposGuardadosDeOutraFormaSaoMostradosIgual();
+    void mudarUmaCelulaGuardaAsOutras();
     void cabecalhoELargurasDasColunas();
     void totalEAlargamento_data();
     void totalEAlargamento();
@@ -180,6 +182,46 @@ void TesteGrade::celulasECores() {
     QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
     QVERIFY(!t.c<QPushButton>("cmdMovExcluir")->isEnabled());
     QCOMPARE(t.tela.linhaAtual(), 4);
+}
+
+void TesteGrade::camposGuardadosDeOutraFormaSaoMostradosIgual() {
+    // Another program may store numbers as text or reals and dates in other forms; each cell
+    // shows what the field's text gives.
+    Ambiente amb;
+    Tela t(amb, Movimentos.mid(0, 2) +
+                    QStringList{"insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, "
+                                "observacao, valor, data_cad, data_venc, tipo_pagamento, situacao, criar_automatico) "
+                                "values ('9', '1', 1, 1.0, 42, '10', 'ontem', '2024-02-10 08:30', 5.0, '1', '1'), "
+                                "(8, 2, -1, 1, 'ação', 5, '2024-02-30', '2024-02-11', 1, 1, 0)"});
+    t.lista();
+    QCOMPARE(t.tela.modelo()->linhas(), 3);
+    const QStringList texto{"9",      "Salário", "João", "10/02/2024", "10,00", "42",        "ontem",
+                            "Boleto", "1",       "1",    "5",          "1",     "Em Aberto", "X"};
+    const QStringList dataInvalida{"8",        "Aluguel", "João", "11/02/2024", "-5,00", "ação",      "2024-02-30",
+                                   "Dinheiro", "2",       "1",    "1",          "1",     "Em Aberto", ""};
+    for (int coluna = 0; coluna < Coluna::Total; ++coluna) {
+        QCOMPARE(t.celula(1, coluna), texto[coluna]);
+        QCOMPARE(t.celula(2, coluna), dataInvalida[coluna]);
+    }
+    QCOMPARE(corDoValor(t.tela, 2), QColor(255, 0, 0));
+}
+
+void TesteGrade::mudarUmaCelulaGuardaAsOutras() {
+    Ambiente amb;
+    Tela t(amb);
+    t.lista();
+    QStringList antes;
+    for (int coluna = 0; coluna < Coluna::Total; ++coluna)
+        antes << t.celula(3, coluna);
+    t.tela.modelo()->defineTexto(3, Coluna::Observacao, "nova");
+    t.tela.modelo()->defineVermelho(3, false);
+    antes[Coluna::Observacao] = "nova";
+    for (int coluna = 0; coluna < Coluna::Total; ++coluna)
+        QCOMPARE(t.celula(3, coluna), antes[coluna]);
+    QCOMPARE(corDoValor(t.tela, 3), QColor(0, 0, 255));
+    t.tela.modelo()->defineVermelho(2, true);
+    QCOMPARE(corDoValor(t.tela, 2), QColor(255, 0, 0));
+    QCOMPARE(t.celula(2, Coluna::Valor), "1.234,50");
 }
 
 void TesteGrade::cabecalhoELargurasDasColunas() {

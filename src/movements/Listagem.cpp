@@ -107,40 +107,132 @@ QString LeitorMovimentos::codigo(const Consulta& r, int indice) const {
     }
 }
 
+namespace {
+
+// A stored date in its usual form, "yyyy-MM-dd" (what follows the tenth character is ignored);
+// an invalid date otherwise.
+QDate dataIso(QByteArrayView iso) {
+    const auto digito = [&](int i) { return iso[i] >= '0' && iso[i] <= '9'; };
+    if (iso.size() < 10 || iso[4] != '-' || iso[7] != '-' || !digito(0) || !digito(1) || !digito(2) || !digito(3) ||
+        !digito(5) || !digito(6) || !digito(8) || !digito(9))
+        return {};
+    const int ano = (iso[0] - '0') * 1000 + (iso[1] - '0') * 100 + (iso[2] - '0') * 10 + (iso[3] - '0');
+    const int mes = (iso[5] - '0') * 10 + (iso[6] - '0');
+    const int dia = (iso[8] - '0') * 10 + (iso[9] - '0');
+    return QDate::isValid(ano, mes, dia) ? QDate(ano, mes, dia) : QDate();
+}
+
+// dd/mm/yyyy with a four-digit year, as the grid shows a date.
+void acrescentaData(QString& saida, QDate d) {
+    int ano = 0, mes = 0, dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    const char16_t texto[10] = {
+        char16_t(u'0' + dia / 10),   char16_t(u'0' + dia % 10),       u'/',
+        char16_t(u'0' + mes / 10),   char16_t(u'0' + mes % 10),       u'/',
+        char16_t(u'0' + ano / 1000), char16_t(u'0' + ano / 100 % 10), char16_t(u'0' + ano / 10 % 10),
+        char16_t(u'0' + ano % 10)};
+    saida.append(reinterpret_cast<const QChar*>(texto), 10);
+}
+
+} // namespace
+
 void LeitorMovimentos::data(const Consulta& r, int indice, QString& saida) const {
     if (r.tipo(indice) == Consulta::Tipo::Nulo) {
         saida += DataVazia;
         return;
     }
     if (r.tipo(indice) == Consulta::Tipo::Texto) {
-        const QByteArrayView iso = r.bytes(indice);
-        const auto digito = [&](int i) { return iso[i] >= '0' && iso[i] <= '9'; };
-        if (iso.size() >= 10 && iso[4] == '-' && iso[7] == '-' && digito(0) && digito(1) && digito(2) && digito(3) &&
-            digito(5) && digito(6) && digito(8) && digito(9)) {
-            const int ano = (iso[0] - '0') * 1000 + (iso[1] - '0') * 100 + (iso[2] - '0') * 10 + (iso[3] - '0');
-            const int mes = (iso[5] - '0') * 10 + (iso[6] - '0');
-            const int dia = (iso[8] - '0') * 10 + (iso[9] - '0');
-            if (QDate::isValid(ano, mes, dia)) {
-                for (int i : {8, 9, -1, 5, 6, -1, 0, 1, 2, 3})
-                    saida += i < 0 ? QChar(u'/') : QChar(char16_t(iso[i]));
-                return;
-            }
+        const QDate d = dataIso(r.bytes(indice));
+        if (d.isValid()) {
+            acrescentaData(saida, d);
+            return;
         }
     }
     saida += Formata_Campo(r.campo(indice), QStringLiteral("dd/mm/yyyy"));
 }
 
-LinhaGrade LeitorMovimentos::linha(const Consulta& r, Dinheiro& valorComSinal) const {
-    static const QString marcado = QStringLiteral("X");
-    LinhaGrade l;
+Dinheiro LeitorMovimentos::valorComSinal(const Consulta& r, bool& vermelho) const {
     const auto tipoConta = chave(r, m_tipoConta);
     const Consulta::Tipo tipoValor = r.tipo(m_valor);
     const Dinheiro quantia = tipoValor == Consulta::Tipo::Nulo      ? Dinheiro()
                              : tipoValor == Consulta::Tipo::Inteiro ? Dinheiro::deReais(r.inteiro(m_valor))
                              : tipoValor == Consulta::Tipo::Real    ? Dinheiro::deDouble(r.real(m_valor))
                                                                     : Dinheiro::deDouble(r.campo(m_valor).toDouble());
-    l.vermelho = tipoConta.value_or(0) == -1;
-    valorComSinal = l.vermelho ? -quantia : quantia;
+    vermelho = tipoConta.value_or(0) == -1;
+    return vermelho ? -quantia : quantia;
+}
+
+bool LeitorMovimentos::compacto(const Consulta& r, LinhasListadas::Movimento& m) const {
+    using Tipo = Consulta::Tipo;
+    if (r.tipo(m_numero) != Tipo::Inteiro) return false;
+    m.numero = r.inteiro(m_numero);
+    const int chaves[4] = {m_conta, m_cliente, m_tipoPagamento, m_situacao};
+    for (int i = 0; i < 4; ++i) {
+        const Tipo t = r.tipo(chaves[i]);
+        if (t == Tipo::Nulo) {
+            m.marcas |= quint16(LinhasListadas::ChaveNula << i);
+            continue;
+        }
+        if (t != Tipo::Inteiro) return false;
+        const qint64 k = r.inteiro(chaves[i]);
+        if (k < INT32_MIN || k > INT32_MAX) return false;
+        m.chaves[i] = qint32(k);
+    }
+    const int datas[2] = {m_vencimento, m_cadastro};
+    for (int i = 0; i < 2; ++i) {
+        const Tipo t = r.tipo(datas[i]);
+        if (t == Tipo::Nulo) {
+            m.marcas |= quint16(LinhasListadas::DataNula << i);
+            continue;
+        }
+        if (t != Tipo::Texto) return false;
+        const QDate d = dataIso(r.bytes(datas[i]));
+        if (!d.isValid()) return false;
+        m.datas[i] = qint32(d.toJulianDay());
+    }
+    const Tipo automatico = r.tipo(m_automatico);
+    if (automatico == Tipo::Inteiro) {
+        if (r.inteiro(m_automatico) != 0) m.marcas |= LinhasListadas::Automatico;
+    } else if (automatico != Tipo::Nulo) {
+        return false;
+    }
+    const Tipo observacao = r.tipo(m_observacao);
+    if (observacao == Tipo::Texto) {
+        if (r.bytes(m_observacao).size() > 0xFFFF) return false;
+        m.tamanhoObservacao = quint16(r.bytes(m_observacao).size());
+    } else if (observacao != Tipo::Nulo) {
+        return false;
+    }
+    bool vermelho = false;
+    const Dinheiro valor = valorComSinal(r, vermelho);
+    if (valor.centavos() < INT64_MIN || valor.centavos() > INT64_MAX) return false;
+    m.centavos = qint64(valor.centavos());
+    if (vermelho) m.marcas |= LinhasListadas::Vermelho;
+    return true;
+}
+
+Dinheiro LeitorMovimentos::acrescenta(const Consulta& r, LinhasListadas& linhas) const {
+    LinhasListadas::Movimento m;
+    if (compacto(r, m)) {
+        if (m.tamanhoObservacao > 0) {
+            m.observacao = quint32(linhas.m_observacoes.size());
+            linhas.m_observacoes.append(r.bytes(m_observacao));
+        }
+        linhas.m_linhas.push_back(m);
+        return Dinheiro::deCentavos(m.centavos);
+    }
+    Dinheiro valor;
+    m = {};
+    m.marcas = LinhasListadas::EmTexto;
+    m.observacao = quint32(linhas.m_textos.size());
+    linhas.m_textos.push_back(linha(r, valor));
+    linhas.m_linhas.push_back(m);
+    return valor;
+}
+
+LinhaGrade LeitorMovimentos::linha(const Consulta& r, Dinheiro& valorComSinal) const {
+    LinhaGrade l;
+    valorComSinal = this->valorComSinal(r, l.vermelho);
 
     const auto conta = chave(r, m_conta);
     const auto cliente = chave(r, m_cliente);
@@ -196,4 +288,107 @@ void LinhaGrade::defineCelula(int coluna, QStringView texto) {
     const auto diferenca = quint32(texto.size() - tamanho);
     for (size_t i = c + 1; i < m_inicio.size(); ++i)
         m_inicio[i] += diferenca;
+}
+
+LinhasListadas::LinhasListadas(TextosDasChaves textos) : m_chaves(std::move(textos)) {}
+
+QString LinhasListadas::textoCompacto(const Movimento& m, int coluna) const {
+    const auto chave = [&](int i, const QHash<qint64, QString>& textos) {
+        return m.marcas & (ChaveNula << i) ? QString() : textos.value(m.chaves[i]);
+    };
+    const auto codigo = [&](int i) {
+        return m.marcas & (ChaveNula << i) ? QStringLiteral("0") : QString::number(m.chaves[i]);
+    };
+    const auto data = [&](int i) {
+        if (m.marcas & (DataNula << i)) return DataVazia;
+        QString t;
+        acrescentaData(t, QDate::fromJulianDay(m.datas[i]));
+        return t;
+    };
+    switch (coluna) {
+    case Coluna::Numero:
+        return QString::number(m.numero);
+    case Coluna::Conta:
+        return chave(0, m_chaves.contas);
+    case Coluna::Nome:
+        return chave(1, m_chaves.clientes);
+    case Coluna::Vencimento:
+        return data(0);
+    case Coluna::Valor:
+        return Dinheiro::deCentavos(m.centavos).formata();
+    case Coluna::Observacao:
+        return QString::fromUtf8(m_observacoes.constData() + m.observacao, m.tamanhoObservacao);
+    case Coluna::Cadastro:
+        return data(1);
+    case Coluna::TipoPagamento:
+        return chave(2, m_chaves.tiposPagamento);
+    case Coluna::CodConta:
+    case Coluna::CodNome:
+    case Coluna::CodTipoPagamento:
+    case Coluna::CodSituacao:
+        return codigo(coluna - Coluna::CodConta);
+    case Coluna::Situacao:
+        return chave(3, m_chaves.situacoes);
+    case Coluna::Automatico:
+        return m.marcas & Automatico ? QStringLiteral("X") : QString();
+    default:
+        return QString();
+    }
+}
+
+QString LinhasListadas::texto(int linha, int coluna) const {
+    const Movimento& m = m_linhas[size_t(linha)];
+    if (m.marcas & EmTexto) return m_textos[m.observacao].celula(coluna).toString();
+    return textoCompacto(m, coluna);
+}
+
+bool LinhasListadas::vermelho(int linha) const {
+    const Movimento& m = m_linhas[size_t(linha)];
+    return m.marcas & EmTexto ? m_textos[m.observacao].vermelho : (m.marcas & Vermelho) != 0;
+}
+
+LinhaGrade& LinhasListadas::emTexto(int linha) {
+    Movimento& m = m_linhas[size_t(linha)];
+    if (m.marcas & EmTexto) return m_textos[m.observacao];
+    LinhaGrade l;
+    l.vermelho = m.marcas & Vermelho;
+    for (int c = 0; c < Coluna::Total; ++c) {
+        l.montagem() += textoCompacto(m, c);
+        l.fechaCelula();
+    }
+    m = {};
+    m.marcas = EmTexto;
+    m.observacao = quint32(m_textos.size());
+    m_textos.push_back(std::move(l));
+    return m_textos.back();
+}
+
+void LinhasListadas::defineTexto(int linha, int coluna, const QString& texto) {
+    emTexto(linha).defineCelula(coluna, texto);
+}
+
+void LinhasListadas::defineVermelho(int linha, bool vermelho) {
+    Movimento& m = m_linhas[size_t(linha)];
+    if (m.marcas & EmTexto)
+        m_textos[m.observacao].vermelho = vermelho;
+    else
+        m.marcas = vermelho ? quint16(m.marcas | Vermelho) : quint16(m.marcas & ~Vermelho);
+}
+
+void LinhasListadas::acrescentaVazia() {
+    Movimento m;
+    m.marcas = EmTexto;
+    m.observacao = quint32(m_textos.size());
+    LinhaGrade l;
+    for (int c = 0; c < Coluna::Total; ++c) {
+        if (c == Coluna::Numero) l.montagem() += u' ';
+        l.fechaCelula();
+    }
+    m_textos.push_back(std::move(l));
+    m_linhas.push_back(m);
+}
+
+void LinhasListadas::remove(int linha) {
+    // A text row's cells stay in m_textos until the next listing; rows are seldom removed.
+    m_linhas.erase(m_linhas.begin() + linha);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 class Consulta;
 
@@ -78,17 +79,71 @@ struct TextosDasChaves {
     QHash<qint64, QString> situacoes;
 };
 
-// Writes grid rows from the records of a "select * from MOVIMENTOS" listing.
+// The rows of a listing. A listing can hold a million rows, so each movement keeps its fields as
+// read (numbers, dates, the amount in cents, the observation's bytes) and a cell's text is made
+// when it is asked for; the keys' texts are those of the pickers when the listing ran. A row whose
+// fields are not in their usual storage, a new row and a changed row keep their cell texts
+// instead. Rows are numbered from 0 here.
+class LinhasListadas {
+public:
+    explicit LinhasListadas(TextosDasChaves textos = {});
+
+    int tamanho() const { return int(m_linhas.size()); }
+    QString texto(int linha, int coluna) const;
+    bool vermelho(int linha) const;
+    void defineTexto(int linha, int coluna, const QString& texto);
+    void defineVermelho(int linha, bool vermelho);
+    // Appends a row whose first cell holds a blank.
+    void acrescentaVazia();
+    void remove(int linha);
+
+    const TextosDasChaves& textosDasChaves() const { return m_chaves; }
+
+private:
+    friend class LeitorMovimentos;
+
+    // One movement: 48 bytes, plus its observation in m_observacoes.
+    struct Movimento {
+        qint64 numero = 0;
+        qint64 centavos = 0;    // the signed amount
+        qint32 chaves[4] = {};  // account, name, payment type, situation
+        qint32 datas[2] = {};   // due and registration dates, as Julian days
+        quint32 observacao = 0; // start in m_observacoes; the index in m_textos for a text row
+        quint16 tamanhoObservacao = 0;
+        quint16 marcas = 0;
+    };
+    enum Marca : quint16 {
+        ChaveNula = 1,     // shifted by the key's position (0 to 3)
+        DataNula = 1 << 4, // shifted by the date's position (0 to 1)
+        Vermelho = 1 << 6,
+        Automatico = 1 << 7,
+        EmTexto = 1 << 8, // the row's cells are in m_textos
+    };
+
+    QString textoCompacto(const Movimento& m, int coluna) const;
+    LinhaGrade& emTexto(int linha); // turns the row into cell texts and gives them
+
+    std::vector<Movimento> m_linhas;
+    QByteArray m_observacoes; // UTF-8
+    std::vector<LinhaGrade> m_textos;
+    TextosDasChaves m_chaves;
+};
+
+// Reads the records of a "select * from MOVIMENTOS" listing into grid rows.
 class LeitorMovimentos {
 public:
     LeitorMovimentos(const Consulta& consulta, const TextosDasChaves& textos);
-    // The row of the current record, and its signed amount (negative for a debit).
+    // Appends the current record's row; gives its signed amount (negative for a debit).
+    Dinheiro acrescenta(const Consulta& registro, LinhasListadas& linhas) const;
+    // The row of the current record as cell texts, and its signed amount.
     LinhaGrade linha(const Consulta& registro, Dinheiro& valorComSinal) const;
 
 private:
     std::optional<qint64> chave(const Consulta& r, int indice) const;
     QString codigo(const Consulta& r, int indice) const;
     void data(const Consulta& r, int indice, QString& saida) const;
+    Dinheiro valorComSinal(const Consulta& r, bool& vermelho) const;
+    bool compacto(const Consulta& r, LinhasListadas::Movimento& m) const;
 
     const TextosDasChaves& m_textos;
     mutable QHash<qint64, QString> m_numeros; // the texts of codes, shared between rows

@@ -42,7 +42,7 @@ bool ModeloGrade::cabecalhoDestacado(int coluna) {
 }
 
 int ModeloGrade::rowCount(const QModelIndex& pai) const {
-    return pai.isValid() ? 0 : int(m_linhas.size());
+    return pai.isValid() ? 0 : m_linhas.tamanho();
 }
 
 int ModeloGrade::columnCount(const QModelIndex& pai) const {
@@ -51,12 +51,11 @@ int ModeloGrade::columnCount(const QModelIndex& pai) const {
 
 QVariant ModeloGrade::data(const QModelIndex& indice, int papel) const {
     if (!checkIndex(indice, CheckIndexOption::IndexIsValid)) return {};
-    const LinhaGrade& l = m_linhas[size_t(indice.row())];
     switch (papel) {
     case Qt::DisplayRole:
-        return l.celula(indice.column()).toString();
+        return m_linhas.texto(indice.row(), indice.column());
     case Qt::ForegroundRole:
-        if (indice.column() == Coluna::Valor) return QBrush(l.vermelho ? Vermelho : Azul);
+        if (indice.column() == Coluna::Valor) return QBrush(m_linhas.vermelho(indice.row()) ? Vermelho : Azul);
         return {};
     case Qt::TextAlignmentRole:
         if (indice.column() == Coluna::Valor) return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -88,22 +87,20 @@ QVariant ModeloGrade::headerData(int secao, Qt::Orientation orientacao, int pape
 
 void ModeloGrade::limpa() {
     beginResetModel();
-    m_linhas.clear();
+    m_linhas = LinhasListadas();
     endResetModel();
 }
 
-void ModeloGrade::defineLinhas(std::vector<LinhaGrade> linhas) {
+void ModeloGrade::defineLinhas(LinhasListadas linhas) {
     beginResetModel();
     m_linhas = std::move(linhas);
     endResetModel();
 }
 
 int ModeloGrade::acrescentaLinha() {
-    const int n = int(m_linhas.size());
+    const int n = m_linhas.tamanho();
     beginInsertRows({}, n, n);
-    LinhaGrade l;
-    l.defineCelula(Coluna::Numero, u" ");
-    m_linhas.push_back(std::move(l));
+    m_linhas.acrescentaVazia();
     endInsertRows();
     return n + 1;
 }
@@ -111,7 +108,7 @@ int ModeloGrade::acrescentaLinha() {
 void ModeloGrade::removeLinha(int linha) {
     if (linha < 1 || linha >= linhas()) return;
     beginRemoveRows({}, linha - 1, linha - 1);
-    m_linhas.erase(m_linhas.begin() + (linha - 1));
+    m_linhas.remove(linha - 1);
     endRemoveRows();
 }
 
@@ -119,12 +116,12 @@ QString ModeloGrade::texto(int linha, int coluna) const {
     if (coluna < 0 || coluna >= Coluna::Total) return {};
     if (linha == 0) return cabecalho(coluna);
     if (linha < 0 || linha >= linhas()) return {};
-    return m_linhas[size_t(linha - 1)].celula(coluna).toString();
+    return m_linhas.texto(linha - 1, coluna);
 }
 
 void ModeloGrade::defineTexto(int linha, int coluna, const QString& texto) {
     if (linha < 1 || linha >= linhas() || coluna < 0 || coluna >= Coluna::Total) return;
-    m_linhas[size_t(linha - 1)].defineCelula(coluna, texto);
+    m_linhas.defineTexto(linha - 1, coluna, texto);
     const QModelIndex i = index(linha - 1, coluna);
     emit dataChanged(i, i, {Qt::DisplayRole});
 }
@@ -137,12 +134,12 @@ std::optional<qint64> ModeloGrade::numero(int linha) const {
 }
 
 bool ModeloGrade::vermelho(int linha) const {
-    return linha >= 1 && linha < linhas() && m_linhas[size_t(linha - 1)].vermelho;
+    return linha >= 1 && linha < linhas() && m_linhas.vermelho(linha - 1);
 }
 
 void ModeloGrade::defineVermelho(int linha, bool vermelho) {
     if (linha < 1 || linha >= linhas()) return;
-    m_linhas[size_t(linha - 1)].vermelho = vermelho;
+    m_linhas.defineVermelho(linha - 1, vermelho);
     const QModelIndex i = index(linha - 1, Coluna::Valor);
     emit dataChanged(i, i, {Qt::ForegroundRole});
 }

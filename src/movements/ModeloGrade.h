@@ -4,7 +4,6 @@
 
 #include <QAbstractTableModel>
 #include <optional>
-#include <vector>
 
 // The movement grid's content: the cell texts of each row and the colour of its amount. Rows
 // are numbered as the grid shows them: row 0 is the header, movements start at row 1.
@@ -21,12 +20,12 @@ public:
     // Header row only.
     void limpa();
     // Replaces every movement row at once (a listing).
-    void defineLinhas(std::vector<LinhaGrade> linhas);
+    void defineLinhas(LinhasListadas linhas);
     // Appends a row whose first cell holds a blank; gives its row number.
     int acrescentaLinha();
     void removeLinha(int linha);
 
-    int linhas() const { return int(m_linhas.size()) + 1; } // with the header row
+    int linhas() const { return m_linhas.tamanho() + 1; } // with the header row
     QString texto(int linha, int coluna) const;
     // The movement number a row holds in column 0; none for the header or a row without one.
     std::optional<qint64> numero(int linha) const;
@@ -38,5 +37,5 @@ public:
     static bool cabecalhoDestacado(int coluna);
 
 private:
-    std::vector<LinhaGrade> m_linhas;
+    LinhasListadas m_linhas;
 };

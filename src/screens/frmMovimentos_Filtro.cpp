@@ -47,17 +47,13 @@ void frmMovimentos::Carrega_Movimentos() {
 
     ultimaConsulta = textoListagem(filtro);
     auto consulta = BancoDados->consulta(ultimaConsulta);
-    const TextosDasChaves textos{textosDasChaves(cmbContas), textosDasChaves(cmbCliente),
-                                 textosDasChaves(cmbTipoPagamento), textosDasChaves(cmbSituacao)};
-    const LeitorMovimentos leitor(consulta, textos);
-    std::vector<LinhaGrade> linhas;
+    LinhasListadas linhas({textosDasChaves(cmbContas), textosDasChaves(cmbCliente), textosDasChaves(cmbTipoPagamento),
+                           textosDasChaves(cmbSituacao)});
+    const LeitorMovimentos leitor(consulta, linhas.textosDasChaves());
     Dinheiro total;
-    for (; !consulta.fim(); consulta.proximo()) {
-        Dinheiro valor;
-        linhas.push_back(leitor.linha(consulta, valor));
-        total += valor;
-    }
-    const int quantas = int(linhas.size());
+    for (; !consulta.fim(); consulta.proximo())
+        total += leitor.acrescenta(consulta, linhas);
+    const int quantas = linhas.tamanho();
     modelo()->defineLinhas(std::move(linhas));
     // The last row written is the current one, without scrolling to it.
     if (quantas > 0) defineLinhaAtual(quantas);
