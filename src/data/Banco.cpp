@@ -33,6 +33,9 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo) : m_caminh
         // A saved row must survive a power loss: EXTRA also syncs the folder once the journal
         // is deleted, so the journal cannot come back and roll the commit back.
         executa(QStringLiteral("PRAGMA synchronous = EXTRA"));
+        // Every page read is decrypted: keeping up to 32 MiB of them (a file of about 200 000
+        // movements whole) makes a listing after the first one read no page twice.
+        executa(QStringLiteral("PRAGMA cache_size = -32768"));
     } catch (...) {
         sqlite3_close(m_db);
         m_db = nullptr;

@@ -392,3 +392,8 @@ void LinhasListadas::remove(int linha) {
     // A text row's cells stay in m_textos until the next listing; rows are seldom removed.
     m_linhas.erase(m_linhas.begin() + linha);
 }
+
+void LinhasListadas::ajusta() {
+    m_linhas.shrink_to_fit();
+    m_observacoes.squeeze();
+}

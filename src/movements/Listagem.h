@@ -96,6 +96,8 @@ public:
     // Appends a row whose first cell holds a blank.
     void acrescentaVazia();
     void remove(int linha);
+    // Gives back the room kept for more rows, once a listing is read.
+    void ajusta();
 
     const TextosDasChaves& textosDasChaves() const { return m_chaves; }
 

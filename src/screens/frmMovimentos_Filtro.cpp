@@ -53,6 +53,7 @@ void frmMovimentos::Carrega_Movimentos() {
     Dinheiro total;
     for (; !consulta.fim(); consulta.proximo())
         total += leitor.acrescenta(consulta, linhas);
+    linhas.ajusta();
     const int quantas = linhas.tamanho();
     modelo()->defineLinhas(std::move(linhas));
     // The last row written is the current one, without scrolling to it.
