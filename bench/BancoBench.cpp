@@ -6,12 +6,12 @@
 
 #include <QFile>
 
-QString picoDeMemoria() {
+qint64 picoDeMemoriaKb() {
     QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return QStringLiteral("?");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& linha : status.readAll().split('\n'))
-        if (linha.startsWith("VmHWM:")) return QString::fromLatin1(linha.mid(6).trimmed());
-    return QStringLiteral("?");
+        if (linha.startsWith("VmHWM:")) return linha.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
 }
 
 void criaBancoBench(const QString& caminho, int movimentos) {

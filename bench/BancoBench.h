@@ -5,5 +5,5 @@
 // The benchmarks' database: 300 accounts, 2 000 names and the given number of movements, with
 // every table of the system and its indexes.
 void criaBancoBench(const QString& caminho, int movimentos);
-// The process's peak resident memory, as the kernel reports it.
-QString picoDeMemoria();
+// The process's peak resident memory in KiB, as the kernel reports it; 0 when unknown.
+qint64 picoDeMemoriaKb();

@@ -1,0 +1,405 @@
+// Every speed and memory figure of the program next to its floor, in one run:
+//
+//   QT_QPA_PLATFORM=offscreen build-rel/bench_brelvo [rodadas]
+//
+// builds databases of 0, 10 000, 100 000 and 1 000 000 movements (300 accounts, 2 000 names;
+// the empty one has no rows at all) in a temporary folder, then runs each measure in a process
+// of its own, rodadas times (default 5), and prints the median and the range of each figure
+// with the peak memory of its process:
+//   - one key derivation (opening the empty file), the floor of the start-up;
+//   - start-up to the first painted window, empty file and 100 000 movements, no first listing
+//     (the program's own start-up: QApplication, Form_Load, show, first paint);
+//   - listing 100 000 movements into the grid against the bare query of the same rows in the
+//     same process (both once the file's pages are in the cache), and the heap the listed rows
+//     hold;
+//   - a narrow listing (one name) in a fresh process, and another narrow listing after it;
+//   - the save of a new movement at 10 000, 100 000 and 1 000 000 movements (median of 21
+//     saves), and the block delete of 1 000 movements of 100 000.
+// One measure alone: build-rel/bench_brelvo --cria CAMINHO MOVIMENTOS, then --listagem CAMINHO,
+// --estreita CAMINHO or --escrita CAMINHO RODADA (-1 for no block delete).
+// The machine this runs on may be shared: the ranges say how much the runs spread.
+
+#include "BancoBench.h"
+
+#include "app/Globais.h"
+#include "data/Banco.h"
+#include "data/ConjuntoAtualizavel.h"
+#include "data/Esquema.h"
+#include "movements/ModeloGrade.h"
+#include "movements/Movimentos.h"
+#include "platform/PlataformaConsole.h"
+#include "platform/PlataformaQt.h"
+#include "screens/frmMovimentos.h"
+#include "settings/Configuracao.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QTranslator>
+#include <algorithm>
+#include <ctime>
+#include <malloc.h>
+
+namespace {
+
+qint64 agoraNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+qint64 cpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+double ms(qint64 nanos) {
+    return double(nanos) / 1e6;
+}
+
+QTextStream& saida() {
+    static QTextStream s(stdout);
+    return s;
+}
+
+// A child reports "name=value" lines; the peak memory is always among them.
+void informa(const char* nome, double valor) {
+    saida() << nome << '=' << QString::number(valor, 'f', 3) << Qt::endl;
+}
+
+void informaPico() {
+    informa("pico_mib", double(picoDeMemoriaKb()) / 1024.0);
+}
+
+// Bytes in use on the heap, large blocks included.
+qint64 heapEmUso() {
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks + m.hblkhd);
+}
+
+// ----- measures, each run in a child process -----
+
+// The program's start-up, as main.cpp does it, up to the end of the main window's first paint.
+int medeInicio(int argc, char* argv[], qint64 inicio) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brelvo"));
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QTranslator traducaoQt;
+    if (traducaoQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traducaoQt);
+    PlataformaQt plataformaQt;
+    definePlataforma(&plataformaQt);
+
+    struct Pintura : QObject {
+        qint64 fim = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && fim == 0)
+                // Measured once this paint is over and the event loop is back.
+                QTimer::singleShot(0, [this] {
+                    fim = agoraNs();
+                    QApplication::quit();
+                });
+            return false;
+        }
+    } pintura;
+    frmMovimentos principal;
+    principal.installEventFilter(&pintura);
+    principal.Form_Load();
+    principal.show();
+    QApplication::exec();
+    if (!BancoDados) return 1;
+    informa("inicio_ms", ms(pintura.fim - inicio));
+    informaPico();
+    BancoDados.reset();
+    return 0;
+}
+
+frmMovimentos* telaDeListagem(const QString& caminho) {
+    BancoDados = std::make_unique<Banco>(caminho, senhaBanco());
+    auto* tela = new frmMovimentos;
+    tela->Carrega_Clientes();
+    tela->Carrega_Contas();
+    tela->Limpa_grid();
+    tela->show();
+    QApplication::processEvents();
+    return tela;
+}
+
+// Wall and CPU time of one listing.
+std::pair<qint64, qint64> listaNaGrade(frmMovimentos& tela) {
+    const qint64 t = agoraNs(), c = cpuNs();
+    tela.Carrega_Movimentos();
+    tela.repaint();
+    QApplication::processEvents();
+    return {agoraNs() - t, cpuNs() - c};
+}
+
+// The bare sorted query, then the listing of the same rows into the grid (model filled and view
+// painted), and the heap that the listed rows keep.
+int medeListagem(int argc, char* argv[], const QString& caminho) {
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    PlataformaConsole plataformaConsole;
+    definePlataforma(&plataformaConsole);
+    std::unique_ptr<frmMovimentos> tela(telaDeListagem(caminho));
+    const int movimentos = BancoDados->valor(QStringLiteral("select count(*) from MOVIMENTOS")).toInt();
+
+    // Both timed with the file's pages in the connection's cache: a first pass reads them.
+    qint64 consulta = 0, consultaCpu = 0;
+    for (int vez = 0; vez < 2; ++vez) {
+        const qint64 t = agoraNs(), cpu = cpuNs();
+        int linhas = 0;
+        for (auto c = BancoDados->consulta(QStringLiteral("select * from MOVIMENTOS order by data_venc")); !c.fim();
+             c.proximo())
+            ++linhas;
+        consulta = agoraNs() - t;
+        consultaCpu = cpuNs() - cpu;
+        if (linhas != movimentos) return 1;
+    }
+
+    const qint64 heapAntes = heapEmUso();
+    const auto [listagem, listagemCpu] = listaNaGrade(*tela);
+    const qint64 heapDepois = heapEmUso();
+    if (tela->modelo()->linhas() != movimentos + 1) return 1;
+    informa("consulta_ms", ms(consulta));
+    informa("listagem_ms", ms(listagem));
+    informa("consulta_cpu_ms", ms(consultaCpu));
+    informa("listagem_cpu_ms", ms(listagemCpu));
+    informa("bytes_por_linha", double(heapDepois - heapAntes) / std::max(1, movimentos));
+    informaPico();
+    tela.reset();
+    BancoDados.reset();
+    return 0;
+}
+
+// Two narrow listings in a fresh process: one name, then another name.
+int medeListagemEstreita(int argc, char* argv[], const QString& caminho) {
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    PlataformaConsole plataformaConsole;
+    definePlataforma(&plataformaConsole);
+    std::unique_ptr<frmMovimentos> tela(telaDeListagem(caminho));
+    auto* nomes = tela->findChild<QComboBox*>(QStringLiteral("cmbCliente2"));
+    nomes->setCurrentIndex(nomes->findData(17));
+    const qint64 primeira = listaNaGrade(*tela).first;
+    nomes->setCurrentIndex(nomes->findData(1234));
+    const qint64 segunda = listaNaGrade(*tela).first;
+    if (tela->modelo()->linhas() < 2) return 1;
+    informa("estreita1_ms", ms(primeira));
+    informa("estreita2_ms", ms(segunda));
+    informaPico();
+    tela.reset();
+    BancoDados.reset();
+    return 0;
+}
+
+// One new movement, through the same calls as the main screen's save.
+void salvaNovo(Banco& banco) {
+    ConjuntoAtualizavel r = novoMovimento(banco);
+    r.adiciona();
+    r.define(QStringLiteral("numero_conta"), 7);
+    r.define(QStringLiteral("situacao"), 0);
+    r.define(QStringLiteral("criar_automatico"), 0);
+    r.define(QStringLiteral("numero_cliente"), 15);
+    r.define(QStringLiteral("observacao"), QStringLiteral("luz de março"));
+    r.define(QStringLiteral("valor"), QStringLiteral("1.234,56"));
+    r.define(QStringLiteral("data_cad"), QStringLiteral("01/03/2025"));
+    r.define(QStringLiteral("data_venc"), QStringLiteral("10/03/2025"));
+    r.define(QStringLiteral("tipo_pagamento"), 2);
+    r.define(QStringLiteral("tipo_conta"), -1);
+    r.define(QStringLiteral("usuario"), 0);
+    gravaNovoMovimento(banco, r);
+}
+
+// The median of 21 saves; with a round number, also the delete of a block of 1 000 movements
+// scattered through the table (another block each round).
+int medeEscrita(int argc, char* argv[], const QString& caminho, int rodada) {
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    PlataformaConsole plataformaConsole;
+    definePlataforma(&plataformaConsole);
+    Banco banco(caminho, senhaBanco());
+    QList<qint64> tempos;
+    for (int vez = 0; vez < 21; ++vez) {
+        const qint64 t = agoraNs();
+        salvaNovo(banco);
+        tempos << agoraNs() - t;
+    }
+    std::sort(tempos.begin(), tempos.end());
+    informa("salvar_ms", ms(tempos[tempos.size() / 2]));
+    if (rodada >= 0) {
+        const qint64 movimentos = banco.valor(QStringLiteral("select max(numero) from MOVIMENTOS")).toLongLong();
+        QList<qint64> numeros;
+        for (qint64 i = 0; i < 1000; ++i)
+            numeros << (i * 97 + rodada) % (movimentos - 100) + 1;
+        const qint64 antes = banco.valor(QStringLiteral("select count(*) from MOVIMENTOS")).toLongLong();
+        const qint64 t = agoraNs();
+        excluiMovimentos(banco, numeros);
+        const qint64 exclusao = agoraNs() - t;
+        if (banco.valor(QStringLiteral("select count(*) from MOVIMENTOS")).toLongLong() != antes - 1000) return 1;
+        informa("excluir_ms", ms(exclusao));
+    }
+    informaPico();
+    return 0;
+}
+
+// ----- the driver -----
+
+using Medidas = QMap<QString, QList<double>>;
+
+// Runs this program again as a child for one measure and gathers what it reports.
+bool roda(const QStringList& argumentos, Medidas& medidas, const QString& prefixo,
+          const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
+    QProcess filho;
+    filho.setProcessEnvironment(ambiente);
+    filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    filho.start(QCoreApplication::applicationFilePath(), argumentos);
+    if (!filho.waitForFinished(600000) || filho.exitCode() != 0) {
+        QTextStream(stderr) << "falhou: " << argumentos.join(u' ') << Qt::endl;
+        return false;
+    }
+    for (const QByteArray& linha : filho.readAllStandardOutput().split('\n')) {
+        const qsizetype igual = linha.indexOf('=');
+        if (igual > 0) medidas[prefixo + QString::fromLatin1(linha.left(igual))] << linha.mid(igual + 1).toDouble();
+    }
+    return true;
+}
+
+double mediana(QList<double> v) {
+    if (v.isEmpty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+QString faixa(const QList<double>& v, int casas) {
+    if (v.isEmpty()) return QStringLiteral("?");
+    const auto [menor, maior] = std::minmax_element(v.begin(), v.end());
+    return QStringLiteral("%1 (%2–%3)")
+        .arg(mediana(v), 0, 'f', casas)
+        .arg(*menor, 0, 'f', casas)
+        .arg(*maior, 0, 'f', casas);
+}
+
+// A start-up's data folder and settings, pointing at the given database file.
+QProcessEnvironment ambienteDeInicio(const QString& pasta, const QString& banco) {
+    QDir().mkpath(pasta + QStringLiteral("/dados/Quenda/Brelvo"));
+    QDir().mkpath(pasta + QStringLiteral("/config"));
+    QFile db(pasta + QStringLiteral("/dados/Quenda/Brelvo/Db.txt"));
+    if (db.open(QIODevice::WriteOnly)) db.write(banco.toUtf8() + "\r\n");
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("XDG_DATA_HOME"), pasta + QStringLiteral("/dados"));
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), pasta + QStringLiteral("/config"));
+    return ambiente;
+}
+
+void criaBancoVazio(const QString& caminho) {
+    Banco banco(caminho, senhaBanco(), Banco::Modo::Criar);
+    for (const DefTabela& t : tabelasDoSistema())
+        criaTabelaDoSistema(banco, t);
+}
+
+int dirige(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const int rodadas = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    QTemporaryDir pasta;
+    // The benchmark's own settings store, so the default password is the one in use.
+    qputenv("XDG_CONFIG_HOME", pasta.filePath(QStringLiteral("config")).toUtf8());
+    QTextStream erros(stderr);
+    const auto banco = [&](int n) { return pasta.filePath(QStringLiteral("mov%1.dbk").arg(n)); };
+    erros << "criando os bancos de dados..." << Qt::endl;
+    criaBancoVazio(banco(0));
+    for (const int n : {10000, 100000, 1000000})
+        criaBancoBench(banco(n), n);
+
+    Medidas m;
+    // The first open of a process also loads the crypto library's tables.
+    { Banco b(banco(0), senhaBanco()); }
+    const auto ambienteVazio = ambienteDeInicio(pasta.filePath(QStringLiteral("inicio0")), banco(0));
+    const auto ambienteCheio = ambienteDeInicio(pasta.filePath(QStringLiteral("inicio100000")), banco(100000));
+    for (int r = 0; r < rodadas; ++r) {
+        erros << "rodada " << r + 1 << " de " << rodadas << Qt::endl;
+        // One key derivation: opening the empty file in this process.
+        const qint64 t = agoraNs();
+        { Banco b(banco(0), senhaBanco()); }
+        m[QStringLiteral("chave_ms")] << ms(agoraNs() - t);
+        roda({"--inicio", QString::number(agoraNs())}, m, QStringLiteral("vazio_"), ambienteVazio);
+        roda({"--inicio", QString::number(agoraNs())}, m, QStringLiteral("cheio_"), ambienteCheio);
+        roda({"--listagem", banco(100000)}, m, QStringLiteral("listagem_"));
+        roda({"--estreita", banco(100000)}, m, QStringLiteral("estreita_"));
+        for (const int n : {10000, 100000, 1000000})
+            roda({"--escrita", banco(n), QString::number(n == 100000 ? r : -1)}, m, QStringLiteral("%1_").arg(n));
+    }
+
+    const double chave = mediana(m.value(QStringLiteral("chave_ms")));
+    QTextStream& s = saida();
+    s << Qt::endl << "Medianas (faixa) de " << rodadas << " rodadas" << Qt::endl << Qt::endl;
+    s << "| medida | tempo (ms) | piso ou meta | razão | pico de memória (MiB) |" << Qt::endl;
+    s << "|---|---|---|---|---|" << Qt::endl;
+    const auto linha = [&](const QString& nome, const QString& chaveTempo, const QString& piso, double razao,
+                           const QString& chavePico) {
+        s << "| " << nome << " | " << faixa(m.value(chaveTempo), 1) << " | " << piso << " | "
+          << (razao > 0 ? QString::number(razao, 'f', 2) : QStringLiteral("")) << " | "
+          << (chavePico.isEmpty() ? QString() : faixa(m.value(chavePico), 0)) << " |" << Qt::endl;
+    };
+    const QString pisoChave = QStringLiteral("uma derivação da chave: %1 ms").arg(chave, 0, 'f', 1);
+    linha(QStringLiteral("derivação da chave (abrir o arquivo)"), QStringLiteral("chave_ms"), QString(), 0, QString());
+    linha(QStringLiteral("início até a janela pintada, arquivo vazio"), QStringLiteral("vazio_inicio_ms"), pisoChave,
+          mediana(m.value(QStringLiteral("vazio_inicio_ms"))) / chave, QStringLiteral("vazio_pico_mib"));
+    linha(QStringLiteral("início até a janela pintada, 100 000 movimentos"), QStringLiteral("cheio_inicio_ms"),
+          pisoChave, mediana(m.value(QStringLiteral("cheio_inicio_ms"))) / chave, QStringLiteral("cheio_pico_mib"));
+    const double consulta = mediana(m.value(QStringLiteral("listagem_consulta_ms")));
+    linha(QStringLiteral("consulta pura de 100 000 (select * ... order by data_venc)"),
+          QStringLiteral("listagem_consulta_ms"), QString(), 0, QString());
+    linha(QStringLiteral("listagem de 100 000 na grade"), QStringLiteral("listagem_listagem_ms"),
+          QStringLiteral("consulta pura: %1 ms").arg(consulta, 0, 'f', 1),
+          mediana(m.value(QStringLiteral("listagem_listagem_ms"))) / consulta, QStringLiteral("listagem_pico_mib"));
+    s << "| memória por linha listada (bytes) | " << faixa(m.value(QStringLiteral("listagem_bytes_por_linha")), 0)
+      << " | meta: 150 | | |" << Qt::endl;
+    const double estreita1 = mediana(m.value(QStringLiteral("estreita_estreita1_ms")));
+    linha(QStringLiteral("listagem estreita (um nome), a primeira"), QStringLiteral("estreita_estreita1_ms"), QString(),
+          0, QStringLiteral("estreita_pico_mib"));
+    linha(QStringLiteral("listagem estreita (outro nome), a seguinte"), QStringLiteral("estreita_estreita2_ms"),
+          QStringLiteral("meta: metade da primeira, %1 ms").arg(estreita1 / 2, 0, 'f', 1),
+          mediana(m.value(QStringLiteral("estreita_estreita2_ms"))) / estreita1, QString());
+    const double salvar10k = mediana(m.value(QStringLiteral("10000_salvar_ms")));
+    for (const int n : {10000, 100000, 1000000})
+        linha(QStringLiteral("salvar um movimento novo, %1 movimentos")
+                  .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n)),
+              QStringLiteral("%1_salvar_ms").arg(n),
+              n == 10000 ? QStringLiteral("meta: até 2x o de 10 000")
+                         : QStringLiteral("10 000: %1 ms").arg(salvar10k, 0, 'f', 1),
+              n == 10000 ? 0 : mediana(m.value(QStringLiteral("%1_salvar_ms").arg(n))) / salvar10k,
+              QStringLiteral("%1_pico_mib").arg(n));
+    linha(QStringLiteral("excluir um bloco de 1 000 de 100 000"), QStringLiteral("100000_excluir_ms"),
+          QStringLiteral("meta: 200 ms"), mediana(m.value(QStringLiteral("100000_excluir_ms"))) / 200.0, QString());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (modo == QLatin1String("--inicio") && argc > 2) return medeInicio(argc, argv, atoll(argv[2]));
+    if (modo == QLatin1String("--listagem") && argc > 2)
+        return medeListagem(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (modo == QLatin1String("--estreita") && argc > 2)
+        return medeListagemEstreita(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (modo == QLatin1String("--escrita") && argc > 3)
+        return medeEscrita(argc, argv, QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+    if (modo == QLatin1String("--cria") && argc > 3) {
+        // A database for running one measure by hand.
+        QCoreApplication app(argc, argv);
+        criaBancoBench(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+        return 0;
+    }
+    return dirige(argc, argv);
+}
