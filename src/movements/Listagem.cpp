@@ -198,8 +198,9 @@ bool LeitorMovimentos::compacto(const Consulta& r, LinhasListadas::Movimento& m)
     }
     const Tipo observacao = r.tipo(m_observacao);
     if (observacao == Tipo::Texto) {
-        if (r.bytes(m_observacao).size() > 0xFFFF) return false;
-        m.tamanhoObservacao = quint16(r.bytes(m_observacao).size());
+        const qsizetype tamanho = r.bytes(m_observacao).size();
+        if (tamanho > 0xFFFF) return false;
+        m.tamanhoObservacao = quint16(tamanho);
     } else if (observacao != Tipo::Nulo) {
         return false;
     }
