@@ -172,8 +172,8 @@ int medeListagem(int argc, char* argv[], const QString& caminho) {
     if (tela->modelo()->linhas() != movimentos + 1) return 1;
     informa("consulta_ms", ms(consulta));
     informa("listagem_ms", ms(listagem));
-    informa("consulta_cpu_ms", ms(consultaCpu));
-    informa("listagem_cpu_ms", ms(listagemCpu));
+    informa("razao", double(listagem) / double(consulta));
+    informa("razao_cpu", double(listagemCpu) / double(consultaCpu));
     informa("bytes_por_linha", double(heapDepois - heapAntes) / std::max(1, movimentos));
     informaPico();
     tela.reset();
@@ -196,6 +196,7 @@ int medeListagemEstreita(int argc, char* argv[], const QString& caminho) {
     if (tela->modelo()->linhas() < 2) return 1;
     informa("estreita1_ms", ms(primeira));
     informa("estreita2_ms", ms(segunda));
+    informa("razao", double(segunda) / double(primeira));
     informaPico();
     tela.reset();
     BancoDados.reset();
@@ -330,9 +331,15 @@ int dirige(int argc, char* argv[]) {
         // One key derivation: opening the empty file in this process.
         const qint64 t = agoraNs();
         { Banco b(banco(0), senhaBanco()); }
-        m[QStringLiteral("chave_ms")] << ms(agoraNs() - t);
-        roda({"--inicio", QString::number(agoraNs())}, m, QStringLiteral("vazio_"), ambienteVazio);
-        roda({"--inicio", QString::number(agoraNs())}, m, QStringLiteral("cheio_"), ambienteCheio);
+        const double chave = ms(agoraNs() - t);
+        m[QStringLiteral("chave_ms")] << chave;
+        // Each start-up against the derivation of its own round.
+        for (const QString& prefixo : {QStringLiteral("vazio_"), QStringLiteral("cheio_")}) {
+            if (!roda({"--inicio", QString::number(agoraNs())}, m, prefixo,
+                      prefixo == QLatin1String("vazio_") ? ambienteVazio : ambienteCheio))
+                continue;
+            m[prefixo + QStringLiteral("razao")] << m[prefixo + QStringLiteral("inicio_ms")].last() / chave;
+        }
         roda({"--listagem", banco(100000)}, m, QStringLiteral("listagem_"));
         roda({"--estreita", banco(100000)}, m, QStringLiteral("estreita_"));
         for (const int n : {10000, 100000, 1000000})
@@ -340,47 +347,52 @@ int dirige(int argc, char* argv[]) {
     }
 
     const double chave = mediana(m.value(QStringLiteral("chave_ms")));
+    const double salvar10k = mediana(m.value(QStringLiteral("10000_salvar_ms")));
+    for (const int n : {100000, 1000000})
+        for (const double t : m.value(QStringLiteral("%1_salvar_ms").arg(n)))
+            m[QStringLiteral("%1_razao").arg(n)] << t / salvar10k;
+    for (const double t : m.value(QStringLiteral("100000_excluir_ms")))
+        m[QStringLiteral("excluir_razao")] << t / 200.0;
+
     QTextStream& s = saida();
-    s << Qt::endl << "Medianas (faixa) de " << rodadas << " rodadas" << Qt::endl << Qt::endl;
+    s << Qt::endl
+      << "Medianas (faixa) de " << rodadas << " rodadas; a razão é tomada em cada rodada" << Qt::endl
+      << Qt::endl;
     s << "| medida | tempo (ms) | piso ou meta | razão | pico de memória (MiB) |" << Qt::endl;
     s << "|---|---|---|---|---|" << Qt::endl;
-    const auto linha = [&](const QString& nome, const QString& chaveTempo, const QString& piso, double razao,
-                           const QString& chavePico) {
-        s << "| " << nome << " | " << faixa(m.value(chaveTempo), 1) << " | " << piso << " | "
-          << (razao > 0 ? QString::number(razao, 'f', 2) : QStringLiteral("")) << " | "
-          << (chavePico.isEmpty() ? QString() : faixa(m.value(chavePico), 0)) << " |" << Qt::endl;
+    const auto linha = [&](const QString& nome, const QString& tempo, const QString& piso, const QString& razao,
+                           const QString& pico, int casas = 1) {
+        s << "| " << nome << " | " << (tempo.isEmpty() ? QString() : faixa(m.value(tempo), casas)) << " | " << piso
+          << " | " << (razao.isEmpty() ? QString() : faixa(m.value(razao), 2)) << " | "
+          << (pico.isEmpty() ? QString() : faixa(m.value(pico), 0)) << " |" << Qt::endl;
     };
-    const QString pisoChave = QStringLiteral("uma derivação da chave: %1 ms").arg(chave, 0, 'f', 1);
-    linha(QStringLiteral("derivação da chave (abrir o arquivo)"), QStringLiteral("chave_ms"), QString(), 0, QString());
+    const QString pisoChave = QStringLiteral("uma derivação da chave (%1 ms)").arg(chave, 0, 'f', 1);
+    linha(QStringLiteral("derivação da chave (abrir o arquivo vazio)"), QStringLiteral("chave_ms"), QString(),
+          QString(), QString());
     linha(QStringLiteral("início até a janela pintada, arquivo vazio"), QStringLiteral("vazio_inicio_ms"), pisoChave,
-          mediana(m.value(QStringLiteral("vazio_inicio_ms"))) / chave, QStringLiteral("vazio_pico_mib"));
+          QStringLiteral("vazio_razao"), QStringLiteral("vazio_pico_mib"));
     linha(QStringLiteral("início até a janela pintada, 100 000 movimentos"), QStringLiteral("cheio_inicio_ms"),
-          pisoChave, mediana(m.value(QStringLiteral("cheio_inicio_ms"))) / chave, QStringLiteral("cheio_pico_mib"));
-    const double consulta = mediana(m.value(QStringLiteral("listagem_consulta_ms")));
+          pisoChave, QStringLiteral("cheio_razao"), QStringLiteral("cheio_pico_mib"));
     linha(QStringLiteral("consulta pura de 100 000 (select * ... order by data_venc)"),
-          QStringLiteral("listagem_consulta_ms"), QString(), 0, QString());
+          QStringLiteral("listagem_consulta_ms"), QString(), QString(), QString());
     linha(QStringLiteral("listagem de 100 000 na grade"), QStringLiteral("listagem_listagem_ms"),
-          QStringLiteral("consulta pura: %1 ms").arg(consulta, 0, 'f', 1),
-          mediana(m.value(QStringLiteral("listagem_listagem_ms"))) / consulta, QStringLiteral("listagem_pico_mib"));
-    s << "| memória por linha listada (bytes) | " << faixa(m.value(QStringLiteral("listagem_bytes_por_linha")), 0)
-      << " | meta: 150 | | |" << Qt::endl;
-    const double estreita1 = mediana(m.value(QStringLiteral("estreita_estreita1_ms")));
+          QStringLiteral("a consulta pura"), QStringLiteral("listagem_razao"), QStringLiteral("listagem_pico_mib"));
+    linha(QStringLiteral("o mesmo em tempo de CPU"), QString(), QStringLiteral("a consulta pura"),
+          QStringLiteral("listagem_razao_cpu"), QString());
+    linha(QStringLiteral("memória por linha listada (bytes, não ms)"), QStringLiteral("listagem_bytes_por_linha"),
+          QStringLiteral("meta: 150"), QString(), QString(), 0);
     linha(QStringLiteral("listagem estreita (um nome), a primeira"), QStringLiteral("estreita_estreita1_ms"), QString(),
-          0, QStringLiteral("estreita_pico_mib"));
+          QString(), QStringLiteral("estreita_pico_mib"));
     linha(QStringLiteral("listagem estreita (outro nome), a seguinte"), QStringLiteral("estreita_estreita2_ms"),
-          QStringLiteral("meta: metade da primeira, %1 ms").arg(estreita1 / 2, 0, 'f', 1),
-          mediana(m.value(QStringLiteral("estreita_estreita2_ms"))) / estreita1, QString());
-    const double salvar10k = mediana(m.value(QStringLiteral("10000_salvar_ms")));
+          QStringLiteral("meta: metade da primeira"), QStringLiteral("estreita_razao"), QString());
     for (const int n : {10000, 100000, 1000000})
         linha(QStringLiteral("salvar um movimento novo, %1 movimentos")
                   .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n)),
               QStringLiteral("%1_salvar_ms").arg(n),
-              n == 10000 ? QStringLiteral("meta: até 2x o de 10 000")
-                         : QStringLiteral("10 000: %1 ms").arg(salvar10k, 0, 'f', 1),
-              n == 10000 ? 0 : mediana(m.value(QStringLiteral("%1_salvar_ms").arg(n))) / salvar10k,
-              QStringLiteral("%1_pico_mib").arg(n));
+              n == 10000 ? QString() : QStringLiteral("meta: até 2x o de 10 000 (%1 ms)").arg(salvar10k, 0, 'f', 1),
+              n == 10000 ? QString() : QStringLiteral("%1_razao").arg(n), QStringLiteral("%1_pico_mib").arg(n));
     linha(QStringLiteral("excluir um bloco de 1 000 de 100 000"), QStringLiteral("100000_excluir_ms"),
-          QStringLiteral("meta: 200 ms"), mediana(m.value(QStringLiteral("100000_excluir_ms"))) / 200.0, QString());
+          QStringLiteral("meta: 200 ms"), QStringLiteral("excluir_razao"), QString());
     return 0;
 }
 
