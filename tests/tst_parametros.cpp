@@ -74,6 +74,8 @@ private slots:
     void caixaOuGrupoPedeReinicio();
     void gruposEscolhidosViramTexto();
     void grupoSemBarraFinalPerdeOUltimo();
+    void gruposGuardadosSaoLidosPeloValor_data();
+    void gruposGuardadosSaoLidosPeloValor();
     void gruposGuardadosFicamQuandoAsListasNaoForamLidas_data();
     void gruposGuardadosFicamQuandoAsListasNaoForamLidas();
     void opcaoDeInicioForaDaFaixa();
@@ -178,6 +180,32 @@ void TesteParametros::grupoSemBarraFinalPerdeOUltimo() {
     Ambiente amb;
     TelaParametros p(amb, {{"Opc_Zelvan", "True"}, {"Opc_Grupos_Pagar", "3|7"}});
     QCOMPARE(linhas(p.c<QListWidget>("lstPagar")), (QStringList{" -Família*", "d-Antigo", " -Firmas"}));
+}
+
+void TesteParametros::gruposGuardadosSaoLidosPeloValor_data() {
+    QTest::addColumn<QString>("guardados");
+    QTest::addColumn<QStringList>("escolhidos");
+    QTest::newRow("grupo negativo") << "-3|" << QStringList{" -Menos três"};
+    QTest::newRow("fração não é grupo") << "3.7|" << QStringList{};
+    QTest::newRow("número além de 64 bits") << "99999999999999999999|" << QStringList{};
+    QTest::newRow("texto não é o grupo 0") << "x|" << QStringList{};
+    QTest::newRow("brancos em volta") << " 7 |0|" << QStringList{" -Zero", " -Firmas"};
+}
+
+void TesteParametros::gruposGuardadosSaoLidosPeloValor() {
+    QFETCH(QString, guardados);
+    QFETCH(QStringList, escolhidos);
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_Zelvan", "True"}, {"Opc_Grupos_Pagar", guardados}}, [] {
+        BancoDados->executa("insert into GRUPOS values ('Menos três', -3, ' '), ('Zero', 0, ' ')");
+    });
+    const QList<QListWidgetItem*> selecionados = p.c<QListWidget>("lstPagar")->selectedItems();
+    QStringList textos;
+    for (const QListWidgetItem* i : selecionados)
+        textos << i->text();
+    textos.sort();
+    escolhidos.sort();
+    QCOMPARE(textos, escolhidos);
 }
 
 void TesteParametros::gruposGuardadosFicamQuandoAsListasNaoForamLidas_data() {

@@ -4,6 +4,7 @@
 #include "app/Globais.h"
 #include "data/ArquivoDb.h"
 #include "data/Banco.h"
+#include "registers/ConsultasRegistros.h"
 #include "screens/Controles.h"
 #include "screens/Protecao.h"
 #include "settings/Configuracao.h"
@@ -21,22 +22,10 @@
 
 namespace {
 
-// The leading number of a text, as the stored groups are read.
-qint64 valorInicial(const QString& texto) {
-    qint64 n = 0;
-    for (const QChar c : texto.trimmed()) {
-        if (!c.isDigit()) break;
-        n = n * 10 + c.digitValue();
-    }
-    return n;
-}
-
 void selecionaGrupos(QListWidget* lista, const QString& grupos) {
-    const QStringList pedacos = grupos.split(u'|');
+    const QList<qint64> numeros = gruposDoTexto(grupos);
     for (int i = 0; i < lista->count(); ++i)
-        for (qsizetype p = 0; p + 1 < pedacos.size(); ++p)
-            if (valorInicial(pedacos[p]) == lista->item(i)->data(Qt::UserRole).toLongLong())
-                lista->item(i)->setSelected(true);
+        if (numeros.contains(lista->item(i)->data(Qt::UserRole).toLongLong())) lista->item(i)->setSelected(true);
 }
 
 } // namespace
