@@ -79,6 +79,7 @@ private slots:
     void gruposGuardadosFicamQuandoAsListasNaoForamLidas_data();
     void gruposGuardadosFicamQuandoAsListasNaoForamLidas();
     void opcaoDeInicioForaDaFaixa();
+    void errosNaoTemTituloProprio();
     void dialogoCanceladoNaoMudaNada();
     void bancoEscolhidoVaiParaODbTxtEEhAberto();
     void outroBancoEncerraPorQualquerSaida_data();
@@ -235,6 +236,14 @@ void TesteParametros::gruposGuardadosFicamQuandoAsListasNaoForamLidas() {
     QCOMPARE(p.opcao("Opc_Grupos_Receber"), "5|");
     QCOMPARE(p.opcao("Opc_Zelvan"), "True");
     QCOMPARE(amb.plataforma.encerramentos, caso == "caixa" ? 1 : 0);
+}
+
+void TesteParametros::errosNaoTemTituloProprio() {
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_Zelvan", "True"}}, [] { BancoDados->executa("drop table GRUPOS"); });
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    QVERIFY(amb.plataforma.mensagens[0].texto.startsWith("Erro: "));
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, SemTitulo);
 }
 
 void TesteParametros::opcaoDeInicioForaDaFaixa() {

@@ -49,7 +49,8 @@ frmParametros::frmParametros(LigacoesParametros ligacoes, QWidget* pai)
     chkUsarZelvan->setChecked(Opc_Zelvan);
     fraPagar->setEnabled(Opc_Zelvan);
     fraReceber->setEnabled(Opc_Zelvan);
-    protege([&] { Carrega_Grupos(); });
+    // Every box of this screen, errors included, has no title of its own.
+    protege([&] { Carrega_Grupos(); }, SemTitulo);
     if (Opc_Iniciar_Listar >= 0 && Opc_Iniciar_Listar <= 3) optIniciar[size_t(Opc_Iniciar_Listar)]->setChecked(true);
     m_marcaBanco = false;
     m_marcaGrupos = false;
@@ -110,10 +111,11 @@ void frmParametros::criaControles() {
     cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("?"), QStringLiteral("AJUDA desta tela"), 8, 396, 40, 28);
     cmdVoltar = botao(this, "cmdVoltar", QStringLiteral("&Voltar"), QStringLiteral("Voltar"), 412, 396, 100, 28);
 
-    connect(chkUsarZelvan, &QCheckBox::clicked, this, [this] { protege([&] { chkUsarZelvan_Click(); }); });
-    connect(cmdProcurarBanco, &QPushButton::clicked, this, [this] { protege([&] { cmdProcurarBanco_Click(); }); });
-    connect(cmdAbrirPasta, &QPushButton::clicked, this, [this] { protege([&] { cmdAbrirPasta_Click(); }); });
-    connect(cmdVoltar, &QPushButton::clicked, this, [this] { protege([&] { cmdVoltar_Click(); }); });
+    connect(chkUsarZelvan, &QCheckBox::clicked, this, [this] { protege([&] { chkUsarZelvan_Click(); }, SemTitulo); });
+    connect(cmdProcurarBanco, &QPushButton::clicked, this,
+            [this] { protege([&] { cmdProcurarBanco_Click(); }, SemTitulo); });
+    connect(cmdAbrirPasta, &QPushButton::clicked, this, [this] { protege([&] { cmdAbrirPasta_Click(); }, SemTitulo); });
+    connect(cmdVoltar, &QPushButton::clicked, this, [this] { protege([&] { cmdVoltar_Click(); }, SemTitulo); });
 }
 
 void frmParametros::marcaGrupo() {
