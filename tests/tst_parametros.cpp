@@ -93,6 +93,8 @@ private slots:
 
     void verificacaoDeVersaoContaAntesDeAbrir();
     void sobreMostraAVersao();
+    void paginaDoProdutoSoComCliqueEsquerdo_data();
+    void paginaDoProdutoSoComCliqueEsquerdo();
 
     void sairPerguntaSoComAlteracoes();
     void configEsvaziaAGrade();
@@ -410,6 +412,48 @@ void TesteParametros::sobreMostraAVersao() {
     QCOMPARE(acha<QLabel>(&sobre, "lblLink")->text(), "exemplo.com.br/quenda/sistemas/brelvo");
     QTest::mouseClick(acha<QLabel>(&sobre, "lblLink"), Qt::LeftButton);
     QCOMPARE(amb.plataforma.enderecos, QStringList{"http://exemplo.com.br/quenda/sistemas/brelvo"});
+}
+
+void TesteParametros::paginaDoProdutoSoComCliqueEsquerdo_data() {
+    QTest::addColumn<QString>("rotulo");
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<int>("aberturas");
+    QTest::newRow("clique no endereço") << "lblLink"
+                                        << "esquerdo" << 1;
+    QTest::newRow("clique na legenda") << "Label4"
+                                       << "esquerdo" << 1;
+    QTest::newRow("botão direito") << "lblLink"
+                                   << "direito" << 0;
+    QTest::newRow("botão do meio") << "Label4"
+                                   << "meio" << 0;
+    QTest::newRow("duplo clique abre uma vez") << "lblLink"
+                                               << "duplo" << 1;
+    QTest::newRow("solto fora do rótulo") << "lblLink"
+                                          << "arrasto" << 0;
+}
+
+void TesteParametros::paginaDoProdutoSoComCliqueEsquerdo() {
+    QFETCH(QString, rotulo);
+    QFETCH(QString, acao);
+    QFETCH(int, aberturas);
+    Ambiente amb;
+    frmAbout sobre;
+    sobre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sobre));
+    // Through the window, as the window system delivers a click and a double click.
+    QWindow* janela = sobre.windowHandle();
+    auto* l = acha<QLabel>(&sobre, rotulo);
+    const QPoint ponto = l->mapTo(&sobre, QPoint(4, l->height() / 2));
+    if (acao == "esquerdo") QTest::mouseClick(janela, Qt::LeftButton, {}, ponto);
+    if (acao == "direito") QTest::mouseClick(janela, Qt::RightButton, {}, ponto);
+    if (acao == "meio") QTest::mouseClick(janela, Qt::MiddleButton, {}, ponto);
+    if (acao == "duplo") QTest::mouseDClick(janela, Qt::LeftButton, {}, ponto);
+    if (acao == "arrasto") {
+        QTest::mousePress(janela, Qt::LeftButton, {}, ponto);
+        QTest::mouseMove(janela, ponto + QPoint(0, 60));
+        QTest::mouseRelease(janela, Qt::LeftButton, {}, ponto + QPoint(0, 60));
+    }
+    QCOMPARE(amb.plataforma.enderecos.size(), aberturas);
 }
 
 void TesteParametros::sairPerguntaSoComAlteracoes() {
