@@ -1,7 +1,8 @@
 #pragma once
 
+#include "screens/Botao.h"
+
 #include <QGroupBox>
-#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -22,10 +23,9 @@ inline QGroupBox* moldura(QWidget* pai, const char* nome, const QString& titulo,
 
 inline QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int x, int y,
                           int largura, int altura = 26) {
-    auto* b = cria<QPushButton>(pai, nome, x, y, largura, altura);
+    auto* b = cria<Botao>(pai, nome, x, y, largura, altura);
     b->setText(legenda);
     b->setToolTip(dica);
-    b->setAutoDefault(false);
     return b;
 }
 
