@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
     definePlataforma(&plataformaQt);
 
     frmMovimentos principal;
-    principal.Form_Load();
+    // On the display before its start-up runs: a first run's parameters screen opens over it.
     principal.show();
+    principal.Form_Load();
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "screens/Botao.h"
 
 #include <QGroupBox>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 
@@ -34,4 +35,13 @@ inline void usaFonteDaTela(QWidget* tela) {
     QFont fonte = tela->font();
     fonte.setPixelSize(11);
     tela->setFont(fonte);
+}
+
+// A screen opens in the middle of the display's available area (without the desktop's panels),
+// whatever window owns it.
+inline void centraNaTela(QWidget* tela) {
+    const QWidget* dono = tela->parentWidget() ? tela->parentWidget()->window() : tela;
+    const QRect area = dono->screen()->availableGeometry();
+    tela->move(area.x() + std::max(0, (area.width() - tela->width()) / 2),
+               area.y() + std::max(0, (area.height() - tela->height()) / 2));
 }

@@ -3,6 +3,7 @@
 #include "app/Globais.h"
 #include "app/Sobre.h"
 #include "screens/Controles.h"
+#include "screens/Legendas.h"
 #include "screens/Protecao.h"
 
 #include <QEvent>
@@ -56,6 +57,8 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai) {
         botao(this, "cmdVerificVersao3", QStringLiteral("Check &Version"), dica, 120, 166, 110, 48);
     cmdVerificVersao3->hide();
     auto* cmdOK = botao(this, "cmdOK", QStringLiteral("OK"), QString(), 300, 182, 84, 32);
+    ajustaLegendas(this);
+    centraNaTela(this);
 
     connect(cmdVerificVersao, &QPushButton::clicked, this, [this] { protege([&] { cmdVerificVersao_Click(); }); });
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

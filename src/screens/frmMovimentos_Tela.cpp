@@ -5,6 +5,7 @@
 #include "movements/ModeloGrade.h"
 #include "screens/CaixaData.h"
 #include "screens/Controles.h"
+#include "screens/Legendas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +66,7 @@ void frmMovimentos::criaControles() {
     criaFiltro();
     criaPainel();
     criaComandos();
+    ajustaLegendas(this);
 }
 
 void frmMovimentos::criaFiltro() {

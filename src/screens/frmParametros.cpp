@@ -6,6 +6,7 @@
 #include "data/Banco.h"
 #include "registers/ConsultasRegistros.h"
 #include "screens/Controles.h"
+#include "screens/Legendas.h"
 #include "screens/Protecao.h"
 #include "settings/Configuracao.h"
 
@@ -43,6 +44,8 @@ frmParametros::frmParametros(LigacoesParametros ligacoes, QWidget* pai)
     setObjectName(QStringLiteral("frmParametros"));
     setWindowTitle(TituloSistema);
     criaControles();
+    ajustaLegendas(this);
+    centraNaTela(this);
 
     optDtVenc[Opc_dtVenc != 0 ? 1 : 0]->setChecked(true);
     txtBancoPadrao->setText(CaminhoBanco);

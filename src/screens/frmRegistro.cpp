@@ -3,6 +3,7 @@
 #include "app/Globais.h"
 #include "data/Banco.h"
 #include "screens/Controles.h"
+#include "screens/Legendas.h"
 #include "screens/Protecao.h"
 
 #include <QButtonGroup>
@@ -129,6 +130,8 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     ajuda->setContext(Qt::WindowShortcut);
     connect(ajuda, &QShortcut::activated, this,
             [] { plataforma().abreAjuda(Pasta_Exe + QStringLiteral("Brelvo.chm")); });
+    ajustaLegendas(this);
+    centraNaTela(this);
 
     protege([&] { carregaLista(); });
     cmdGravar->setEnabled(false);
