@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -149,6 +151,7 @@ class TesteTelas : public QObject {
 private slots:
     void legendasInteirasEmTodasAsTelas_data();
     void legendasInteirasEmTodasAsTelas();
+    void cabecalhoDaGradeTemCorLisa();
     void telaAbreNoMeioDaAreaLivre_data();
     void telaAbreNoMeioDaAreaLivre();
     void tecladoApertaOBotaoFocado_data();
@@ -183,6 +186,29 @@ void TesteTelas::legendasInteirasEmTodasAsTelas() {
         cortadas += legendasCortadas(&sobre);
     }
     QCOMPARE(cortadas.join(u'\n'), QString());
+}
+
+void TesteTelas::cabecalhoDaGradeTemCorLisa() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Dados);
+    QHeaderView* cabecalho = t.c<QTableView>("flxMovi")->horizontalHeader();
+    const QImage imagem = cabecalho->grab().toImage();
+    const QColor cor(210, 210, 230);
+    for (int coluna : {int(Coluna::Conta), int(Coluna::Valor), int(Coluna::Situacao), int(Coluna::Automatico)}) {
+        const int x = cabecalho->sectionViewportPosition(coluna);
+        const int largura = cabecalho->sectionSize(coluna);
+        // Top and bottom of the section, clear of its text and of the lines between sections.
+        for (int y : {1, imagem.height() - 3}) {
+            QCOMPARE(imagem.pixelColor(x + 2, y), cor);
+            QCOMPARE(imagem.pixelColor(x + largura / 2, y), cor);
+        }
+        // The caption is still there.
+        int escuros = 0;
+        for (int px = x; px < x + largura; ++px)
+            for (int y = 0; y < imagem.height(); ++y)
+                if (imagem.pixelColor(px, y).lightness() < 100) ++escuros;
+        QVERIFY2(escuros > 0, qPrintable(ModeloGrade::cabecalho(coluna)));
+    }
 }
 
 void TesteTelas::telaAbreNoMeioDaAreaLivre_data() {

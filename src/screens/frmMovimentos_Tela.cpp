@@ -3,6 +3,7 @@
 #include "screens/frmMovimentos.h"
 
 #include "movements/ModeloGrade.h"
+#include "screens/CabecalhoGrade.h"
 #include "screens/CaixaData.h"
 #include "screens/Controles.h"
 #include "screens/Legendas.h"
@@ -38,6 +39,7 @@ void frmMovimentos::criaControles() {
     usaFonteDaTela(this);
 
     flxMovi = cria<QTableView>(this, "flxMovi", 8, 8, 760, 362);
+    flxMovi->setHorizontalHeader(new CabecalhoGrade(flxMovi));
     m_modelo = new ModeloGrade(this);
     flxMovi->setModel(m_modelo);
     flxMovi->setEditTriggers(QAbstractItemView::NoEditTriggers);
