@@ -56,6 +56,8 @@ private slots:
     void windows1252_data();
     void windows1252();
     void falhaAoGravarEhMostrada();
+    void escapaHtml_data();
+    void escapaHtml();
 };
 
 void TesteRelatorio::arquivoExatoComDuasLinhas() {
@@ -129,6 +131,23 @@ void TesteRelatorio::falhaAoGravarEhMostrada() {
     QCOMPARE(amb.plataforma.mensagens.size(), 1);
     QVERIFY(amb.plataforma.mensagens[0].texto.startsWith("Erro: Não foi possível criar"));
     QVERIFY(amb.plataforma.arquivosAbertos.isEmpty());
+}
+
+void TesteRelatorio::escapaHtml_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("marcação") << "<b>&\"x\"</b>"
+                              << "&lt;b&gt;&amp;&quot;x&quot;&lt;/b&gt;";
+    QTest::newRow("apóstrofo") << "it's"
+                               << "it&#39;s";
+    QTest::newRow("acentos ficam") << "ação €"
+                                   << "ação €";
+}
+
+void TesteRelatorio::escapaHtml() {
+    QFETCH(QString, texto);
+    QFETCH(QString, html);
+    QCOMPARE(::escapaHtml(texto), html);
 }
 
 QTEST_MAIN(TesteRelatorio)

@@ -46,30 +46,8 @@ const QHash<char32_t, char>& faixa80() {
 } // namespace
 
 QString escapaHtml(const QString& texto) {
-    QString saida;
-    saida.reserve(texto.size());
-    for (const QChar c : texto) {
-        switch (c.unicode()) {
-        case u'<':
-            saida += QLatin1String("&lt;");
-            break;
-        case u'>':
-            saida += QLatin1String("&gt;");
-            break;
-        case u'&':
-            saida += QLatin1String("&amp;");
-            break;
-        case u'"':
-            saida += QLatin1String("&quot;");
-            break;
-        case u'\'':
-            saida += QLatin1String("&#39;");
-            break;
-        default:
-            saida += c;
-        }
-    }
-    return saida;
+    // Qt leaves the apostrophe as it is; the page writes it as a reference too.
+    return texto.toHtmlEscaped().replace(u'\'', QLatin1String("&#39;"));
 }
 
 QByteArray paraWindows1252(const QString& texto) {
