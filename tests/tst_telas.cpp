@@ -115,6 +115,7 @@ QWidget* vizinhoSobOTexto(QWidget* tela, QWidget* w, const QRect& texto) {
 // "screen control "text": what is wrong".
 QStringList legendasCortadas(QWidget* tela) {
     QStringList cortadas;
+    tela->ensurePolished();
     for (QWidget* w : tela->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(tela)) continue;
         const auto legenda = legendaDe(w);

@@ -75,13 +75,16 @@ QRect areaDoTexto(const QWidget* w, const Legenda& legenda, const QFont& fonte, 
         .translated(lugar.topLeft());
 }
 
-// Whether a rectangle of the parent touches a control of the parent other than w.
+// Whether a rectangle of the parent touches another control of the parent. Controls placed
+// exactly where w is are shown in turn with it (the account's two signs), not beside it.
 bool cobreVizinho(const QWidget* w, const QRect& retangulo) {
     const QWidget* pai = w->parentWidget();
     if (!pai) return false;
     for (const QObject* o : pai->children()) {
         const auto* vizinho = qobject_cast<const QWidget*>(o);
-        if (vizinho && vizinho != w && !vizinho->isWindow() && vizinho->geometry().intersects(retangulo)) return true;
+        if (vizinho && vizinho != w && !vizinho->isWindow() && vizinho->geometry() != w->geometry() &&
+            vizinho->geometry().intersects(retangulo))
+            return true;
     }
     return false;
 }
@@ -119,6 +122,8 @@ void diminuiFonte(QWidget* w, const Legenda& legenda) {
 } // namespace
 
 void ajustaLegendas(QWidget* tela) {
+    // Measure in the fonts the controls will show, style sheets applied.
+    tela->ensurePolished();
     for (QWidget* w : tela->findChildren<QWidget*>()) {
         const auto legenda = legendaDe(w);
         if (!legenda || legenda->texto.isEmpty()) continue;
