@@ -2,9 +2,6 @@
 
 #include "TelaMovimentos.h"
 
-#include "app/BrelvoFuncoes.h"
-#include "app/Globais.h"
-#include "data/Banco.h"
 #include "screens/frmAbout.h"
 #include "screens/frmParametros.h"
 #include "screens/frmRegistro.h"
