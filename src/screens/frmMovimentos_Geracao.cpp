@@ -84,7 +84,7 @@ void frmMovimentos::geraAutomaticos(int mes, int ano) {
 }
 
 void frmMovimentos::cmdRelatorio_Click() {
-    QString caminho = Pasta_Temp + QStringLiteral("relatorio.htm");
+    QString caminho = caminhoDoRelatorio();
     ArquivoTemp arquivo;
     Abre_Arquivo_Temp(caminho, arquivo);
     const auto celula = [this](int linha, int coluna) { return m_modelo->texto(linha, coluna); };
