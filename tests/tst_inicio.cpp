@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -56,6 +58,7 @@ private slots:
     void listagemInicialConformeConfiguracao_data();
     void listagemInicialConformeConfiguracao();
     void configuracaoInvalidaParaOInicioComMensagem();
+    void parametrosDizemPorQueDbTxtFoiRecusado();
     void listaDeAnos_data();
     void listaDeAnos();
     void larguraDaTela_data();
@@ -121,6 +124,23 @@ void TesteInicio::configuracaoInvalidaParaOInicioComMensagem() {
     // The sequence stopped before the code lists and the database.
     QCOMPARE(acha<QComboBox>(&tela, "cmbSituacao")->count(), 0);
     QVERIFY(!BancoDados);
+}
+
+void TesteInicio::parametrosDizemPorQueDbTxtFoiRecusado() {
+    Ambiente amb;
+    QDir().mkpath(amb.pastaAppData());
+    escreveArquivo(amb.pastaAppData() + "Db.txt", (amb.pastaAppData() + "\r\n").toUtf8());
+    frmMovimentos tela;
+    QString motivo;
+    QTimer::singleShot(0, [&motivo] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        motivo = acha<QLabel>(modal, "lblMotivoBanco")->text();
+        modal->close();
+    });
+    tela.Form_Load();
+    QCOMPARE(motivo, "Db.txt indica uma pasta, não um arquivo de banco de dados: " + amb.pastaAppData());
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
 }
 
 void TesteInicio::listaDeAnos_data() {

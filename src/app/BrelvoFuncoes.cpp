@@ -5,6 +5,7 @@
 #include "data/Banco.h"
 #include "data/ErroBanco.h"
 #include "data/Esquema.h"
+#include "platform/PastasSistema.h"
 #include "platform/Plataforma.h"
 #include "settings/Configuracao.h"
 
@@ -22,7 +23,33 @@ void criaPastaSeFaltar(const QString& pasta) {
     if (!QDir().mkpath(pasta)) throw Erro(QStringLiteral("Erro de acesso ao caminho/arquivo: %1").arg(pasta));
 }
 
+// Only a regular file can be a database; anything else is named for what it is.
+QString motivoRecusa(const QString& caminho) {
+    const QFileInfo info(caminho);
+    if (info.isFile()) return QString();
+    if (info.isDir())
+        return QStringLiteral("Db.txt indica uma pasta, não um arquivo de banco de dados: %1").arg(caminho);
+    if (info.exists())
+        return QStringLiteral("Db.txt indica um dispositivo, não um arquivo de banco de dados: %1").arg(caminho);
+    return QStringLiteral("O arquivo indicado em Db.txt não existe: %1").arg(caminho);
+}
+
+// Writes will fail on a file or folder this user cannot write: say so now, not at the first save.
+void avisaSomenteLeitura(const QString& caminho, const Banco& banco) {
+    const QString pasta = QFileInfo(caminho).absolutePath();
+    if (banco.somenteLeitura())
+        Mensagem(
+            QStringLiteral("O arquivo %1 está somente para leitura; as alterações não serão gravadas.").arg(caminho),
+            TituloSistema);
+    else if (!pastaPermiteGravar(pasta))
+        Mensagem(QStringLiteral("A pasta %1 não permite gravação; as alterações no banco de dados não serão gravadas.")
+                     .arg(pasta),
+                 TituloSistema);
+}
+
 } // namespace
+
+QString MotivoBancoRecusado;
 
 QString Pasta_Sistema(int identificador) {
     if (identificador == 0) return plataforma().pastaTemporaria();
@@ -43,6 +70,7 @@ void Define_Pastas() {
 
 bool Localiza_BancoDados() {
     CaminhoBanco.clear();
+    MotivoBancoRecusado.clear();
     const QString arquivoDb = Pasta_App_Data + NomeArquivoDb;
     try {
         if (QFileInfo(arquivoDb).isFile()) CaminhoBanco = leArquivoDb(arquivoDb);
@@ -50,10 +78,15 @@ bool Localiza_BancoDados() {
             CaminhoBanco = Pasta_App_Data + NomeBancoPadrao;
             gravaArquivoDb(arquivoDb, CaminhoBanco);
         }
-    } catch (const Erro&) {
+    } catch (const Erro& e) {
+        MotivoBancoRecusado = e.descricao();
         return false;
     }
-    if (!QFileInfo(CaminhoBanco).isFile()) return false;
+    // Blanks typed after the path are never part of it.
+    while (!CaminhoBanco.isEmpty() && CaminhoBanco.back().isSpace())
+        CaminhoBanco.chop(1);
+    MotivoBancoRecusado = motivoRecusa(CaminhoBanco);
+    if (!MotivoBancoRecusado.isEmpty()) return false;
     if (!Abre_banco_Dados(CaminhoBanco, QString())) return false;
     Atualiza_Tabelas(CaminhoBanco);
     Atualiza_Campos();
@@ -68,6 +101,7 @@ bool Abre_banco_Dados(const QString& b, const QString& senha) {
             Mensagem(QStringLiteral("Este não é um banco de dados válido."), TituloSistema);
             return false;
         }
+        avisaSomenteLeitura(b, *BancoDados);
     } catch (const Erro& e) {
         Mensagem(QStringLiteral("Erro ao abrir banco de dados: ") + e.descricao(), TituloSistema);
         return false;

@@ -10,11 +10,14 @@ QString Pasta_Sistema(int identificador);
 // "Quenda/Brelvo" when missing. A folder that cannot be made raises Erro.
 void Define_Pastas();
 // Reads Db.txt (writing the default path into it when it is missing or blank), opens the file
-// it names and brings its tables and fields up to date. False, in the reduced start, when no
-// database is open.
+// it names (blanks after the path are left out) and brings its tables and fields up to date.
+// False, in the reduced start, when no database is open; MotivoBancoRecusado then says why when
+// Db.txt was the cause (unreadable, or naming a folder, a device or a missing file).
 bool Localiza_BancoDados();
+extern QString MotivoBancoRecusado;
 // Opens b into BancoDados (an empty password selects the configured one) and checks that it
-// holds CLIENTES; shows the failure and answers false otherwise.
+// holds CLIENTES; shows the failure and answers false otherwise. A file or folder this user
+// cannot write is told at once.
 bool Abre_banco_Dados(const QString& b, const QString& senha);
 // Creates every missing table of the system, through a second connection to the file.
 void Atualiza_Tabelas(const QString& caminho);

@@ -119,6 +119,10 @@ void Banco::desfaz() {
     executa(QStringLiteral("ROLLBACK"));
 }
 
+bool Banco::somenteLeitura() const {
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
 GuardaTransacao::GuardaTransacao(Banco& banco) : m_banco(banco) {
     m_banco.iniciaTransacao();
 }

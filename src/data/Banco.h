@@ -42,6 +42,10 @@ public:
     void confirma();
     void desfaz();
 
+    // Whether the engine opened the file for reading only (the file does not let this user
+    // write it).
+    bool somenteLeitura() const;
+
 private:
     sqlite3* m_db = nullptr;
     QString m_caminho;

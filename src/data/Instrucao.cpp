@@ -7,7 +7,7 @@
 #include <QDate>
 
 QString descricaoErro(sqlite3* db) {
-    return QString::fromUtf8(sqlite3_errmsg(db));
+    return textoErroMotor(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 Instrucao::Instrucao(sqlite3* db, const QString& sql, const Parametros& parametros) : m_db(db) {

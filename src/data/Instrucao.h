@@ -39,5 +39,5 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 
-// The engine's description of its last error.
+// The description of the engine's last error, as ErroBanco carries it.
 QString descricaoErro(sqlite3* db);
