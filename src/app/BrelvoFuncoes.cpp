@@ -1,5 +1,6 @@
 #include "app/BrelvoFuncoes.h"
 
+#include "app/Copias.h"
 #include "app/Globais.h"
 #include "data/ArquivoDb.h"
 #include "data/Banco.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -71,6 +73,7 @@ void Define_Pastas() {
 bool Localiza_BancoDados() {
     CaminhoBanco.clear();
     MotivoBancoRecusado.clear();
+    defineIndicacaoCopia(&Indicacao_Copia_Recente);
     const QString arquivoDb = Pasta_App_Data + NomeArquivoDb;
     try {
         if (QFileInfo(arquivoDb).isFile()) CaminhoBanco = leArquivoDb(arquivoDb);
@@ -88,6 +91,7 @@ bool Localiza_BancoDados() {
     MotivoBancoRecusado = motivoRecusa(CaminhoBanco);
     if (!MotivoBancoRecusado.isEmpty()) return false;
     if (!Abre_banco_Dados(CaminhoBanco, QString())) return false;
+    BancoDados->defineAntesDeEscrever(&Copia_Do_Dia);
     Atualiza_Tabelas(CaminhoBanco);
     Atualiza_Campos();
     return true;
@@ -119,9 +123,11 @@ void Atualiza_Tabelas(const QString& caminho) {
         erroAbertura = e.descricao();
     }
     try {
+        bool copiado = false;
         for (const DefTabela& tabela : tabelasDoSistema()) {
             if (Existe_Tabela(tabela.nome, *BancoDados)) continue;
             if (!segunda) throw ErroBanco(erroAbertura);
+            if (!std::exchange(copiado, true)) Copia_Automatica();
             criaTabelaDoSistema(*segunda, tabela);
         }
     } catch (const Erro& e) {
@@ -132,6 +138,7 @@ void Atualiza_Tabelas(const QString& caminho) {
 void Atualiza_Campos() {
     try {
         if (Existe_Campo(QStringLiteral("MOVIMENTOS"), QStringLiteral("data_pagto"), *BancoDados)) return;
+        Copia_Automatica();
         for (const DefCampo& campo : camposNovosMovimentos())
             BancoDados->adicionaCampo(QStringLiteral("MOVIMENTOS"), campo);
     } catch (const Erro& e) {

@@ -59,6 +59,12 @@ Instrucao::~Instrucao() {
     sqlite3_finalize(m_stmt);
 }
 
+bool Instrucao::escreve() const {
+    if (!sqlite3_stmt_readonly(m_stmt)) return true;
+    // The engine counts BEGIN as read-only; the writes that follow it are what it begins.
+    return QByteArray(sqlite3_sql(m_stmt)).trimmed().left(5).compare("BEGIN", Qt::CaseInsensitive) == 0;
+}
+
 bool Instrucao::passo() {
     switch (sqlite3_step(m_stmt)) {
     case SQLITE_ROW:

@@ -20,6 +20,8 @@ public:
     Instrucao(const Instrucao&) = delete;
     Instrucao& operator=(const Instrucao&) = delete;
 
+    // Whether the statement changes the file or begins a transaction.
+    bool escreve() const;
     // Steps once: true while a row is current, false once the statement is done.
     bool passo();
     int colunas() const;

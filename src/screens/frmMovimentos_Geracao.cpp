@@ -2,6 +2,7 @@
 
 #include "screens/frmMovimentos.h"
 
+#include "app/Copias.h"
 #include "movements/Geracao.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
@@ -66,6 +67,8 @@ void frmMovimentos::geraAutomaticos(int mes, int ano) {
                       .arg(existentes),
                   TituloSistema))
         return;
+    // The file as it was before the generation, should it go wrong.
+    Copia_Automatica();
     std::optional<int> criados;
     try {
         criados = geraCopiasAutomaticas(*BancoDados, alvo, plataforma().hoje());
