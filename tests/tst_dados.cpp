@@ -63,31 +63,31 @@ void mudaModo(const QString& caminho, mode_t modo) {
 }
 
 // Permissions only bind an ordinary user: run as root, the test's files pass to "nobody" and
-// the process takes that user's identity until the end of the scope.
+// the process takes that user's identity until the end of the scope. ok() is false when that
+// could not be done.
 class ComoUsuarioComum {
 public:
     explicit ComoUsuarioComum(const QString& pasta) {
         if (::geteuid() != 0) return;
-        const auto passa = [](const QString& c) {
-            QVERIFY(::lchown(QFile::encodeName(c).constData(), Nobody, Nobody) == 0);
-        };
-        passa(pasta);
+        bool passou = ::lchown(QFile::encodeName(pasta).constData(), Nobody, Nobody) == 0;
         QDirIterator it(pasta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
-        while (it.hasNext())
-            passa(it.next());
-        m_trocou = ::seteuid(Nobody) == 0;
-        QVERIFY(m_trocou);
+        while (passou && it.hasNext())
+            passou = ::lchown(QFile::encodeName(it.next()).constData(), Nobody, Nobody) == 0;
+        m_trocou = passou && ::seteuid(Nobody) == 0;
+        m_ok = m_trocou;
     }
     ~ComoUsuarioComum() {
         if (m_trocou && ::seteuid(0) != 0) qFatal("seteuid");
     }
     ComoUsuarioComum(const ComoUsuarioComum&) = delete;
     ComoUsuarioComum& operator=(const ComoUsuarioComum&) = delete;
+    bool ok() const { return m_ok; }
 
 private:
     static constexpr uid_t Nobody = 65534;
     bool m_trocou = false;
+    bool m_ok = true;
 };
 
 const QString NaoEhBanco = QStringLiteral("O arquivo não é um banco de dados, ou a senha configurada (Opc_SenhaBanco) "
@@ -611,6 +611,7 @@ void TesteDados::errosDoMotorDizemOQueFazer() {
         escreveArquivo(arquivo, bytes);
     }
     const ComoUsuarioComum usuario(amb.caminho(""));
+    if (!usuario.ok()) QSKIP("não foi possível passar a um usuário comum");
     Banco banco(arquivo, senhaBanco());
     const auto escreve = [&] {
         banco.executa("insert into MOVIMENTOS (numero, observacao) values (99, ?)", {QString(3000, u'z')});
@@ -659,6 +660,7 @@ void TesteDados::somenteLeituraDitoNoInicio() {
     gravaArquivoDb(pasta + "Db.txt", pasta + "brelvo.dbk");
     mudaModo(situacao == "arquivo" ? pasta + "brelvo.dbk" : pasta, situacao == "arquivo" ? 0444 : 0555);
     const ComoUsuarioComum usuario(amb.caminho(""));
+    if (!usuario.ok()) QSKIP("não foi possível passar a um usuário comum");
     QVERIFY(Localiza_BancoDados());
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{mensagem.arg(pasta.chopped(situacao == "pasta"))});
     QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
