@@ -99,8 +99,14 @@ void TesteCopias::guardaSoAsUltimasDeCadaBanco() {
     QDir().mkpath(pastaCopias(amb));
     const QString outroBanco = pastaCopias(amb) + "outro_2020-01-01_00-00-00.dbk";
     const QString alheio = pastaCopias(amb) + "brelvo_notas.txt";
+    const QString interrompida = pastaCopias(amb) + "brelvo_2026-12-01_10-00-00.dbk.parcial";
     escreveArquivo(outroBanco, "x");
     escreveArquivo(alheio, "x");
+    escreveArquivo(interrompida, "x");
+    QFile velha(interrompida);
+    QVERIFY(velha.open(QIODevice::ReadWrite));
+    QVERIFY(velha.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
+    velha.close();
 
     for (const QTime hora : {QTime(9, 0), QTime(10, 0), QTime(10, 0), QTime(8, 0)}) {
         amb.plataforma.horaAgora = hora;
@@ -114,6 +120,7 @@ void TesteCopias::guardaSoAsUltimasDeCadaBanco() {
     QVERIFY(!QFileInfo::exists(pastaCopias(amb) + "brelvo_2026-12-12_08-00-00.dbk"));
     QVERIFY(QFileInfo::exists(outroBanco));
     QVERIFY(QFileInfo::exists(alheio));
+    QVERIFY(!QFileInfo::exists(interrompida));
     QVERIFY(amb.plataforma.mensagens.isEmpty());
 }
 

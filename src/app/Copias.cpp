@@ -56,6 +56,12 @@ void removeExcedentes(const QString& caminhoBanco) {
     const QList<Copia> copias = copiasDe(caminhoBanco);
     for (qsizetype i = 0; i + Copias_A_Guardar() < copias.size(); ++i)
         QFile::remove(Pasta_Copias() + copias[i].nome);
+    // A working file a day old was left by a copy that never finished.
+    const QString base = QFileInfo(caminhoBanco).completeBaseName();
+    const QDateTime ontem = QDateTime::currentDateTime().addDays(-1);
+    for (const QFileInfo& f :
+         QDir(Pasta_Copias()).entryInfoList({base + QStringLiteral("_*.dbk.parcial")}, QDir::Files))
+        if (f.lastModified() < ontem) QFile::remove(f.filePath());
 }
 
 } // namespace
