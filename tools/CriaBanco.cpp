@@ -37,11 +37,19 @@ int cria(const QString& caminho) {
         erros() << "O arquivo já existe e não será substituído: " << caminho << Qt::endl;
         return 1;
     }
+    bool criado = false;
     try {
-        Banco banco(caminho, senhaBanco(), Banco::Modo::Criar);
+        const QString senha = senhaBanco();
+        // Only this user may read the file; the engine then opens the empty file as a new database.
+        QFile novo(caminho);
+        if (!novo.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw Erro(novo.errorString());
+        criado = true;
+        novo.close();
+        Banco banco(caminho, senha, Banco::Modo::Criar);
         criaTabelaDoSistema(banco, tabelaDoSistema(QStringLiteral("CLIENTES")));
     } catch (const Erro& e) {
-        QFile::remove(caminho);
+        if (criado) QFile::remove(caminho);
         erros() << "Erro ao criar o banco de dados: " << e.descricao() << Qt::endl;
         return 1;
     }
