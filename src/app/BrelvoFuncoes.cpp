@@ -40,6 +40,8 @@ QString textoBancoEmUso(const QString& caminho, const TravaBanco& trava) {
                           "Se nenhum %2 estiver aberto com este arquivo, apague o arquivo %4 e abra o programa "
                           "de novo.")
         .arg(caminho, TituloSistema, dono.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(dono), trava.arquivo());
+}
+
 // Only a regular file can be a database; anything else is named for what it is.
 QString motivoRecusa(const QString& caminho) {
     const QFileInfo info(caminho);

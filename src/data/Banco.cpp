@@ -137,6 +137,8 @@ void Banco::desfaz() {
 
 void Banco::guardaTrava(std::unique_ptr<TravaBanco> trava) {
     m_trava = std::move(trava);
+}
+
 bool Banco::somenteLeitura() const {
     return sqlite3_db_readonly(m_db, "main") == 1;
 }

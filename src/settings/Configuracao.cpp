@@ -42,6 +42,8 @@ QString motivoFalha(const QSettings& s) {
         return QStringLiteral("sem permissão para gravar na pasta %1")
             .arg(QDir::toNativeSeparators(pasta.absoluteFilePath()));
     return QStringLiteral("erro ao gravar %1").arg(arquivo);
+}
+
 // Whether the password's line in the settings file holds ";" (where QSettings ends the value)
 // or "," (where it splits it into a list) outside double quotes.
 bool senhaForaDeAspas(const QString& arquivo) {
