@@ -94,6 +94,7 @@ private slots:
     void sairPerguntaSoComAlteracoes();
     void configEsvaziaAGrade();
     void f1NaTelaPrincipalAbreAAjuda();
+    void semSiteAAjudaEALocal();
     void contasRecarregaOsSeletoresAoFechar();
 };
 
@@ -425,7 +426,19 @@ void TesteParametros::f1NaTelaPrincipalAbreAAjuda() {
     t.aperta("cmdAjuda");
     const QString ajuda = "http://www.quenda.com.br/quenda/sistemas/brelvo/t_free_software.php?haba=HELP";
     QCOMPARE(amb.plataforma.enderecos, (QStringList{ajuda, ajuda}));
+    QVERIFY(amb.plataforma.arquivosAbertos.isEmpty());
     t.tela.hide();
+}
+
+void TesteParametros::semSiteAAjudaEALocal() {
+    Ambiente amb;
+    SaveSetting("zuz3", "config", "Opc_SiteFabricante", " ");
+    QDir().mkpath(amb.caminho("share/ajuda"));
+    escreveArquivo(amb.caminho("share/ajuda/index.html"), "ajuda");
+    TelaMovimentos t(amb, Grupos);
+    t.aperta("cmdAjuda");
+    QVERIFY(amb.plataforma.enderecos.isEmpty());
+    QCOMPARE(amb.plataforma.arquivosAbertos, QStringList{amb.caminho("share/ajuda/index.html")});
 }
 
 void TesteParametros::contasRecarregaOsSeletoresAoFechar() {

@@ -15,3 +15,7 @@ QString pastaDadosDoSistema() {
 QString pastaProgramaDoSistema() {
     return QCoreApplication::applicationDirPath();
 }
+
+QString pastaCompartilhadaDoSistema() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(BRELVO_PASTA_COMPARTILHADA));
+}

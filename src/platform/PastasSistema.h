@@ -8,3 +8,6 @@
 QString pastaTemporariaDoSistema();
 QString pastaDadosDoSistema();
 QString pastaProgramaDoSistema();
+// The folder where an installed program keeps its help and other files: share/brelvo, found
+// from the program's folder so that a relocated installation still finds it.
+QString pastaCompartilhadaDoSistema();

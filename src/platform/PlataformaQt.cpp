@@ -92,6 +92,10 @@ QString PlataformaQt::pastaPrograma() {
     return pastaProgramaDoSistema();
 }
 
+QString PlataformaQt::pastaCompartilhada() {
+    return pastaCompartilhadaDoSistema();
+}
+
 int PlataformaQt::larguraTela() {
     const QScreen* tela = QGuiApplication::primaryScreen();
     return tela ? tela->geometry().width() : 0;

@@ -1,5 +1,6 @@
 #include "screens/frmRegistro.h"
 
+#include "app/Ajuda.h"
 #include "app/Globais.h"
 #include "data/Banco.h"
 #include "screens/Controles.h"
@@ -127,8 +128,7 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     connect(cmdVoltar, &QPushButton::clicked, this, &QDialog::reject);
     auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
     ajuda->setContext(Qt::WindowShortcut);
-    connect(ajuda, &QShortcut::activated, this,
-            [] { plataforma().abreAjuda(Pasta_Exe + QStringLiteral("Brelvo.chm")); });
+    connect(ajuda, &QShortcut::activated, this, [] { abreAjudaArquivo(); });
 
     protege([&] { carregaLista(); });
     cmdGravar->setEnabled(false);
