@@ -3,6 +3,7 @@
 // no display and their own data and settings folders.
 
 #include "Ambiente.h"
+#include "TelaMovimentos.h"
 
 #include "app/Aplicacao.h"
 #include "app/BrelvoFuncoes.h"
@@ -13,6 +14,8 @@
 #include "data/Esquema.h"
 #include "settings/Configuracao.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeDatabase>
@@ -100,6 +103,8 @@ private slots:
     void janelaCorrespondeAEntradaDoMenu();
     void arquivosDbkTemTipoProprio();
     void lancadorPreparaOPrimeiroUso();
+    void nomesAcessiveisDaTelaPrincipal_data();
+    void nomesAcessiveisDaTelaPrincipal();
 
 private:
     QTemporaryDir m_instalacao;
@@ -352,6 +357,40 @@ void TesteInstalacao::lancadorPreparaOPrimeiroUso() {
     QCOMPARE(conteudo(dele), "banco do usuário");
     QCOMPARE(leArquivoDb(pasta + "Db.txt"), dele);
     QVERIFY(!QFileInfo::exists(pasta + "brelvo.dbk"));
+}
+
+void TesteInstalacao::nomesAcessiveisDaTelaPrincipal_data() {
+    // What a screen reader announces, and the caption that stays as it is.
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("legenda");
+    QTest::newRow("grade") << "flxMovi" << "Movimentos listados" << "";
+    QTest::newRow("data De do filtro") << "txtDe" << "Vencimento de" << "";
+    QTest::newRow("conta do filtro") << "cmbContas2" << "Filtrar por conta" << "";
+    QTest::newRow("nome do filtro") << "cmbCliente2" << "Filtrar por nome" << "";
+    QTest::newRow("situação do filtro") << "cmbSituacao2" << "Filtrar por situação" << "";
+    QTest::newRow("conta do painel") << "cmbContas" << "Conta" << "";
+    QTest::newRow("valor") << "txtValor" << "Valor" << "";
+    QTest::newRow("observação") << "txtObservacao" << "Observação" << "";
+    QTest::newRow("nosso número") << "txtNossoNumero" << "Número do documento no banco (nosso número)" << "";
+    QTest::newRow("N") << "cmdMovNovo" << "Novo movimento" << "&N";
+    QTest::newRow("S") << "cmdMovSalvar" << "Salvar o movimento" << "&S";
+    QTest::newRow("D") << "cmdLimpaDatas" << "Apagar as datas" << "&D";
+    QTest::newRow("?") << "cmdAjuda" << "Ajuda" << "?";
+    QTest::newRow("lixeira") << "cmdMovExcluir" << "Excluir os movimentos selecionados" << "";
+}
+
+void TesteInstalacao::nomesAcessiveisDaTelaPrincipal() {
+    QFETCH(QString, controle);
+    QFETCH(QString, nome);
+    QFETCH(QString, legenda);
+    Ambiente amb;
+    TelaMovimentos t(amb, {});
+    auto* w = t.c<QWidget>(qPrintable(controle));
+    QAccessibleInterface* acessivel = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(acessivel);
+    QCOMPARE(acessivel->text(QAccessible::Name), nome);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), legenda);
 }
 
 QTEST_MAIN(TesteInstalacao)

@@ -226,7 +226,7 @@ void TesteParametros::dialogoCanceladoNaoMudaNada() {
     const QByteArray dbTxt = conteudo(amb.pastaAppData() + "Db.txt");
     amb.plataforma.arquivos.enqueue("");
     p.c<QPushButton>("cmdProcurarBanco")->click();
-    QCOMPARE(amb.plataforma.dialogos, QStringList{"dbk|*.dbk|*.dbk|" + amb.pastaAppData().chopped(1)});
+    QCOMPARE(amb.plataforma.dialogos, QStringList{"dbk|Banco de dados Brelvo|*.dbk|" + amb.pastaAppData().chopped(1)});
     QCOMPARE(conteudo(amb.pastaAppData() + "Db.txt"), dbTxt);
     QVERIFY(!p.tela->marcaBanco());
     p.c<QPushButton>("cmdVoltar")->click();

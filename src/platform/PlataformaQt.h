@@ -27,5 +27,5 @@ private:
     bool m_ocupado = false;
 };
 
-// "description|pattern|..." as a file dialog filter: "*.dbk|*.dbk" gives "*.dbk (*.dbk)".
+// "description|pattern|..." as a file dialog filter: "Banco|*.dbk" gives "Banco (*.dbk)".
 QString filtroDialogo(const QString& filtro);
