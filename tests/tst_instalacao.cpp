@@ -12,6 +12,7 @@
 #include "data/ArquivoDb.h"
 #include "data/Banco.h"
 #include "data/Esquema.h"
+#include "screens/frmRegistro.h"
 #include "settings/Configuracao.h"
 
 #include <QAbstractButton>
@@ -103,8 +104,8 @@ private slots:
     void janelaCorrespondeAEntradaDoMenu();
     void arquivosDbkTemTipoProprio();
     void lancadorPreparaOPrimeiroUso();
-    void nomesAcessiveisDaTelaPrincipal_data();
-    void nomesAcessiveisDaTelaPrincipal();
+    void nomesAcessiveis_data();
+    void nomesAcessiveis();
 
 private:
     QTemporaryDir m_instalacao;
@@ -359,34 +360,57 @@ void TesteInstalacao::lancadorPreparaOPrimeiroUso() {
     QVERIFY(!QFileInfo::exists(pasta + "brelvo.dbk"));
 }
 
-void TesteInstalacao::nomesAcessiveisDaTelaPrincipal_data() {
+void TesteInstalacao::nomesAcessiveis_data() {
     // What a screen reader announces, and the caption that stays as it is.
+    QTest::addColumn<QString>("tela");
     QTest::addColumn<QString>("controle");
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("legenda");
-    QTest::newRow("grade") << "flxMovi" << "Movimentos listados" << "";
-    QTest::newRow("data De do filtro") << "txtDe" << "Vencimento de" << "";
-    QTest::newRow("conta do filtro") << "cmbContas2" << "Filtrar por conta" << "";
-    QTest::newRow("nome do filtro") << "cmbCliente2" << "Filtrar por nome" << "";
-    QTest::newRow("situação do filtro") << "cmbSituacao2" << "Filtrar por situação" << "";
-    QTest::newRow("conta do painel") << "cmbContas" << "Conta" << "";
-    QTest::newRow("valor") << "txtValor" << "Valor" << "";
-    QTest::newRow("observação") << "txtObservacao" << "Observação" << "";
-    QTest::newRow("nosso número") << "txtNossoNumero" << "Número do documento no banco (nosso número)" << "";
-    QTest::newRow("N") << "cmdMovNovo" << "Novo movimento" << "&N";
-    QTest::newRow("S") << "cmdMovSalvar" << "Salvar o movimento" << "&S";
-    QTest::newRow("D") << "cmdLimpaDatas" << "Apagar as datas" << "&D";
-    QTest::newRow("?") << "cmdAjuda" << "Ajuda" << "?";
-    QTest::newRow("lixeira") << "cmdMovExcluir" << "Excluir os movimentos selecionados" << "";
+    const auto linha = [](const char* tela, const char* controle, const char* nome, const char* legenda = "") {
+        QTest::addRow("%s %s", tela, controle) << tela << controle << QString::fromUtf8(nome) << legenda;
+    };
+    linha("principal", "flxMovi", "Movimentos listados");
+    linha("principal", "txtDe", "Vencimento de");
+    linha("principal", "cmbContas2", "Filtrar por conta");
+    linha("principal", "cmbCliente2", "Filtrar por nome");
+    linha("principal", "cmbSituacao2", "Filtrar por situação");
+    linha("principal", "cmbContas", "Conta");
+    linha("principal", "txtValor", "Valor");
+    linha("principal", "txtObservacao", "Observação");
+    linha("principal", "txtNossoNumero", "Número do documento no banco (nosso número)");
+    linha("principal", "cmdMovNovo", "Novo movimento", "&N");
+    linha("principal", "cmdMovSalvar", "Salvar o movimento", "&S");
+    linha("principal", "cmdLimpaDatas", "Apagar as datas", "&D");
+    linha("principal", "cmdAjuda", "Ajuda", "?");
+    linha("principal", "cmdMovExcluir", "Excluir os movimentos selecionados");
+    linha("contas", "lstgrupos", "Contas cadastradas");
+    linha("contas", "txtgr", "Nome da conta");
+    linha("nomes", "lstgrupos", "Nomes cadastrados");
+    linha("nomes", "txtgr", "Nome");
 }
 
-void TesteInstalacao::nomesAcessiveisDaTelaPrincipal() {
+void TesteInstalacao::nomesAcessiveis() {
+    QFETCH(QString, tela);
     QFETCH(QString, controle);
     QFETCH(QString, nome);
     QFETCH(QString, legenda);
     Ambiente amb;
-    TelaMovimentos t(amb, {});
-    auto* w = t.c<QWidget>(qPrintable(controle));
+    std::unique_ptr<TelaMovimentos> principal;
+    std::unique_ptr<QWidget> registro;
+    QWidget* raiz = nullptr;
+    if (tela == "principal") {
+        principal = std::make_unique<TelaMovimentos>(amb, QStringList{});
+        raiz = &principal->tela;
+    } else {
+        criaBancoPadrao(amb);
+        BancoDados = std::make_unique<Banco>(amb.pastaAppData() + "brelvo.dbk", senhaBanco());
+        if (tela == "contas")
+            registro = std::make_unique<frmNomesContas>([] {});
+        else
+            registro = std::make_unique<frmNomes>([] {});
+        raiz = registro.get();
+    }
+    auto* w = acha<QWidget>(raiz, controle);
     QAccessibleInterface* acessivel = QAccessible::queryAccessibleInterface(w);
     QVERIFY(acessivel);
     QCOMPARE(acessivel->text(QAccessible::Name), nome);
