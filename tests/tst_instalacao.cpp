@@ -12,18 +12,23 @@
 #include "data/ArquivoDb.h"
 #include "data/Banco.h"
 #include "data/Esquema.h"
+#include "platform/PlataformaQt.h"
 #include "screens/frmRegistro.h"
 #include "settings/Configuracao.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 namespace {
 
@@ -104,6 +109,7 @@ private slots:
     void janelaCorrespondeAEntradaDoMenu();
     void arquivosDbkTemTipoProprio();
     void lancadorPreparaOPrimeiroUso();
+    void dialogoDoBancoEmPortugues();
     void nomesAcessiveis_data();
     void nomesAcessiveis();
 
@@ -358,6 +364,35 @@ void TesteInstalacao::lancadorPreparaOPrimeiroUso() {
     QCOMPARE(conteudo(dele), "banco do usuário");
     QCOMPARE(leArquivoDb(pasta + "Db.txt"), dele);
     QVERIFY(!QFileInfo::exists(pasta + "brelvo.dbk"));
+}
+
+void TesteInstalacao::dialogoDoBancoEmPortugues() {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("contas.dbk");
+    escreveArquivo(arquivo, "banco");
+    QString filtro;
+    QString data;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialogo) return;
+        filtro = dialogo->nameFilters().join(";;");
+        auto* lista = dialogo->findChild<QTreeView*>("treeView");
+        const auto linha = [&]() -> QModelIndex {
+            for (int i = 0; lista && i < lista->model()->rowCount(lista->rootIndex()); ++i) {
+                const QModelIndex nome = lista->model()->index(i, 0, lista->rootIndex());
+                if (nome.data().toString() == "contas.dbk") return nome.siblingAtColumn(3);
+            }
+            return {};
+        };
+        // The folder is read in the background.
+        if (QTest::qWaitFor([&] { return linha().isValid(); }, 10000)) data = linha().data().toString();
+        dialogo->reject();
+    });
+    PlataformaQt qt;
+    QCOMPARE(qt.dialogoAbrirArquivo("dbk", "Banco de dados Brelvo|*.dbk", pasta.path()), QString());
+    QCOMPARE(filtro, "Banco de dados Brelvo (*.dbk)");
+    QCOMPARE(data, QLocale().toString(QFileInfo(arquivo).lastModified(), QLocale::ShortFormat));
 }
 
 void TesteInstalacao::nomesAcessiveis_data() {
