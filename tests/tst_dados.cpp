@@ -137,6 +137,7 @@ private slots:
     void atualizaCamposNaoMexeQuandoJaTemDataPagto();
 
     void definePastasCriaPastasComBarraFinal();
+    void definePastasUsaPastaDoProgramaComMarca_data();
     void definePastasUsaPastaDoProgramaComMarca();
     void definePastasFalhaQuandoNaoConsegueCriar();
     void localizaBancoDados_data();
@@ -549,9 +550,18 @@ void TesteDados::definePastasCriaPastasComBarraFinal() {
     QVERIFY(QFileInfo(amb.pastaAppData()).isDir());
 }
 
+void TesteDados::definePastasUsaPastaDoProgramaComMarca_data() {
+    // Beside the program, or where an installed program keeps its files.
+    QTest::addColumn<QString>("marca");
+    QTest::newRow("ao lado do programa") << "exe/use_current_folder.txt";
+    QTest::newRow("programa instalado") << "share/use_current_folder.txt";
+}
+
 void TesteDados::definePastasUsaPastaDoProgramaComMarca() {
+    QFETCH(QString, marca);
     Ambiente amb;
-    escreveArquivo(amb.caminho("exe/use_current_folder.txt"), "");
+    QDir().mkpath(amb.caminho("share"));
+    escreveArquivo(amb.caminho(marca), "");
     Define_Pastas();
     QCOMPARE(Pasta_App_Data, amb.caminho("exe/"));
     QVERIFY(QFileInfo(amb.pastaAppData()).isDir());

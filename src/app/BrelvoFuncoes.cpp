@@ -1,6 +1,7 @@
 #include "app/BrelvoFuncoes.h"
 
 #include "app/Copias.h"
+#include "app/Ajuda.h"
 #include "app/Globais.h"
 #include "data/ArquivoDb.h"
 #include "data/Banco.h"
@@ -84,7 +85,7 @@ void Define_Pastas() {
     // no file to be written in the wrong place.
     Pasta_App_Data = base + QStringLiteral("Quenda/") + TituloSistema + u'/';
     // A portable installation keeps its data beside the program.
-    if (QFileInfo(Pasta_Exe + MarcaPastaAtual).isFile()) Pasta_App_Data = Pasta_Exe;
+    if (!arquivoDoPrograma(MarcaPastaAtual).isEmpty()) Pasta_App_Data = Pasta_Exe;
     criaPastaSeFaltar(base + QStringLiteral("Quenda"));
     criaPastaSeFaltar(base + QStringLiteral("Quenda/") + TituloSistema);
 }

@@ -70,3 +70,7 @@ bool pastaPermiteGravar(const QString& pasta) {
     // The effective user decides, as it does for the engine's own files.
     return ::faccessat(AT_FDCWD, QFile::encodeName(pasta).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
+
+QString pastaCompartilhadaDoSistema() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(BRELVO_PASTA_COMPARTILHADA));
+}

@@ -21,3 +21,6 @@ bool preparaPastaPrivada(const QString& pasta, QString* erro);
 bool criaArquivoPrivado(const QString& caminho);
 // Whether this process may create and delete files in the folder.
 bool pastaPermiteGravar(const QString& pasta);
+// The folder where an installed program keeps its help and other files: share/brelvo, found
+// from the program's folder so that a relocated installation still finds it.
+QString pastaCompartilhadaDoSistema();

@@ -180,8 +180,8 @@ void frmParametros::chkUsarZelvan_Click() {
 }
 
 void frmParametros::cmdProcurarBanco_Click() {
-    const QString arquivo = plataforma().dialogoAbrirArquivo(QStringLiteral("dbk"), QStringLiteral("*.dbk|*.dbk"),
-                                                             FolderOfPath(txtBancoPadrao->text()));
+    const QString arquivo = plataforma().dialogoAbrirArquivo(
+        QStringLiteral("dbk"), QStringLiteral("Banco de dados Brelvo|*.dbk"), FolderOfPath(txtBancoPadrao->text()));
     if (arquivo.isEmpty()) return;
     txtBancoPadrao->setText(arquivo);
     CaminhoBanco = arquivo;
