@@ -28,6 +28,7 @@ public:
     QString pastaTemporaria() override { return pastaTemp; }
     QString pastaDadosUsuario() override { return pastaDados; }
     QString pastaPrograma() override { return pastaExe; }
+    QString pastaCompartilhada() override { return pastaShare; }
     int larguraTela() override { return largura; }
     void encerra() override { ++encerramentos; }
     void ponteiroOcupado(bool o) override { ocupado = o; }
@@ -54,6 +55,7 @@ public:
     QString pastaTemp;
     QString pastaDados;
     QString pastaExe;
+    QString pastaShare;
     int largura = 1024;
     QDate dataHoje{2026, 12, 12};
     QTime horaAgora{10, 0};

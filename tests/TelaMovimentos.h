@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 // The real main screen over the test's database, started as the program starts it.
 class TelaMovimentos {
@@ -20,19 +21,42 @@ public:
     template <class T> T* c(const char* nome, int indice = -1) { return acha<T>(&tela, nome, indice); }
     QString celula(int linha, int coluna) const { return tela.modelo()->texto(linha, coluna); }
     int linhas() const { return tela.modelo()->linhas(); }
-    // Clicks a movement row as the user would; with ate, selects the block down to that row.
-    void clica(int linha, int ate = 0) {
-        auto* grade = c<QTableView>("flxMovi");
-        grade->setCurrentIndex(tela.modelo()->index(linha - 1, 1));
-        if (ate > 0) {
-            const QItemSelection bloco(tela.modelo()->index(linha - 1, 0),
-                                       tela.modelo()->index(ate - 1, Coluna::Total - 1));
-            grade->selectionModel()->select(bloco, QItemSelectionModel::ClearAndSelect);
+    // Shows the screen: the mouse and the keys need it on screen.
+    void mostra() {
+        if (tela.isVisible()) return;
+        tela.show();
+        if (!QTest::qWaitForWindowExposed(&tela)) QTest::qFail("a tela não apareceu", __FILE__, __LINE__);
+    }
+    QTableView* grade() { return c<QTableView>("flxMovi"); }
+    // The middle of a movement row's account cell, scrolled into view.
+    QPoint ponto(int linha) {
+        mostra();
+        const QModelIndex i = tela.modelo()->index(linha - 1, Coluna::Conta);
+        grade()->scrollTo(i);
+        return grade()->visualRect(i).center();
+    }
+    // Clicks a movement row with the mouse; with ate, shift-clicks that row too (a block).
+    void clica(int linha, int ate = 0, Qt::KeyboardModifiers teclas = Qt::ShiftModifier) {
+        QTest::mouseClick(grade()->viewport(), Qt::LeftButton, {}, ponto(linha));
+        if (ate > 0) QTest::mouseClick(grade()->viewport(), Qt::LeftButton, teclas, ponto(ate));
+    }
+    // Drags the mouse over the grid from one row to another.
+    void arrasta(int de, int ate) {
+        QWidget* area = grade()->viewport();
+        QTest::mousePress(area, Qt::LeftButton, {}, ponto(de));
+        for (int linha = de; linha != ate;) {
+            linha += ate > de ? 1 : -1;
+            QTest::mouseMove(area, ponto(linha));
         }
-        tela.flxMovi_Click();
+        QTest::mouseRelease(area, Qt::LeftButton, {}, ponto(ate));
     }
     // Presses a button as the user would: an error reaches the screen's own handler.
     void aperta(const char* botao) { c<QPushButton>(botao)->click(); }
+    // Clicks a button with the mouse: nothing happens when it is disabled.
+    void clicaBotao(const char* botao) {
+        mostra();
+        QTest::mouseClick(c<QPushButton>(botao), Qt::LeftButton);
+    }
     void lista() { aperta("cmdOK"); }
     frmMovimentos tela;
 };

@@ -4,13 +4,19 @@
 
 #include "app/Globais.h"
 #include "data/Banco.h"
+#include "screens/CaixaData.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -50,8 +56,17 @@ private slots:
     void primeiroMovimentoRecebeNumeroUm();
     void vencimentoPorMesEAno_data();
     void vencimentoPorMesEAno();
+    void diaDoVencimentoSegueAData();
     void salvarRecusa_data();
     void salvarRecusa();
+    void valorMaximoVoltaExato();
+    void totalDeValoresEnormesNaoDaAVolta();
+    void vencimentoDigitadoEhCompletado_data();
+    void vencimentoDigitadoEhCompletado();
+    void teclasDeEdicaoNaoSaoFiltradas_data();
+    void teclasDeEdicaoNaoSaoFiltradas();
+    void teclasMortasPassamPelaRegra_data();
+    void teclasMortasPassamPelaRegra();
     void debitoNovoBaixaOTotal();
     void edicaoMudaOTotalPelaDiferenca();
     void registroQueSumiu();
@@ -60,6 +75,11 @@ private slots:
     void exclusaoEmBloco();
     void exclusaoRespondidaNao();
     void exclusaoSemLinhaAtualNaoFazNada();
+    void exclusaoDasLinhasSelecionadas_data();
+    void exclusaoDasLinhasSelecionadas();
+    void novaLinhaAparecendoNaGrade();
+    void documentoNossoNumeroEPagamento();
+    void fecharAJanelaPerguntaComoSair();
 };
 
 void TesteEdicao::primeiroMovimentoRecebeNumeroUm() {
@@ -128,7 +148,35 @@ void TesteEdicao::vencimentoPorMesEAno() {
     t.aperta("cmdMovSalvar");
     QVERIFY(amb.plataforma.mensagens.isEmpty());
     QCOMPARE(BancoDados->valor("select data_venc from MOVIMENTOS").toDate(), vencimento);
+    QCOMPARE(BancoDados->valor("select dia_venc from MOVIMENTOS").toInt(), 15);
     QCOMPARE(t.celula(1, Coluna::Vencimento), vencimento.toString("dd/MM/yyyy"));
+}
+
+// The day a movement is meant to fall due is the day of the date typed, and an edit that
+// leaves the date alone keeps it (a 31st generated into February).
+void TesteEdicao::diaDoVencimentoSegueAData() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros + QStringList{"insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, "
+                                                  "data_venc, criar_automatico, dia_venc) values "
+                                                  "(1, 2, -1, 1500, '2027-02-28', 1, 31)"});
+    const auto dia = [](int numero) {
+        return BancoDados->valor("select dia_venc from MOVIMENTOS where numero = ?", {numero}).toInt();
+    };
+    t.lista();
+    t.clica(1);
+    t.c<QLineEdit>("txtObservacao")->setText("aluguel");
+    t.aperta("cmdMovSalvar");
+    QCOMPARE(dia(1), 31);
+
+    t.clica(1);
+    t.c<QLineEdit>("txtDataVencimento")->setText("27/02/2027");
+    t.aperta("cmdMovSalvar");
+    QCOMPARE(dia(1), 27);
+
+    preenche(t, 1, "10", "30/01/2024");
+    t.aperta("cmdMovSalvar");
+    QCOMPARE(dia(2), 30);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
 }
 
 void TesteEdicao::salvarRecusa_data() {
@@ -166,6 +214,24 @@ void TesteEdicao::salvarRecusa_data() {
                                             << "01/02/2024"
                                             << ""
                                             << "Valor inválido: informe um número, por exemplo 1.234,56.";
+    // What typing refuses is refused when pasted too.
+    QTest::newRow("menos colado numa conta de crédito")
+        << 1 << "-5"
+        << "01/02/2024"
+        << ""
+        << "Informe o valor sem sinal: o sinal vem da conta, de crédito ou de débito.";
+    QTest::newRow("três casas coladas")
+        << 1 << "12,345"
+        << "01/02/2024"
+        << ""
+        << "Valor com mais de duas casas decimais: informe até os centavos, por exemplo 12,34.";
+    QTest::newRow("algarismos largos colados") << 2 << QString::fromUtf8("１２") << "01/02/2024"
+                                               << ""
+                                               << "Valor inválido: informe um número, por exemplo 1.234,56.";
+    QTest::newRow("acima do máximo") << 1 << "1.000.000.000.000"
+                                     << "01/02/2024"
+                                     << ""
+                                     << "Valor acima do máximo aceito, 999.999.999.999,99.";
 }
 
 void TesteEdicao::salvarRecusa() {
@@ -187,6 +253,148 @@ void TesteEdicao::salvarRecusa() {
     QCOMPARE(t.c<QLineEdit>("txtValor")->text(), valor);
     QVERIFY(t.c<QWidget>("cmdMovSalvar")->isEnabled());
     QVERIFY(t.tela.incluindo);
+}
+
+void TesteEdicao::valorMaximoVoltaExato() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros);
+    preenche(t, 2, "999.999.999.999,99", "01/02/2024");
+    t.aperta("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(t.celula(1, Coluna::Valor), "-999.999.999.999,99");
+    t.lista();
+    QCOMPARE(t.celula(1, Coluna::Valor), "-999.999.999.999,99");
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "-999.999.999.999,99");
+    t.clica(1);
+    QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "999.999.999.999,99");
+}
+
+// Amounts far above the limit, written by another program, still add up; the save then moves
+// the total from the label's long text.
+void TesteEdicao::totalDeValoresEnormesNaoDaAVolta() {
+    Ambiente amb;
+    TelaMovimentos t(
+        amb, Cadastros + QStringList{"insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, data_venc) "
+                                     "values (1, 1, 1, 10, '2024-01-01')",
+                                     "with recursive n(i) as (select 2 union all select i + 1 from n where i < 101) "
+                                     "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, data_venc) "
+                                     "select i, 1, 1, 999999999999999.0, '2024-01-02' from n"});
+    t.lista();
+    QCOMPARE(t.linhas(), 102);
+    QCOMPARE(t.celula(2, Coluna::Valor), "999.999.999.999.999,00");
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "99.999.999.999.999.910,00");
+    QCOMPARE(t.c<QLabel>("lblTotal")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    t.clica(1);
+    t.c<QLineEdit>("txtValor")->setText("11");
+    t.aperta("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "99.999.999.999.999.911,00");
+}
+
+void TesteEdicao::vencimentoDigitadoEhCompletado_data() {
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QDate>("vencimento");
+    QTest::newRow("dia e mês de um algarismo") << "5/3/2024" << QDate(2024, 3, 5);
+    QTest::newRow("tudo curto") << "5/3/24" << QDate(2024, 3, 5);
+    QTest::newRow("ano 26 é 2026") << "15/12/26" << QDate(2026, 12, 15);
+    QTest::newRow("ano 50 é 2050") << "010150" << QDate(2050, 1, 1);
+    QTest::newRow("ano 51 é 1951") << "01/01/51" << QDate(1951, 1, 1);
+}
+
+void TesteEdicao::vencimentoDigitadoEhCompletado() {
+    QFETCH(QString, digitado);
+    QFETCH(QDate, vencimento);
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros);
+    preenche(t, 1, "10", "");
+    auto* caixa = t.c<QLineEdit>("txtDataVencimento");
+    caixa->setFocus();
+    caixa->setCursorPosition(0);
+    QTest::keyClicks(caixa, digitado);
+    t.aperta("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(BancoDados->valor("select data_venc from MOVIMENTOS").toDate(), vencimento);
+    QCOMPARE(t.celula(1, Coluna::Vencimento), vencimento.toString("dd/MM/yyyy"));
+}
+
+// Keys as X11 delivers them to the amount box: Delete carries the text 0x7f, Backspace 0x08,
+// Ctrl+A 0x01.
+void TesteEdicao::teclasDeEdicaoNaoSaoFiltradas_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("depois");
+    QTest::addColumn<int>("cursorDepois");
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << "\x7f" << 0 << 0 << "25" << 0;
+    QTest::newRow("Delete no meio") << int(Qt::Key_Delete) << "\x7f" << 0 << 1 << "15" << 1;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << 0 << 3 << "12" << 2;
+    QTest::newRow("Home") << int(Qt::Key_Home) << "" << 0 << 3 << "125" << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << "" << 0 << 0 << "125" << 3;
+    QTest::newRow("seta à esquerda") << int(Qt::Key_Left) << "" << 0 << 2 << "125" << 1;
+    QTest::newRow("seta à direita") << int(Qt::Key_Right) << "" << 0 << 2 << "125" << 3;
+    QTest::newRow("Ctrl+A seleciona") << int(Qt::Key_A) << "\x01" << int(Qt::ControlModifier) << 3 << "125" << 3;
+    QTest::newRow("letra") << int(Qt::Key_A) << "a" << 0 << 3 << "125" << 3;
+    QTest::newRow("menos") << int(Qt::Key_Minus) << "-" << 0 << 0 << "125" << 0;
+    QTest::newRow("algarismo") << int(Qt::Key_7) << "7" << 0 << 1 << "1725" << 2;
+}
+
+void TesteEdicao::teclasDeEdicaoNaoSaoFiltradas() {
+    QFETCH(int, tecla);
+    QFETCH(QString, texto);
+    QFETCH(int, modificadores);
+    QFETCH(int, cursor);
+    QFETCH(QString, depois);
+    QFETCH(int, cursorDepois);
+    CaixaValor valor;
+    valor.setText("125");
+    valor.setCursorPosition(cursor);
+    const auto mods = Qt::KeyboardModifiers(modificadores);
+    QKeyEvent aperta(QEvent::KeyPress, tecla, mods, texto);
+    QKeyEvent solta(QEvent::KeyRelease, tecla, mods, texto);
+    QApplication::sendEvent(&valor, &aperta);
+    QApplication::sendEvent(&valor, &solta);
+    QCOMPARE(valor.text(), depois);
+    QCOMPARE(valor.cursorPosition(), cursorDepois);
+    if (mods & Qt::ControlModifier) QCOMPARE(valor.selectedText(), "125");
+}
+
+// Dead keys and other input methods deliver a composed character as a commit string.
+void TesteEdicao::teclasMortasPassamPelaRegra_data() {
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("composto");
+    QTest::addColumn<QString>("depois");
+    QTest::newRow("é recusado") << "12" << QString::fromUtf8("é") << "12";
+    QTest::newRow("til recusado") << "12" << QString::fromUtf8("ã") << "12";
+    QTest::newRow("algarismo largo recusado") << "12" << QString::fromUtf8("５") << "12";
+    QTest::newRow("algarismo passa") << "12"
+                                     << "5"
+                                     << "125";
+    QTest::newRow("primeira vírgula passa") << "12"
+                                            << ","
+                                            << "12,";
+    QTest::newRow("segunda vírgula recusada") << "12,5"
+                                              << ","
+                                              << "12,5";
+    QTest::newRow("algarismos com letra recusados") << "12"
+                                                    << "3a"
+                                                    << "12";
+}
+
+void TesteEdicao::teclasMortasPassamPelaRegra() {
+    QFETCH(QString, antes);
+    QFETCH(QString, composto);
+    QFETCH(QString, depois);
+    CaixaValor valor;
+    valor.setText(antes);
+    // The dead key shows its accent while composing; the next key commits the character.
+    QInputMethodEvent acento(QString::fromUtf8("´"), {});
+    QApplication::sendEvent(&valor, &acento);
+    QInputMethodEvent fim;
+    fim.setCommitString(composto);
+    QApplication::sendEvent(&valor, &fim);
+    QCOMPARE(valor.text(), depois);
+    QCOMPARE(valor.displayText(), depois);
 }
 
 void TesteEdicao::debitoNovoBaixaOTotal() {
@@ -320,6 +528,173 @@ void TesteEdicao::exclusaoSemLinhaAtualNaoFazNada() {
     t.tela.cmdMovExcluir_Click();
     QVERIFY(amb.plataforma.mensagens.isEmpty());
     QCOMPARE(quantos(), 3);
+}
+
+void TesteEdicao::exclusaoDasLinhasSelecionadas_data() {
+    QTest::addColumn<QString>("gesto");
+    QTest::addColumn<QList<qint64>>("excluidos");
+    QTest::newRow("ctrl+a depois de um clique") << "ctrl+a" << QList<qint64>{1, 2, 3, 4};
+    QTest::newRow("shift-clique para cima") << "shift" << QList<qint64>{1, 2, 3};
+    QTest::newRow("ctrl-clique") << "ctrl" << QList<qint64>{1, 2, 3};
+    QTest::newRow("arrasto") << "arrasto" << QList<qint64>{2, 3, 4};
+    QTest::newRow("seta com shift") << "shift+seta" << QList<qint64>{3, 4};
+}
+
+// The question counts, and the delete removes, the rows the user sees selected.
+void TesteEdicao::exclusaoDasLinhasSelecionadas() {
+    QFETCH(QString, gesto);
+    QFETCH(QList<qint64>, excluidos);
+    Ambiente amb;
+    TelaMovimentos t(
+        amb, comMovimentos() +
+                 QStringList{
+                     "insert into MOVIMENTOS (numero, tipo_conta, valor, data_venc) values (4, 1, 1, '2024-02-01')"});
+    t.lista();
+    if (gesto == "ctrl+a") {
+        t.clica(2);
+        QTest::keyClick(t.grade(), Qt::Key_A, Qt::ControlModifier);
+    } else if (gesto == "shift") {
+        t.clica(3, 1);
+    } else if (gesto == "ctrl") {
+        t.clica(3, 1, Qt::ControlModifier);
+    } else if (gesto == "arrasto") {
+        t.arrasta(2, 4);
+    } else {
+        t.clica(3);
+        QTest::keyClick(t.grade(), Qt::Key_Down, Qt::ShiftModifier);
+    }
+    amb.plataforma.respostas.enqueue(Resposta::Sim);
+    t.clicaBotao("cmdMovExcluir");
+    QCOMPARE(
+        amb.plataforma.textosMensagens(),
+        QStringList{
+            QStringLiteral("Tem certez que quer excluir  %1 movimentos(s) selecionado(s) ?").arg(excluidos.size())});
+    QList<qint64> restantes{1, 2, 3, 4};
+    for (const qint64 n : excluidos)
+        restantes.removeOne(n);
+    QList<qint64> noBanco;
+    for (auto c = BancoDados->consulta("select numero from MOVIMENTOS order by numero"); !c.fim(); c.proximo())
+        noBanco << c.campo(0).toLongLong();
+    QCOMPARE(noBanco, restantes);
+    // More than one row: the grid is listed again.
+    QCOMPARE(t.linhas(), int(restantes.size()) + 1);
+    QVERIFY(!t.c<QWidget>("cmdMovExcluir")->isEnabled());
+}
+
+// A saved new movement is scrolled into view, and its amount is shown whole.
+void TesteEdicao::novaLinhaAparecendoNaGrade() {
+    Ambiente amb;
+    QStringList comandos = Cadastros;
+    for (int n = 1; n <= 40; ++n)
+        comandos << QStringLiteral("insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, data_venc) "
+                                   "values (%1, 1, 1, 1, '2024-01-01')")
+                        .arg(n);
+    TelaMovimentos t(amb, comandos);
+    t.mostra();
+    t.lista();
+    QCoreApplication::processEvents(); // the view lays the listing out, as it does before the user acts
+    auto* grade = t.grade();
+    QVERIFY(grade->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(grade->verticalScrollBar()->value(), 0);
+    preenche(t, 2, "999999999999,99", "01/02/2024");
+    t.clicaBotao("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(t.linhas(), 42);
+    const QModelIndex nova = t.tela.modelo()->index(40, Coluna::Valor);
+    QCOMPARE(nova.data().toString(), "-999.999.999.999,99");
+    QVERIFY2(grade->viewport()->rect().contains(grade->visualRect(nova)), "a nova linha ficou fora da vista");
+    QVERIFY2(grade->columnWidth(Coluna::Valor) >= grade->sizeHintForIndex(nova).width() + 1, "o valor aparece cortado");
+}
+
+// The document, bank number and payment date boxes are stored, loaded, cleared and enabled like
+// the rest of the panel.
+void TesteEdicao::documentoNossoNumeroEPagamento() {
+    Ambiente amb;
+    TelaMovimentos t(amb, comMovimentos());
+    t.mostra();
+    t.lista();
+    auto* documento = t.c<QLineEdit>("txtDocumento");
+    auto* nossoNumero = t.c<QLineEdit>("txtNossoNumero");
+    auto* pagamento = t.c<QLineEdit>("txtDataPagamento");
+    const QList<QLineEdit*> caixas{documento, nossoNumero, pagamento};
+    for (QLineEdit* caixa : caixas)
+        QVERIFY(!caixa->isEnabled());
+
+    preenche(t, 1, "10", "01/02/2024");
+    for (QLineEdit* caixa : caixas)
+        QVERIFY(caixa->isEnabled());
+    QTest::keyClicks(documento, "NF-12345678901234567890"); // 23 typed, 20 kept
+    QTest::keyClicks(nossoNumero, "1234567890");            // 10 typed, 9 kept
+    QTest::keyClicks(pagamento, "31042024");
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Data pagamento inválida"});
+    pagamento->clear();
+    QTest::keyClicks(pagamento, "05032024");
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    auto c = BancoDados->consulta("select documento, nosso_numero, data_pagto from MOVIMENTOS where numero = 4");
+    QCOMPARE(c.campo(0).toString(), "NF-12345678901234567");
+    QCOMPARE(c.campo(1).toString(), "123456789");
+    QCOMPARE(c.campo(2).toDate(), QDate(2024, 3, 5));
+    for (QLineEdit* caixa : caixas)
+        QVERIFY(!caixa->isEnabled());
+    QCOMPARE(documento->text(), "");
+
+    // A click loads them; another movement shows its own (empty) ones.
+    t.clica(4);
+    QCOMPARE(documento->text(), "NF-12345678901234567");
+    QCOMPARE(nossoNumero->text(), "123456789");
+    QCOMPARE(pagamento->displayText(), "05/03/2024");
+    QVERIFY(pagamento->isEnabled());
+    QVERIFY(!t.c<QWidget>("cmdMovSalvar")->isEnabled());
+    t.clica(1);
+    QCOMPARE(documento->text(), "");
+    QCOMPARE(pagamento->displayText(), "  /  /    ");
+
+    // An update writes them, an emptied box as Null.
+    t.clica(4);
+    documento->clear();
+    nossoNumero->setSelection(0, 9);
+    QTest::keyClicks(nossoNumero, "77");
+    t.clicaBotao("cmdMovSalvar");
+    auto d = BancoDados->consulta("select documento, nosso_numero, data_pagto from MOVIMENTOS where numero = 4");
+    QVERIFY(d.campo(0).isNull());
+    QCOMPARE(d.campo(1).toString(), "77");
+    QCOMPARE(d.campo(2).toDate(), QDate(2024, 3, 5));
+
+    // New clears them.
+    t.clica(4);
+    t.clicaBotao("cmdMovNovo");
+    for (QLineEdit* caixa : caixas)
+        QCOMPARE(caixa->displayText(), caixa == pagamento ? "  /  /    " : "");
+}
+
+// The window's close box asks the question of Sair while there are unsaved changes.
+void TesteEdicao::fecharAJanelaPerguntaComoSair() {
+    Ambiente amb;
+    TelaMovimentos t(amb, comMovimentos());
+    t.mostra();
+    t.lista();
+    t.clica(1);
+    // Closed through the window system, as the close box and Alt+F4 do.
+    QVERIFY(t.tela.windowHandle()->close());
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QVERIFY(!t.tela.isVisible());
+
+    t.mostra();
+    t.clica(1);
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    amb.plataforma.respostas.enqueue(Resposta::Nao);
+    QVERIFY(!t.tela.windowHandle()->close());
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Deseja sair sem salvar ?"});
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
+    QCOMPARE(amb.plataforma.mensagens[0].botoes, Botoes::SimNao);
+    QVERIFY(t.tela.isVisible());
+    QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), "um!");
+    amb.plataforma.respostas.enqueue(Resposta::Sim);
+    QVERIFY(t.tela.windowHandle()->close());
+    QVERIFY(!t.tela.isVisible());
+    QCOMPARE(BancoDados->valor("select observacao from MOVIMENTOS where numero = 1").toString(), "um");
 }
 
 QTEST_MAIN(TesteEdicao)

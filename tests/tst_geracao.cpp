@@ -63,6 +63,8 @@ private slots:
     void leMesAno();
     void vencimentoDaCopia_data();
     void vencimentoDaCopia();
+    void diaPretendidoVoltaDepoisDeMesCurto_data();
+    void diaPretendidoVoltaDepoisDeMesCurto();
 
     void guardaExigeListagemSoDeAutomaticos_data();
     void guardaExigeListagemSoDeAutomaticos();
@@ -133,6 +135,49 @@ void TesteGeracao::vencimentoDaCopia() {
     QFETCH(int, ano);
     QFETCH(QString, copia);
     QCOMPARE(vencimentoGerado(origem, {mes, ano}), copia);
+}
+
+// One automatic movement generated month after month through 2028 (a leap year): each copy
+// falls due on its intended day, or on the month's last day when the month is shorter.
+void TesteGeracao::diaPretendidoVoltaDepoisDeMesCurto_data() {
+    QTest::addColumn<QString>("vencimento");
+    QTest::addColumn<QString>("dia");
+    QTest::addColumn<QList<int>>("dias");
+    const QList<int> trintaEUm{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    QTest::newRow("31") << "2027-12-31"
+                        << "31" << trintaEUm;
+    QTest::newRow("30") << "2027-12-30"
+                        << "30" << QList<int>{30, 29, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
+    // A copy made into a short month still holds the 31st.
+    QTest::newRow("copia de fevereiro") << "2027-02-28"
+                                        << "31" << trintaEUm;
+    // A source from before the field (or another program) falls due on its own due date's day.
+    QTest::newRow("sem o dia, de fevereiro") << "2027-02-28"
+                                             << "NULL" << QList<int>(12, 28);
+    QTest::newRow("sem o dia, 31") << "2027-12-31"
+                                   << "NULL" << trintaEUm;
+}
+
+void TesteGeracao::diaPretendidoVoltaDepoisDeMesCurto() {
+    QFETCH(QString, vencimento);
+    QFETCH(QString, dia);
+    QFETCH(QList<int>, dias);
+    Ambiente amb;
+    Geracao t(amb, {"insert into CONTAS values (2, 'Aluguel', 2, ' ')",
+                    "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, "
+                    "data_cad, data_venc, tipo_pagamento, situacao, criar_automatico, usuario, dia_venc) values "
+                    "(1, 2, -1, 0, 'aluguel', 1500, '2024-01-01', '" +
+                        vencimento + "', 5, 1, 1, 0, " + dia + ")"});
+    for (int mes = 1; mes <= 12; ++mes) {
+        t.lista();
+        amb.plataforma.entradas.enqueue(QString("%1/2028").arg(mes, 2, 10, QChar('0')));
+        t.aperta("cmdGerarAutomaticos");
+        QCOMPARE(amb.plataforma.textosMensagens().last(), "Foram criados  1 movimentos.");
+        auto c = BancoDados->consulta("select data_venc, dia_venc from MOVIMENTOS where criar_automatico = 1");
+        QCOMPARE(c.campo(0).toDate(), QDate(2028, mes, dias[mes - 1]));
+        QCOMPARE(c.campo(1).toInt(), dia == "NULL" ? dias[0] : dia.toInt());
+    }
+    QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS").toInt(), 13);
 }
 
 void TesteGeracao::guardaExigeListagemSoDeAutomaticos_data() {

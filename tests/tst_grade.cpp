@@ -39,6 +39,20 @@ public:
         : TelaMovimentos(amb, comandos, dtVenc) {}
 };
 
+// Five movements whose rows (sorted by due date) are their numbers: movement n has account 1
+// (credit) when n is odd and 2 (debit) when even, amount n * 10 and observation "m<n>".
+QStringList cinco() {
+    QStringList comandos = Movimentos.mid(0, 2);
+    for (int n = 1; n <= 5; ++n)
+        comandos << QStringLiteral("insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, observacao, "
+                                   "data_cad, data_venc) values (%1, %2, %3, %4, 'm%1', '2024-01-01', '2024-01-0%1')")
+                        .arg(n)
+                        .arg(n % 2 ? 1 : 2)
+                        .arg(n % 2 ? 1 : -1)
+                        .arg(n * 10);
+    return comandos;
+}
+
 QColor corDoValor(const frmMovimentos& tela, int linha) {
     return tela.modelo()->index(linha - 1, Coluna::Valor).data(Qt::ForegroundRole).value<QBrush>().color();
 }
@@ -61,6 +75,9 @@ private slots:
     void somenteAutomaticosLimpaOFiltro();
     void cliqueCarregaOPainel();
     void cliqueNoModoMesEAno();
+    void mudarALinhaAtualCarregaOPainel_data();
+    void mudarALinhaAtualCarregaOPainel();
+    void listagemNaoDeixaMovimentoCarregado();
     void cliqueSemLinhaAtualNaoFazNada();
     void duploCliqueAlternaAutomatico();
     void duploCliqueSemLinhaAtualNaoAtualiza();
@@ -130,8 +147,8 @@ void TesteGrade::anoCurtoEhCompletadoNaCaixa() {
     QTest::keyClicks(t.c<QLineEdit>("txtDe"), "050324");
     QCOMPARE(t.c<QLineEdit>("txtDe")->displayText(), "05/03/24  ");
     t.lista();
-    QCOMPARE(t.c<QLineEdit>("txtDe")->displayText(), "05/03/1924");
-    QVERIFY(t.tela.ultimaConsulta.contains("data_venc >= #03/05/1924#"));
+    QCOMPARE(t.c<QLineEdit>("txtDe")->displayText(), "05/03/2024");
+    QVERIFY(t.tela.ultimaConsulta.contains("data_venc >= #03/05/2024#"));
 }
 
 void TesteGrade::celulasECores() {
@@ -188,28 +205,42 @@ void TesteGrade::cabecalhoELargurasDasColunas() {
 
 void TesteGrade::totalEAlargamento_data() {
     QTest::addColumn<QString>("valor");
+    QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("total");
-    QTest::addColumn<int>("largura");
-    QTest::newRow("12 caracteres alarga") << "1234567.89"
-                                          << "1.234.567,89" << 80;
-    QTest::newRow("10 caracteres não") << "123456.78"
-                                       << "123.456,78" << 63;
+    QTest::addColumn<int>("largura"); // the designed width, a minimum
+    QTest::newRow("10 caracteres não alarga") << "123456.78" << 1 << "123.456,78" << 63;
+    QTest::newRow("débito de 10 caracteres") << "99999.99" << -1 << "-99.999,99" << 63;
+    QTest::newRow("12 caracteres alarga") << "1234567.89" << 1 << "1.234.567,89" << 80;
+    QTest::newRow("débito de 14 caracteres") << "12345678.90" << -1 << "-12.345.678,90" << 80;
+    QTest::newRow("maior valor aceito") << "999999999999.99" << -1 << "-999.999.999.999,99" << 80;
 }
 
+// The total and the amount column show every sign and digit, at their designed widths or more.
 void TesteGrade::totalEAlargamento() {
     QFETCH(QString, valor);
+    QFETCH(int, tipo);
     QFETCH(QString, total);
     QFETCH(int, largura);
     Ambiente amb;
-    Tela t(amb, {"insert into MOVIMENTOS (numero, tipo_conta, valor, data_venc) values (1, 1, " + valor +
-                 ", '2024-01-01')"});
+    Tela t(amb, {QStringLiteral("insert into MOVIMENTOS (numero, tipo_conta, valor, data_venc) values (1, %1, %2, "
+                                "'2024-01-01')")
+                     .arg(tipo)
+                     .arg(valor)});
     t.lista();
     auto* rotulo = t.c<QLabel>("lblTotal");
     QCOMPARE(rotulo->text(), total);
-    QCOMPARE(rotulo->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(t.c<QWidget>("fraTotal")->width(), largura);
-    QCOMPARE(rotulo->width(), largura);
+    QCOMPARE(rotulo->palette().color(QPalette::WindowText), tipo > 0 ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    QVERIFY(rotulo->width() >= largura);
+    QVERIFY2(rotulo->width() >= rotulo->sizeHint().width(), "o total aparece cortado");
+    QVERIFY(t.c<QWidget>("fraTotal")->width() >= rotulo->geometry().right() + 1);
     if (largura == 80) QCOMPARE(rotulo->x(), 0);
+
+    auto* grade = t.grade();
+    QCOMPARE(t.celula(1, Coluna::Valor), total);
+    QVERIFY(grade->columnWidth(Coluna::Valor) >= 66);
+    // What the view needs to draw the cell whole, plus its grid line.
+    const int precisa = grade->sizeHintForIndex(t.tela.modelo()->index(0, Coluna::Valor)).width() + 1;
+    QVERIFY2(grade->columnWidth(Coluna::Valor) >= precisa, "o valor aparece cortado");
 }
 
 void TesteGrade::listagemVaziaMostraZeroEmVermelho() {
@@ -279,6 +310,82 @@ void TesteGrade::cliqueNoModoMesEAno() {
     t.clica(2);
     QCOMPARE(t.c<QComboBox>("cmbMes")->currentText(), "2");
     QCOMPARE(t.c<QComboBox>("cmbAno")->currentText(), "24");
+}
+
+void TesteGrade::mudarALinhaAtualCarregaOPainel_data() {
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("tecla"); // a key with its modifiers; 0: a drag from the row after the start
+    QTest::addColumn<int>("fim");
+    QTest::newRow("seta para baixo") << 2 << int(Qt::Key_Down) << 3;
+    QTest::newRow("seta para cima") << 3 << int(Qt::Key_Up) << 2;
+    QTest::newRow("page down") << 1 << int(Qt::Key_PageDown) << 5;
+    QTest::newRow("page up") << 4 << int(Qt::Key_PageUp) << 1;
+    QTest::newRow("ctrl+home") << 3 << (Qt::CTRL | Qt::Key_Home).toCombined() << 1;
+    QTest::newRow("ctrl+end") << 2 << (Qt::CTRL | Qt::Key_End).toCombined() << 5;
+    QTest::newRow("arrasto para baixo") << 1 << 0 << 4;
+    QTest::newRow("arrasto para cima") << 5 << 0 << 2;
+}
+
+// Whatever moves the current row loads it, so Save writes the movement the panel shows.
+void TesteGrade::mudarALinhaAtualCarregaOPainel() {
+    QFETCH(int, inicio);
+    QFETCH(int, tecla);
+    QFETCH(int, fim);
+    Ambiente amb;
+    Tela t(amb, cinco());
+    t.lista();
+    t.clica(inicio);
+    QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), QStringLiteral("m%1").arg(inicio));
+    if (tecla)
+        QTest::keyClick(t.grade(), QKeyCombination::fromCombined(tecla).key(),
+                        QKeyCombination::fromCombined(tecla).keyboardModifiers());
+    else
+        t.arrasta(inicio + (fim > inicio ? 1 : -1), fim);
+    QCOMPARE(t.tela.linhaAtual(), fim);
+    QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), QStringLiteral("m%1").arg(fim));
+    QCOMPARE(t.c<QComboBox>("cmbContas")->currentText(), fim % 2 ? "Salário" : "Aluguel");
+    QCOMPARE(t.c<QLineEdit>("txtValor")->text(), QStringLiteral("%1,00").arg(fim * 10));
+    QCOMPARE(t.tela.valor_anterior, Dinheiro::deCentavos((fim % 2 ? 1000 : -1000) * fim));
+    QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    t.clicaBotao("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    const auto movimento = [](int n) {
+        auto c = BancoDados->consulta(
+            QStringLiteral("select numero_conta, valor, observacao from MOVIMENTOS where numero = %1").arg(n));
+        return QStringLiteral("%1 %2 %3").arg(c.campo(0).toInt()).arg(c.campo(1).toDouble()).arg(c.campo(2).toString());
+    };
+    QCOMPARE(movimento(fim), QStringLiteral("%1 %2 m%3!").arg(fim % 2 ? 1 : 2).arg(fim * 10).arg(fim));
+    QCOMPARE(movimento(inicio), QStringLiteral("%1 %2 m%3").arg(inicio % 2 ? 1 : 2).arg(inicio * 10).arg(inicio));
+    QCOMPARE(t.celula(fim, Coluna::Observacao), QStringLiteral("m%1!").arg(fim));
+}
+
+// After a listing no movement is loaded: nothing the user does writes over a listed row until a
+// click or New.
+void TesteGrade::listagemNaoDeixaMovimentoCarregado() {
+    Ambiente amb;
+    Tela t(amb, cinco());
+    t.lista();
+    t.clica(2);
+    t.clicaBotao("cmdOK");
+    QCOMPARE(t.tela.linhaAtual(), 5);
+    for (const char* campo : {"cmbContas", "txtValor", "txtObservacao", "txtDocumento"})
+        QVERIFY2(!t.c<QWidget>(campo)->isEnabled(), campo);
+    QVERIFY(!t.tela.incluindo);
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "por cima");
+    t.clicaBotao("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS where observacao = 'm' || numero").toInt(), 5);
+
+    // New after a listing adds a movement and leaves the listed ones alone.
+    t.clicaBotao("cmdMovNovo");
+    t.c<QComboBox>("cmbContas")->setCurrentIndex(1);
+    QTest::keyClicks(t.c<QLineEdit>("txtValor"), "7");
+    QTest::keyClicks(t.c<QLineEdit>("txtDataVencimento"), "01022024");
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS").toInt(), 6);
+    QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS where observacao = 'm' || numero").toInt(), 5);
 }
 
 void TesteGrade::cliqueSemLinhaAtualNaoFazNada() {

@@ -28,6 +28,10 @@ private slots:
     void formataDinheiro_data();
     void formataDinheiro();
     void somaExataAlemDoAlcanceDeUmFloat();
+    void totalNaoDaAVolta_data();
+    void totalNaoDaAVolta();
+    void confereValorDigitado_data();
+    void confereValorDigitado();
 
     void dataValida_data();
     void dataValida();
@@ -135,6 +139,7 @@ void TesteMovimentos::leDinheiro_data() {
     QTest::newRow("vírgula sozinha") << "," << std::optional<qint64>();
     QTest::newRow("letras") << "abc" << std::optional<qint64>();
     QTest::newRow("duas vírgulas") << "1,2,3" << std::optional<qint64>();
+    QTest::newRow("algarismos largos") << QString::fromUtf8("１２") << std::optional<qint64>();
 }
 
 void TesteMovimentos::leDinheiro() {
@@ -142,7 +147,7 @@ void TesteMovimentos::leDinheiro() {
     QFETCH(std::optional<qint64>, centavos);
     const auto d = Dinheiro::le(texto);
     QCOMPARE(d.has_value(), centavos.has_value());
-    if (d) QCOMPARE(d->centavos(), *centavos);
+    if (d) QCOMPARE(qint64(d->centavos()), *centavos);
 }
 
 void TesteMovimentos::formataDinheiro_data() {
@@ -166,7 +171,76 @@ void TesteMovimentos::somaExataAlemDoAlcanceDeUmFloat() {
     for (int i = 0; i < 1000; ++i)
         total += Dinheiro::deDouble(1234.57);
     QCOMPARE(total.formata(), "1.234.570,00");
-    QCOMPARE(Dinheiro::deDouble(130000.01).centavos(), 13000001);
+    QCOMPARE(qint64(Dinheiro::deDouble(130000.01).centavos()), 13000001);
+}
+
+// Sums of the largest amount past what a 64-bit count of cents holds (92 234 of them), read
+// back from their text as the save reads the total label.
+void TesteMovimentos::totalNaoDaAVolta_data() {
+    QTest::addColumn<int>("quantos");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("100") << 100 << "99.999.999.999.999,00";
+    QTest::newRow("92 234") << 92234 << "92.233.999.999.999.077,66";
+    QTest::newRow("um milhão") << 1000000 << "999.999.999.999.990.000,00";
+}
+
+void TesteMovimentos::totalNaoDaAVolta() {
+    QFETCH(int, quantos);
+    QFETCH(QString, total);
+    Dinheiro soma;
+    Dinheiro debitos;
+    for (int i = 0; i < quantos; ++i) {
+        soma += ValorMaximo;
+        debitos += -ValorMaximo;
+    }
+    QCOMPARE(soma.formata(), total);
+    QCOMPARE(debitos.formata(), "-" + total);
+    QCOMPARE(Dinheiro::le(soma.formata()), soma);
+    QCOMPARE(Dinheiro::le(debitos.formata()), debitos);
+    QCOMPARE(soma + debitos, Dinheiro());
+}
+
+void TesteMovimentos::confereValorDigitado_data() {
+    const QString invalido = "Valor inválido: informe um número, por exemplo 1.234,56.";
+    const QString sinal = "Informe o valor sem sinal: o sinal vem da conta, de crédito ou de débito.";
+    const QString casas = "Valor com mais de duas casas decimais: informe até os centavos, por exemplo 12,34.";
+    const QString grande = "Valor acima do máximo aceito, 999.999.999.999,99.";
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<qint64>("centavos");
+    QTest::addColumn<QString>("erro");
+    QTest::newRow("digitado") << "1234,5" << qint64(123450) << "";
+    QTest::newRow("carregado com milhares") << "1.234.567,89" << qint64(123456789) << "";
+    QTest::newRow("só centavos") << ",5" << qint64(50) << "";
+    QTest::newRow("vírgula no fim") << "12," << qint64(1200) << "";
+    QTest::newRow("zero") << "0" << qint64(0) << "";
+    QTest::newRow("espaços em volta") << " 7,10 " << qint64(710) << "";
+    QTest::newRow("o máximo") << "999.999.999.999,99" << qint64(99999999999999) << "";
+    QTest::newRow("o máximo com zeros à frente") << "000999999999999,99" << qint64(99999999999999) << "";
+    QTest::newRow("um centavo acima") << "1.000.000.000.000,00" << qint64(0) << grande;
+    QTest::newRow("muito acima") << "99999999999999999999999999999999999999999" << qint64(0) << grande;
+    QTest::newRow("menos colado") << "-5" << qint64(0) << sinal;
+    QTest::newRow("mais colado") << "+5" << qint64(0) << sinal;
+    QTest::newRow("sinal de menos tipográfico") << QString::fromUtf8("\u22125") << qint64(0) << sinal;
+    QTest::newRow("três casas") << "12,345" << qint64(0) << casas;
+    QTest::newRow("três casas em zero") << "12,000" << qint64(0) << casas;
+    QTest::newRow("algarismos largos") << QString::fromUtf8("１２") << qint64(0) << invalido;
+    QTest::newRow("algarismos arábicos") << QString::fromUtf8("\u0661\u0662") << qint64(0) << invalido;
+    QTest::newRow("ponto decimal") << "12.5" << qint64(0) << invalido;
+    QTest::newRow("milhares fora do lugar") << "1.23,00" << qint64(0) << invalido;
+    QTest::newRow("ponto depois da vírgula") << "1,2.3" << qint64(0) << invalido;
+    QTest::newRow("vírgula sozinha") << "," << qint64(0) << invalido;
+    QTest::newRow("duas vírgulas") << "1,2,3" << qint64(0) << invalido;
+    QTest::newRow("espaço no meio") << "1 234" << qint64(0) << invalido;
+    QTest::newRow("letra") << "12a" << qint64(0) << invalido;
+}
+
+void TesteMovimentos::confereValorDigitado() {
+    QFETCH(QString, texto);
+    QFETCH(qint64, centavos);
+    QFETCH(QString, erro);
+    const ValorDigitado v = ::confereValorDigitado(texto);
+    QCOMPARE(v.erro, erro);
+    if (erro.isEmpty()) QCOMPARE(v.valor, Dinheiro::deCentavos(centavos));
 }
 
 void TesteMovimentos::dataValida_data() {
@@ -179,12 +253,22 @@ void TesteMovimentos::dataValida_data() {
     QTest::newRow("dia zero") << "00/05/2024" << false << "00/05/2024";
     QTest::newRow("mês zero") << "10/00/2024" << false << "10/00/2024";
     QTest::newRow("mês 13") << "10/13/2024" << false << "10/13/2024";
-    QTest::newRow("ano curto 24 é 1924") << "05/03/24  " << true << "05/03/1924";
-    QTest::newRow("ano curto 20 é 2020") << "05/03/20  " << true << "05/03/2020";
+    QTest::newRow("ano curto 24 é 2024") << "05/03/24  " << true << "05/03/2024";
+    QTest::newRow("ano curto 50 é 2050") << "05/03/50  " << true << "05/03/2050";
+    QTest::newRow("ano curto 51 é 1951") << "05/03/51  " << true << "05/03/1951";
     QTest::newRow("29/02/00 é 2000") << "29/02/00  " << true << "29/02/2000";
+    QTest::newRow("dia e mês de um algarismo na caixa") << "5 /3 /2024" << true << "05/03/2024";
+    QTest::newRow("dia e mês de um algarismo") << "5/3/2024" << true << "05/03/2024";
+    QTest::newRow("tudo curto") << "5 /3 /24  " << true << "05/03/2024";
+    QTest::newRow("29/2 curto em ano não bissexto") << "29/2 /23  " << false << "29/2 /23  ";
+    QTest::newRow("ano de três algarismos") << "05/03/202 " << false << "05/03/202 ";
+    QTest::newRow("ano de um algarismo") << "05/03/2   " << false << "05/03/2   ";
+    QTest::newRow("espaço entre algarismos") << "1 5/03/2024" << false << "1 5/03/2024";
+    QTest::newRow("dia vazio") << "  /03/2024" << false << "  /03/2024";
+    QTest::newRow("algarismos largos") << QString::fromUtf8("０５/03/2024") << false
+                                       << QString::fromUtf8("０５/03/2024");
     QTest::newRow("antes de 1900") << "01/01/1899" << false << "01/01/1899";
     QTest::newRow("depois de 2090") << "01/01/2091" << false << "01/01/2091";
-    QTest::newRow("incompleta") << "05/03/2   " << false << "05/03/2   ";
     QTest::newRow("vazia") << "  /  /    " << false << "  /  /    ";
     QTest::newRow("letras") << "ab/cd/efgh" << false << "ab/cd/efgh";
 }

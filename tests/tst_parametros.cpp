@@ -99,6 +99,7 @@ private slots:
     void sairPerguntaSoComAlteracoes();
     void configEsvaziaAGrade();
     void f1NaTelaPrincipalAbreAAjuda();
+    void semSiteAAjudaEALocal();
     void contasRecarregaOsSeletoresAoFechar();
 };
 
@@ -264,7 +265,7 @@ void TesteParametros::dialogoCanceladoNaoMudaNada() {
     const QByteArray dbTxt = conteudo(amb.pastaAppData() + "Db.txt");
     amb.plataforma.arquivos.enqueue("");
     p.c<QPushButton>("cmdProcurarBanco")->click();
-    QCOMPARE(amb.plataforma.dialogos, QStringList{"dbk|*.dbk|*.dbk|" + amb.pastaAppData().chopped(1)});
+    QCOMPARE(amb.plataforma.dialogos, QStringList{"dbk|Banco de dados Brelvo|*.dbk|" + amb.pastaAppData().chopped(1)});
     QCOMPARE(conteudo(amb.pastaAppData() + "Db.txt"), dbTxt);
     QVERIFY(!p.tela->marcaBanco());
     p.c<QPushButton>("cmdVoltar")->click();
@@ -491,7 +492,7 @@ void TesteParametros::configEsvaziaAGrade() {
     t.aperta("cmdParametros");
     QCOMPARE(aberta, "frmParametros");
     QCOMPARE(t.linhas(), 1);
-    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "10,00");
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), ""); // an empty grid shows no total
     QCOMPARE(amb.plataforma.encerramentos, 0);
 }
 
@@ -506,7 +507,19 @@ void TesteParametros::f1NaTelaPrincipalAbreAAjuda() {
     t.aperta("cmdAjuda");
     const QString ajuda = "http://www.quenda.com.br/quenda/sistemas/brelvo/t_free_software.php?haba=HELP";
     QCOMPARE(amb.plataforma.enderecos, (QStringList{ajuda, ajuda}));
+    QVERIFY(amb.plataforma.arquivosAbertos.isEmpty());
     t.tela.hide();
+}
+
+void TesteParametros::semSiteAAjudaEALocal() {
+    Ambiente amb;
+    SaveSetting("zuz3", "config", "Opc_SiteFabricante", " ");
+    QDir().mkpath(amb.caminho("share/ajuda"));
+    escreveArquivo(amb.caminho("share/ajuda/index.html"), "ajuda");
+    TelaMovimentos t(amb, Grupos);
+    t.aperta("cmdAjuda");
+    QVERIFY(amb.plataforma.enderecos.isEmpty());
+    QCOMPARE(amb.plataforma.arquivosAbertos, QStringList{amb.caminho("share/ajuda/index.html")});
 }
 
 void TesteParametros::contasRecarregaOsSeletoresAoFechar() {

@@ -2,6 +2,7 @@
 
 #include "data/ErroBanco.h"
 #include "data/Sqlite.h"
+#include "data/TravaBanco.h"
 
 QString identificador(const QString& nome) {
     QString q = nome;
@@ -29,6 +30,9 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo) : m_caminh
         sqlite3_busy_timeout(m_db, 3000);
         // Reading the schema proves the password and that the file is a database at all.
         valor(QStringLiteral("select count(*) from sqlite_master"));
+        // A saved row must survive a power loss: EXTRA also syncs the folder once the journal
+        // is deleted, so the journal cannot come back and roll the commit back.
+        executa(QStringLiteral("PRAGMA synchronous = EXTRA"));
     } catch (...) {
         sqlite3_close(m_db);
         m_db = nullptr;
@@ -43,7 +47,19 @@ Banco::~Banco() {
 
 void Banco::executa(const QString& sql, const Parametros& parametros) {
     Instrucao instrucao(m_db, sql, parametros);
+    if (m_antesDeEscrever && sqlite3_get_autocommit(m_db) && instrucao.escreve()) m_antesDeEscrever();
     while (instrucao.passo()) {
+    }
+}
+
+void Banco::executaParaCada(const QString& sql, const QList<QVariant>& valores) {
+    if (valores.isEmpty()) return;
+    Instrucao instrucao(m_db, sql, {valores.first()});
+    for (qsizetype i = 0;;) {
+        while (instrucao.passo()) {
+        }
+        if (++i == valores.size()) break;
+        instrucao.reexecuta({valores[i]});
     }
 }
 
@@ -108,7 +124,7 @@ void Banco::adicionaCampo(const QString& tabela, const DefCampo& campo) {
 }
 
 void Banco::iniciaTransacao() {
-    executa(QStringLiteral("BEGIN"));
+    executa(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 void Banco::confirma() {
@@ -117,6 +133,30 @@ void Banco::confirma() {
 
 void Banco::desfaz() {
     executa(QStringLiteral("ROLLBACK"));
+}
+
+void Banco::guardaTrava(std::unique_ptr<TravaBanco> trava) {
+    m_trava = std::move(trava);
+}
+
+bool Banco::somenteLeitura() const {
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+void Banco::copiaPara(const QString& destino, const QString& senha) {
+    Banco copia(destino, senha, Modo::Criar);
+    sqlite3_backup* copiador = sqlite3_backup_init(copia.m_db, "main", m_db, "main");
+    if (!copiador) throw ErroBanco(descricaoErro(copia.m_db));
+    // All pages in one step, under one read lock: the copy is one consistent state. Another
+    // program's write only delays it.
+    int rc = SQLITE_OK;
+    for (int tentativa = 0; tentativa < 30; ++tentativa) {
+        rc = sqlite3_backup_step(copiador, -1);
+        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
+        sqlite3_sleep(100);
+    }
+    sqlite3_backup_finish(copiador);
+    if (rc != SQLITE_DONE) throw ErroBanco(textoErroMotor(rc, QString::fromUtf8(sqlite3_errstr(rc))));
 }
 
 GuardaTransacao::GuardaTransacao(Banco& banco) : m_banco(banco) {

@@ -5,11 +5,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 struct sqlite3;
+class TravaBanco;
 
 // One connection to a password-protected database file; it owns the sqlite3 handle and
 // closes it when destroyed. Every failure raises ErroBanco with the engine's description.
+// A commit is on disk, folder entry included, before it returns (synchronous = EXTRA).
 class Banco {
 public:
     enum class Modo {
@@ -25,6 +29,8 @@ public:
 
     // Runs one statement, failing on any error.
     void executa(const QString& sql, const Parametros& parametros = {});
+    // Runs one statement once for each value, bound to its one "?", prepared only once.
+    void executaParaCada(const QString& sql, const QList<QVariant>& valores);
     Consulta consulta(const QString& sql, const Parametros& parametros = {});
     // The first field of the first row, or Null when there is no row.
     QVariant valor(const QString& sql, const Parametros& parametros = {});
@@ -38,13 +44,30 @@ public:
     void criaIndice(const QString& tabela, const QString& nome, const QStringList& campos);
     void adicionaCampo(const QString& tabela, const DefCampo& campo);
 
+    // A write transaction: it takes the file's write lock at once (BEGIN IMMEDIATE), so what
+    // it reads (the greatest number, say) stays true until it commits.
     void iniciaTransacao();
     void confirma();
     void desfaz();
 
+    // Holds the file's single-writer lock for as long as this connection is open.
+    void guardaTrava(std::unique_ptr<TravaBanco> trava);
+    // Whether the engine opened the file for reading only (the file does not let this user
+    // write it).
+    bool somenteLeitura() const;
+    // A consistent copy of the whole database into a new file at destino, under the password
+    // given, through the engine's online backup; raises ErroBanco. Call it while no
+    // transaction of this connection is open.
+    void copiaPara(const QString& destino, const QString& senha);
+    // Runs acao before a statement that writes (or begins a transaction) while no transaction
+    // is open, so that a copy can be made before the first write of a day.
+    void defineAntesDeEscrever(std::function<void()> acao) { m_antesDeEscrever = std::move(acao); }
+
 private:
+    std::unique_ptr<TravaBanco> m_trava; // released after the connection is closed
     sqlite3* m_db = nullptr;
     QString m_caminho;
+    std::function<void()> m_antesDeEscrever;
 };
 
 // Rolls the transaction it began back unless it was committed.

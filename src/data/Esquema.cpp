@@ -30,13 +30,18 @@ const QList<DefCampo>& camposNovosMovimentos() {
     return campos;
 }
 
+const DefCampo& campoDiaVencimento() {
+    static const DefCampo campo = inteiro("dia_venc");
+    return campo;
+}
+
 const QList<DefTabela>& tabelasDoSistema() {
     static const QList<DefTabela> tabelas = [] {
         QList<DefCampo> movimentos{longo("numero"),           inteiro("numero_conta"),    inteiro("tipo_conta"),
                                    inteiro("numero_cliente"), texto("observacao", 100),   simples("valor"),
                                    data("data_cad"),          data("data_venc"),          inteiro("tipo_pagamento"),
                                    inteiro("situacao"),       inteiro("criar_automatico")};
-        movimentos << camposNovosMovimentos() << inteiro("usuario");
+        movimentos << camposNovosMovimentos() << inteiro("usuario") << campoDiaVencimento();
         return QList<DefTabela>{
             {QStringLiteral("CONTAS"),
              {inteiro("numero"), texto("nome", 100), inteiro("tipo"), texto("situacao", 1)},
@@ -77,4 +82,19 @@ bool Existe_Campo(const QString& tabela, const QString& campo, Banco& banco) {
 void criaTabelaDoSistema(Banco& banco, const DefTabela& tabela) {
     banco.criaTabela(tabela.nome, tabela.campos);
     banco.criaIndice(tabela.nome, NomeIndice, tabela.chavesIndice);
+    for (const DefIndice& i : indicesAuxiliares())
+        if (i.tabela == tabela.nome) banco.criaIndice(i.tabela, i.nome, i.campos);
+}
+
+const QList<DefIndice>& indicesAuxiliares() {
+    // CLIENTES has its numbers in ind1 already; CONTAS holds a few hundred rows at most.
+    static const QList<DefIndice> indices{
+        {QStringLiteral("MOVIMENTOS"), QStringLiteral("ind_numero"), {QStringLiteral("numero")}}};
+    return indices;
+}
+
+void criaIndicesAuxiliares(Banco& banco) {
+    for (const DefIndice& i : indicesAuxiliares())
+        if (Existe_Tabela(i.tabela, banco) && !banco.indices(i.tabela).contains(i.nome, Qt::CaseInsensitive))
+            banco.criaIndice(i.tabela, i.nome, i.campos);
 }

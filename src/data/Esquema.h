@@ -19,11 +19,26 @@ const QList<DefTabela>& tabelasDoSistema();
 const DefTabela& tabelaDoSistema(const QString& nome);
 // The six fields that older MOVIMENTOS tables lack, in the order they are added.
 const QList<DefCampo>& camposNovosMovimentos();
+// A field of our own after the eighteen of MOVIMENTOS: the day of the month a movement is meant
+// to fall due, so that the automatic generation keeps a 31st across short months. Null in rows
+// from before it or written by another program.
+const DefCampo& campoDiaVencimento();
 
 // Exact, case-sensitive tests of what a file holds. Existe_Campo raises when the table is
 // missing.
 bool Existe_Tabela(const QString& nome, Banco& banco);
 bool Existe_Campo(const QString& tabela, const QString& campo, Banco& banco);
 
-// Creates one table with its fields and its index ind1.
+// Creates one table with its fields, its index ind1 and its auxiliary indexes.
 void criaTabelaDoSistema(Banco& banco, const DefTabela& tabela);
+
+// Indexes beyond each table's ind1, there only for speed: a movement is found, changed and
+// deleted by its number, and a new one takes the greatest number plus one.
+struct DefIndice {
+    QString tabela;
+    QString nome;
+    QStringList campos;
+};
+const QList<DefIndice>& indicesAuxiliares();
+// Adds the auxiliary indexes that the file's existing tables lack.
+void criaIndicesAuxiliares(Banco& banco);

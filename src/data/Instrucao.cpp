@@ -7,7 +7,7 @@
 #include <QDate>
 
 QString descricaoErro(sqlite3* db) {
-    return QString::fromUtf8(sqlite3_errmsg(db));
+    return textoErroMotor(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 Instrucao::Instrucao(sqlite3* db, const QString& sql, const Parametros& parametros) : m_db(db) {
@@ -15,6 +15,16 @@ Instrucao::Instrucao(sqlite3* db, const QString& sql, const Parametros& parametr
     if (sqlite3_prepare_v2(db, texto.constData(), int(texto.size()), &m_stmt, nullptr) != SQLITE_OK)
         throw ErroBanco(descricaoErro(db));
     if (!m_stmt) throw ErroBanco(QStringLiteral("Instrução SQL vazia."));
+    vincula(parametros);
+}
+
+void Instrucao::reexecuta(const Parametros& parametros) {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    vincula(parametros);
+}
+
+void Instrucao::vincula(const Parametros& parametros) {
     for (int i = 0; i < parametros.size(); ++i) {
         const QVariant& v = parametros[i];
         const int n = i + 1;
@@ -47,7 +57,7 @@ Instrucao::Instrucao(sqlite3* db, const QString& sql, const Parametros& parametr
             }
         }
         if (rc != SQLITE_OK) {
-            const QString erro = descricaoErro(db);
+            const QString erro = descricaoErro(m_db);
             sqlite3_finalize(m_stmt);
             m_stmt = nullptr;
             throw ErroBanco(erro);
@@ -57,6 +67,12 @@ Instrucao::Instrucao(sqlite3* db, const QString& sql, const Parametros& parametr
 
 Instrucao::~Instrucao() {
     sqlite3_finalize(m_stmt);
+}
+
+bool Instrucao::escreve() const {
+    if (!sqlite3_stmt_readonly(m_stmt)) return true;
+    // The engine counts BEGIN as read-only; the writes that follow it are what it begins.
+    return QByteArray(sqlite3_sql(m_stmt)).trimmed().left(5).compare("BEGIN", Qt::CaseInsensitive) == 0;
 }
 
 bool Instrucao::passo() {

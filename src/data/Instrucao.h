@@ -20,8 +20,12 @@ public:
     Instrucao(const Instrucao&) = delete;
     Instrucao& operator=(const Instrucao&) = delete;
 
+    // Whether the statement changes the file or begins a transaction.
+    bool escreve() const;
     // Steps once: true while a row is current, false once the statement is done.
     bool passo();
+    // Starts the statement over with other values.
+    void reexecuta(const Parametros& parametros);
     int colunas() const;
     QString nomeColuna(int i) const;
     QString tipoColuna(int i) const; // the declared type, empty for an expression
@@ -35,9 +39,11 @@ public:
     QByteArrayView bytes(int i) const; // the value as UTF-8 text
 
 private:
+    void vincula(const Parametros& parametros);
+
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
 };
 
-// The engine's description of its last error.
+// The description of the engine's last error, as ErroBanco carries it.
 QString descricaoErro(sqlite3* db);

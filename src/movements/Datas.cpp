@@ -2,20 +2,9 @@
 
 #include "platform/Plataforma.h"
 
-#include <QStringList>
+#include <QList>
 
 namespace {
-
-// The number formed by the leading digits of a text (after leading blanks); 0 when none.
-int valorInicial(const QString& texto) {
-    int i = 0;
-    while (i < texto.size() && texto[i] == u' ')
-        ++i;
-    int n = 0;
-    for (; i < texto.size() && texto[i].isDigit() && n < 100000; ++i)
-        n = n * 10 + texto[i].digitValue();
-    return n;
-}
 
 QString doisDigitos(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -25,22 +14,17 @@ QString formataData(const QDate& d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// Three groups of digits between separators, as the date parser would take them.
-bool pareceData(const QString& texto) {
-    static const QString separadores = QStringLiteral("/-.");
-    QStringList partes{QString()};
-    for (const QChar c : texto) {
-        if (separadores.contains(c))
-            partes << QString();
-        else if (c.isDigit())
-            partes.last() += c;
-        else
-            return false;
+// A part of a typed date: ASCII digits only, blanks around them dropped (the masked box
+// leaves a blank where a one-digit day or month was typed). -1 when the part is not that.
+int parteDaData(QStringView parte, int minimo, int maximo) {
+    parte = parte.trimmed();
+    if (parte.size() < minimo || parte.size() > maximo) return -1;
+    int n = 0;
+    for (const QChar c : parte) {
+        if (c < u'0' || c > u'9') return -1;
+        n = n * 10 + (c.unicode() - u'0');
     }
-    if (partes.size() != 3) return false;
-    for (const QString& p : partes)
-        if (p.isEmpty()) return false;
-    return true;
+    return n;
 }
 
 } // namespace
@@ -60,18 +44,27 @@ qint16 Dias_do_Mes(int mes) {
 
 bool Data_Valida(QString& texto) {
     const QString t = texto.trimmed();
-    if (t.size() != 8 && t.size() != 10) return false;
-    if (valorInicial(t) == 0) return false;
-    if (!pareceData(t)) return false;
-    const int dia = valorInicial(t.mid(0, 2));
-    const int mes = valorInicial(t.mid(3, 2));
-    int ano = valorInicial(t.mid(6, 4));
-    if (t.size() == 8) ano += ano > 20 ? 1900 : 2000;
+    // Day, month and year between separators, whatever blanks the mask left inside them.
+    static const QString separadores = QStringLiteral("/-.");
+    QList<QStringView> partes;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i <= t.size(); ++i)
+        if (i == t.size() || separadores.contains(t[i])) {
+            partes << QStringView(t).mid(inicio, i - inicio);
+            inicio = i + 1;
+        }
+    if (partes.size() != 3) return false;
+    const int dia = parteDaData(partes[0], 1, 2);
+    const int mes = parteDaData(partes[1], 1, 2);
+    const bool anoCurto = partes[2].trimmed().size() == 2;
+    int ano = parteDaData(partes[2], anoCurto ? 2 : 4, 4);
+    if (dia < 0 || mes < 0 || ano < 0) return false;
+    // Two-digit years fall in 1951 to 2050, as in the month-and-year mode.
+    if (anoCurto) ano += ano > 50 ? 1900 : 2000;
     if (ano < 1900 || ano > 2090 || mes > 12 || dia > 31) return false;
     if (dia == 0 || dia > diasNoMes(mes, ano)) return false;
-    if (t.size() == 8)
-        texto =
-            doisDigitos(dia) + u'/' + doisDigitos(mes) + u'/' + QStringLiteral("%1").arg(ano, 4, 10, QLatin1Char('0'));
+    // Short years, one-digit days and months and other separators are written out in full.
+    texto = doisDigitos(dia) + u'/' + doisDigitos(mes) + u'/' + QString::number(ano);
     return true;
 }
 

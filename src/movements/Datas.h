@@ -8,8 +8,9 @@ inline const QString DataVazia = QStringLiteral("  /  /    ");
 
 // dd/mm/yyyy -> mm/dd/yyyy for SQL date literals; the separator is the one at position 3.
 QString Data_SQL(const QString& texto);
-// Checks a typed date (dd/mm/yy or dd/mm/yyyy, years 1900 to 2090). A valid two-digit year is
-// completed in place: 05/03/24 becomes 05/03/1924, 05/03/20 becomes 05/03/2020.
+// Checks a typed date (d/m/yy to dd/mm/yyyy, years 1900 to 2090). A valid date is written out
+// in place as dd/mm/yyyy: 05/03/24 becomes 05/03/2024, 05/03/51 becomes 05/03/1951, and
+// "5 /3 /2024" (one-digit day and month in the masked box) becomes 05/03/2024.
 bool Data_Valida(QString& texto);
 // Days of a month (1 to 12) in the current year of the clock.
 qint16 Dias_do_Mes(int mes);

@@ -2,8 +2,25 @@
 
 #include <cmath>
 
+namespace {
+
+bool ehDigito(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Far beyond any amount or total, still well inside the 128-bit count: 10^36 cents.
+constexpr double LimiteDouble = 1e36;
+constexpr int MaximoDigitos = 34;
+
+} // namespace
+
 Dinheiro Dinheiro::deDouble(double valor) {
-    return Dinheiro(std::llround(valor * 100.0));
+    if (std::isnan(valor)) return Dinheiro();
+    if (std::fabs(valor) >= LimiteDouble / 100) return Dinheiro(Centavos(valor < 0 ? -LimiteDouble : LimiteDouble));
+    // The whole part is exact in integers; only the fraction is scaled, so a large whole
+    // amount does not gain stray cents from the multiplication.
+    const double inteiro = std::trunc(valor);
+    return Dinheiro(Centavos(inteiro) * 100 + Centavos(std::round((valor - inteiro) * 100.0)));
 }
 
 std::optional<Dinheiro> Dinheiro::le(const QString& texto) {
@@ -12,26 +29,27 @@ std::optional<Dinheiro> Dinheiro::le(const QString& texto) {
     bool negativo = false;
     if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) negativo = t[i++] == u'-';
 
-    qint64 inteiros = 0;
+    Centavos inteiros = 0;
     int digitos = 0;
-    for (; i < t.size() && (t[i].isDigit() || t[i] == u'.'); ++i) {
+    for (; i < t.size() && (ehDigito(t[i]) || t[i] == u'.'); ++i) {
         if (t[i] == u'.') continue;
-        if (++digitos > 15) return std::nullopt;
-        inteiros = inteiros * 10 + t[i].digitValue();
+        if (++digitos > MaximoDigitos) return std::nullopt;
+        inteiros = inteiros * 10 + (t[i].unicode() - u'0');
     }
-    qint64 centavos = inteiros * 100;
+    Centavos centavos = inteiros * 100;
     if (i < t.size() && t[i] == u',') {
         ++i;
         int casas = 0;
         int arredonda = 0;
-        for (; i < t.size() && t[i].isDigit(); ++i, ++casas) {
+        for (; i < t.size() && ehDigito(t[i]); ++i, ++casas) {
             ++digitos;
+            const int d = t[i].unicode() - u'0';
             if (casas == 0)
-                centavos += t[i].digitValue() * 10;
+                centavos += d * 10;
             else if (casas == 1)
-                centavos += t[i].digitValue();
+                centavos += d;
             else if (casas == 2)
-                arredonda = t[i].digitValue() >= 5 ? 1 : 0;
+                arredonda = d >= 5 ? 1 : 0;
         }
         centavos += arredonda;
     }
@@ -46,22 +64,28 @@ QString Dinheiro::formata() const {
 }
 
 void Dinheiro::acrescentaEm(QString& texto) const {
-    // Built by hand: it runs for every row of a listing.
-    char16_t buffer[32];
-    int pos = 32;
-    qint64 resto = m_centavos < 0 ? -m_centavos : m_centavos;
-    buffer[--pos] = char16_t(u'0' + resto % 10);
-    resto /= 10;
-    buffer[--pos] = char16_t(u'0' + resto % 10);
-    resto /= 10;
-    buffer[--pos] = u',';
-    int digitos = 0;
-    do {
+    // Built by hand: it runs for every row of a listing. 39 digits, 12 dots, comma and sign.
+    char16_t buffer[56];
+    int pos = 56;
+    using Sem = unsigned __int128;
+    Sem resto = m_centavos < 0 ? Sem(0) - Sem(m_centavos) : Sem(m_centavos);
+    int digitos = -2;
+    const auto poeDigito = [&](unsigned d) {
+        if (digitos == 0) buffer[--pos] = u',';
         if (digitos > 0 && digitos % 3 == 0) buffer[--pos] = u'.';
-        buffer[--pos] = char16_t(u'0' + resto % 10);
-        resto /= 10;
+        buffer[--pos] = char16_t(u'0' + d);
         ++digitos;
-    } while (resto > 0);
+    };
+    // Wide division only while the count does not fit 64 bits, which no single amount does.
+    while (resto > Sem(UINT64_MAX)) {
+        poeDigito(unsigned(resto % 10));
+        resto /= 10;
+    }
+    quint64 curto = quint64(resto);
+    do {
+        poeDigito(unsigned(curto % 10));
+        curto /= 10;
+    } while (curto > 0 || digitos < 1);
     if (m_centavos < 0) buffer[--pos] = u'-';
-    texto.append(reinterpret_cast<const QChar*>(buffer + pos), 32 - pos);
+    texto.append(reinterpret_cast<const QChar*>(buffer + pos), 56 - pos);
 }

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -60,4 +61,27 @@ QString Valor_SQL(const QString& texto) {
         saida += c == u',' ? QChar(u'.') : c;
     }
     return saida;
+}
+
+ValorDigitado confereValorDigitado(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.contains(u'-') || t.contains(u'+') || t.contains(QChar(0x2212)))
+        return {{}, QStringLiteral("Informe o valor sem sinal: o sinal vem da conta, de crédito ou de débito.")};
+    static const QRegularExpression forma(QStringLiteral("^([0-9]{1,3}(\\.[0-9]{3})+|[0-9]*)(,([0-9]*))?$"));
+    const auto partes = forma.match(t);
+    if (!partes.hasMatch() || (partes.captured(1).isEmpty() && partes.captured(4).isEmpty()))
+        return {{}, QStringLiteral("Valor inválido: informe um número, por exemplo 1.234,56.")};
+    const QString decimais = partes.captured(4);
+    if (decimais.size() > 2)
+        return {{},
+                QStringLiteral("Valor com mais de duas casas decimais: informe até os centavos, por exemplo 12,34.")};
+    QString inteiros = partes.captured(1);
+    inteiros.remove(u'.');
+    while (inteiros.startsWith(u'0'))
+        inteiros.remove(0, 1);
+    // Past 12 digits before the comma the amount is above the largest one; it is not read.
+    const auto valor = inteiros.size() <= 12 ? Dinheiro::le(u'0' + inteiros + u',' + decimais) : std::nullopt;
+    if (!valor || *valor > ValorMaximo)
+        return {{}, QStringLiteral("Valor acima do máximo aceito, %1.").arg(ValorMaximo.formata())};
+    return {*valor, {}};
 }

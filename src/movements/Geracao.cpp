@@ -2,6 +2,8 @@
 
 #include "movements/Datas.h"
 
+#include <algorithm>
+
 namespace {
 
 QString data(int dia, MesAno alvo) {
@@ -35,7 +37,17 @@ std::optional<MesAno> leMesAno(const QString& resposta) {
 }
 
 QString vencimentoGerado(const QDate& vencimentoOrigem, MesAno alvo) {
-    return data(std::min(vencimentoOrigem.day(), diasNoMes(alvo.mes, alvo.ano)), alvo);
+    return vencimentoGerado(vencimentoOrigem.day(), alvo);
+}
+
+QString vencimentoGerado(int diaPretendido, MesAno alvo) {
+    return data(std::clamp(diaPretendido, 1, diasNoMes(alvo.mes, alvo.ano)), alvo);
+}
+
+int diaPretendido(const QVariant& diaVenc, const QDate& vencimento) {
+    bool ok = false;
+    const int dia = diaVenc.isNull() ? 0 : diaVenc.toInt(&ok);
+    return ok && dia >= 1 && dia <= 31 ? dia : vencimento.day();
 }
 
 QString primeiroDia(MesAno alvo) {

@@ -136,7 +136,7 @@ LinhaGrade LeitorMovimentos::linha(const Consulta& r, Dinheiro& valorComSinal) c
     const auto tipoConta = chave(r, m_tipoConta);
     const Consulta::Tipo tipoValor = r.tipo(m_valor);
     const Dinheiro quantia = tipoValor == Consulta::Tipo::Nulo      ? Dinheiro()
-                             : tipoValor == Consulta::Tipo::Inteiro ? Dinheiro::deCentavos(r.inteiro(m_valor) * 100)
+                             : tipoValor == Consulta::Tipo::Inteiro ? Dinheiro::deReais(r.inteiro(m_valor))
                              : tipoValor == Consulta::Tipo::Real    ? Dinheiro::deDouble(r.real(m_valor))
                                                                     : Dinheiro::deDouble(r.campo(m_valor).toDouble());
     l.vermelho = tipoConta.value_or(0) == -1;

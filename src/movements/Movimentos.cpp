@@ -1,6 +1,7 @@
 #include "movements/Movimentos.h"
 
 #include "data/Banco.h"
+#include "data/Esquema.h"
 #include "movements/Codigos.h"
 #include "movements/Datas.h"
 #include "movements/Formatos.h"
@@ -20,10 +21,22 @@ ConjuntoAtualizavel movimento(Banco& banco, qint64 numero) {
                                QStringLiteral("select * from MOVIMENTOS where numero = ") + QString::number(numero));
 }
 
-void excluiMovimentos(Banco& banco, const QList<qint64>& numeros) {
+qint64 gravaNovoMovimento(Banco& banco, ConjuntoAtualizavel& novo) {
     GuardaTransacao transacao(banco);
+    const qint64 numero = proximoNumeroMovimento(banco);
+    novo.define(QStringLiteral("numero"), numero);
+    novo.atualiza();
+    transacao.confirma();
+    return numero;
+}
+
+void excluiMovimentos(Banco& banco, const QList<qint64>& numeros) {
+    QList<QVariant> valores;
+    valores.reserve(numeros.size());
     for (const qint64 numero : numeros)
-        banco.executa(QStringLiteral("delete * from MOVIMENTOS where numero=") + QString::number(numero));
+        valores << numero;
+    GuardaTransacao transacao(banco);
+    banco.executaParaCada(QStringLiteral("delete * from MOVIMENTOS where numero=?"), valores);
     transacao.confirma();
 }
 
@@ -33,12 +46,18 @@ void marcaAutomatico(Banco& banco, qint64 numero, bool automatico) {
                   QString::number(numero));
 }
 
+namespace {
+
+QString contagemNoMes(MesAno alvo) {
+    return QStringLiteral("SELECT count(*) from MOVIMENTOS where criar_automatico = 1 and data_venc >= #") +
+           Data_SQL(primeiroDia(alvo)) + QStringLiteral("# and data_venc <= #") + Data_SQL(ultimoDia(alvo)) +
+           QStringLiteral("#");
+}
+
+} // namespace
+
 qint64 automaticosNoMes(Banco& banco, MesAno alvo) {
-    return banco
-        .valor(QStringLiteral("SELECT count(*) from MOVIMENTOS where criar_automatico = 1 and data_venc >= #") +
-               Data_SQL(primeiroDia(alvo)) + QStringLiteral("# and data_venc <= #") + Data_SQL(ultimoDia(alvo)) +
-               QStringLiteral("#"))
-        .toLongLong();
+    return banco.valor(contagemNoMes(alvo)).toLongLong();
 }
 
 namespace {
@@ -46,6 +65,9 @@ namespace {
 const QString InsercaoCampos = QStringLiteral(
     "INSERT into MOVIMENTOS (numero,numero_conta,tipo_conta,numero_cliente,observacao,valor,data_cad,data_venc,"
     "tipo_pagamento,situacao,criar_automatico,usuario) values ");
+const QString InsercaoComDia = QStringLiteral(
+    "INSERT into MOVIMENTOS (numero,numero_conta,tipo_conta,numero_cliente,observacao,valor,data_cad,data_venc,"
+    "tipo_pagamento,situacao,criar_automatico,usuario,dia_venc) values ");
 
 QString textoSql(const QVariant& v) {
     return v.isValid() ? v.toString() : QString();
@@ -53,21 +75,30 @@ QString textoSql(const QVariant& v) {
 
 } // namespace
 
-std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate& hoje) {
-    qint64 numero = proximoNumeroMovimento(banco);
-    ConjuntoAtualizavel origens(banco, QStringLiteral("SELECT * from MOVIMENTOS where criar_automatico = 1"));
-    if (origens.fim()) return std::nullopt;
-
+std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate& hoje, qint64 existentes) {
     const QString cadastro = Data_SQL(hoje.toString(QStringLiteral("dd/MM/yyyy")));
+    // The intended day goes with each copy, where the file has the field (the statement shown
+    // on an error keeps its usual text).
+    const bool comDia = Existe_Campo(QStringLiteral("MOVIMENTOS"), campoDiaVencimento().nome, banco);
     int criados = 0;
     QString q;
     try {
+        // The guard, the numbers, the sources and every write belong to one write transaction,
+        // so two generations cannot both copy the same month.
         GuardaTransacao transacao(banco);
+        q = contagemNoMes(alvo);
+        if (banco.valor(q).toLongLong() != existentes)
+            throw Erro(QStringLiteral("outra geração para este mês foi feita enquanto esta esperava; nada foi "
+                                      "gerado. Liste os automáticos de novo antes de gerar."));
+        q.clear();
+        qint64 numero = proximoNumeroMovimento(banco);
+        ConjuntoAtualizavel origens(banco, QStringLiteral("SELECT * from MOVIMENTOS where criar_automatico = 1"));
+        if (origens.fim()) return std::nullopt;
         for (; !origens.fim(); origens.proximo()) {
             const auto campo = [&](const char* nome) { return origens.campo(QString::fromLatin1(nome)); };
             const QDate vencimentoOrigem = campo("data_venc").toDate();
-            const QString vencimento =
-                vencimentoOrigem.isValid() ? Data_SQL(vencimentoGerado(vencimentoOrigem, alvo)) : QString();
+            const int dia = diaPretendido(comDia ? campo("dia_venc") : QVariant(), vencimentoOrigem);
+            const QString vencimento = vencimentoOrigem.isValid() ? Data_SQL(vencimentoGerado(dia, alvo)) : QString();
             const Parametros valores{numero,
                                      campo("numero_conta"),
                                      campo("tipo_conta"),
@@ -83,9 +114,10 @@ std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate&
                 QStringLiteral(",0,9,0)");
             if (!vencimentoOrigem.isValid())
                 throw Erro(QStringLiteral("o movimento %1 não tem data de vencimento").arg(textoSql(campo("numero"))));
-            banco.executa(InsercaoCampos + QStringLiteral("(?,?,?,?,?,?,#") + cadastro + QStringLiteral("#,#") +
-                              vencimento + QStringLiteral("#,?,0,9,0)"),
-                          valores);
+            banco.executa((comDia ? InsercaoComDia : InsercaoCampos) + QStringLiteral("(?,?,?,?,?,?,#") + cadastro +
+                              QStringLiteral("#,#") + vencimento + QStringLiteral("#,?,0,9,0") +
+                              (comDia ? QStringLiteral(",?)") : QStringLiteral(")")),
+                          comDia ? valores + Parametros{dia} : valores);
             ++numero;
             ++criados;
             origens.edita();

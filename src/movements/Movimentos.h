@@ -16,6 +16,9 @@ qint64 proximoNumeroMovimento(Banco& banco);
 // when there is none).
 ConjuntoAtualizavel novoMovimento(Banco& banco);
 ConjuntoAtualizavel movimento(Banco& banco, qint64 numero);
+// Stores the row being added on novoMovimento under the next number, taken inside the same
+// write, so that no other writer can take that number too. Gives the number.
+qint64 gravaNovoMovimento(Banco& banco, ConjuntoAtualizavel& novo);
 // Deletes the movements of these numbers, all or none.
 void excluiMovimentos(Banco& banco, const QList<qint64>& numeros);
 // Sets criar_automatico of one movement (0 or 1).
@@ -23,12 +26,15 @@ void marcaAutomatico(Banco& banco, qint64 numero, bool automatico);
 
 // Automatic movements already due in the target month.
 qint64 automaticosNoMes(Banco& banco, MesAno alvo);
-// Copies every automatic movement into the target month in one transaction: each copy gets the
-// next number, today's registration date, the source's day in that month, situacao 0 and
-// becomes the automatic one; its source stops being one. Gives the number of copies, or none
-// when there is no automatic movement. On any failure nothing stays written and it raises
-// ErroGeracao, which carries the statement that failed.
-std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate& hoje);
+// Copies every automatic movement into the target month in one write transaction: each copy
+// gets the next number, today's registration date, the source's day in that month, situacao 0
+// and becomes the automatic one; its source stops being one. existentes is the count of
+// automatic movements already in that month that the user agreed to (automaticosNoMes): when
+// the file holds another count by the time the write begins, another generation came first and
+// nothing is written. Gives the number of copies, or none when there is no automatic movement.
+// On any failure nothing stays written and it raises ErroGeracao, which carries the statement
+// that failed.
+std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate& hoje, qint64 existentes);
 
 class ErroGeracao : public Erro {
 public:

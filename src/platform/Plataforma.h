@@ -39,6 +39,8 @@ public:
     virtual QString pastaTemporaria() = 0;
     virtual QString pastaDadosUsuario() = 0;
     virtual QString pastaPrograma() = 0;
+    // Where an installed program keeps its help and other files (share/brelvo beside bin/).
+    virtual QString pastaCompartilhada() = 0;
 
     // The width of the display in pixels.
     virtual int larguraTela() = 0;

@@ -16,6 +16,7 @@ public:
     QString pastaTemporaria() override;
     QString pastaDadosUsuario() override;
     QString pastaPrograma() override;
+    QString pastaCompartilhada() override;
     int larguraTela() override { return 1024; }
     void encerra() override {}
     void ponteiroOcupado(bool) override {}

@@ -16,6 +16,7 @@ public:
     QString pastaTemporaria() override;
     QString pastaDadosUsuario() override;
     QString pastaPrograma() override;
+    QString pastaCompartilhada() override;
     int larguraTela() override;
     void encerra() override;
     void ponteiroOcupado(bool ocupado) override;
@@ -26,5 +27,5 @@ private:
     bool m_ocupado = false;
 };
 
-// "description|pattern|..." as a file dialog filter: "*.dbk|*.dbk" gives "*.dbk (*.dbk)".
+// "description|pattern|..." as a file dialog filter: "Banco|*.dbk" gives "Banco (*.dbk)".
 QString filtroDialogo(const QString& filtro);

@@ -113,8 +113,8 @@ qint64 proximoNumeroRegistro(Banco& banco, const DefRegistro& def) {
     const QVariant maior = banco.valor(QStringLiteral("select max(numero) from ") + def.tabela);
     const qint64 proximo = maior.isValid() ? maior.toLongLong() + 1 : 1;
     if (proximo > std::numeric_limits<qint16>::max())
-        throw Erro(QStringLiteral("O cadastro chegou ao número máximo (%1); não é possível incluir mais.")
-                       .arg(std::numeric_limits<qint16>::max()));
+        throw ErroNumeroMaximo(QStringLiteral("O cadastro chegou ao número máximo (%1); não é possível incluir mais.")
+                                   .arg(std::numeric_limits<qint16>::max()));
     return proximo;
 }
 
@@ -126,6 +126,14 @@ void insereRegistro(Banco& banco, const DefRegistro& def, qint64 numero, const Q
     else
         banco.executa(QStringLiteral("insert into CLIENTES (numero,nome,tipo,situacao)  values (?,?,1,' ')"),
                       {numero, nome});
+}
+
+qint64 incluiRegistro(Banco& banco, const DefRegistro& def, const QString& nome, int tipo) {
+    GuardaTransacao transacao(banco);
+    const qint64 numero = proximoNumeroRegistro(banco, def);
+    insereRegistro(banco, def, numero, nome, tipo);
+    transacao.confirma();
+    return numero;
 }
 
 void atualizaRegistro(Banco& banco, const DefRegistro& def, qint64 numero, const QString& nome, int tipo) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Erro.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -42,9 +44,17 @@ QList<ItemRegistro> carregaRegistro(Banco& banco, const DefRegistro& def);
 // The number of another row that has this exact name (deactivated ones too), if any.
 std::optional<qint64> outroComONome(Banco& banco, const DefRegistro& def, const QString& nome,
                                     std::optional<qint64> proprio);
-// The next number: the greatest in use plus one. Numbers are 16-bit: past 32767 it raises Erro
-// and nothing is written.
+// The next number: the greatest in use plus one. Numbers are 16-bit: past 32767 it raises
+// ErroNumeroMaximo and nothing is written.
 qint64 proximoNumeroRegistro(Banco& banco, const DefRegistro& def);
 void insereRegistro(Banco& banco, const DefRegistro& def, qint64 numero, const QString& nome, int tipo);
+// Inserts a new active row under the next number, taken inside the same write so that no other
+// writer can take it too. Gives the number.
+qint64 incluiRegistro(Banco& banco, const DefRegistro& def, const QString& nome, int tipo);
+
+class ErroNumeroMaximo : public Erro {
+public:
+    using Erro::Erro;
+};
 void atualizaRegistro(Banco& banco, const DefRegistro& def, qint64 numero, const QString& nome, int tipo);
 void defineSituacaoRegistro(Banco& banco, const DefRegistro& def, qint64 numero, bool desativado);

@@ -17,7 +17,9 @@ protected:
     void focusInEvent(QFocusEvent* evento) override;
 };
 
-// The amount box: typed characters pass the amount typing rule (digits, backspace, one comma).
+// The amount box: typed characters pass the amount typing rule (digits, backspace, one comma),
+// whether they come from a key or from an input method (dead keys, compose). Editing keys and
+// shortcuts are not typing and keep their work.
 class CaixaValor : public QLineEdit {
     Q_OBJECT
 public:
@@ -25,4 +27,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void inputMethodEvent(QInputMethodEvent* evento) override;
 };

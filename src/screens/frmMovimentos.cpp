@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +56,15 @@ void frmMovimentos::ligaEventos() {
         connect(cmdTela1[size_t(i)], &QPushButton::clicked, this, [this, i] { protege([&] { cmdTela1_Click(i); }); });
 
     connect(flxMovi, &QTableView::clicked, this, [this] { protege([&] { flxMovi_Click(); }); });
+    connect(flxMovi->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmMovimentos::linhaAtualMudou);
+    // Delete acts on the selected rows, so it is on while there are any.
+    connect(flxMovi->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { cmdMovExcluir->setEnabled(flxMovi->selectionModel()->hasSelection()); });
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] { ajustaColunaValor(); });
+    connect(m_modelo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& de, const QModelIndex& ate) {
+        if (de.column() <= Coluna::Valor && Coluna::Valor <= ate.column())
+            ajustaColunaValor(de.row() + 1, ate.row() + 1);
+    });
     connect(flxMovi, &QTableView::doubleClicked, this,
             [this](const QModelIndex& i) { protege([&] { flxMovi_DblClick(i.column()); }); });
 
@@ -62,7 +72,8 @@ void frmMovimentos::ligaEventos() {
     connect(cmbContas, &QComboBox::currentIndexChanged, this, [this] { cmbContas_Click(); });
     for (QComboBox* c : {cmbAno, cmbCliente, cmbMes, cmbSituacao, cmbTipoPagamento})
         connect(c, &QComboBox::currentIndexChanged, this, &frmMovimentos::marcaAlteracao);
-    for (QLineEdit* t : std::initializer_list<QLineEdit*>{txtDataVencimento, txtDtCadastro, txtObservacao, txtValor})
+    for (QLineEdit* t : std::initializer_list<QLineEdit*>{txtDataVencimento, txtDtCadastro, txtObservacao, txtValor,
+                                                          txtDocumento, txtNossoNumero, txtDataPagamento})
         connect(t, &QLineEdit::textChanged, this, &frmMovimentos::marcaAlteracao);
     connect(chkGerarAutomatico, &QCheckBox::stateChanged, this, &frmMovimentos::marcaAlteracao);
 }

@@ -3,6 +3,7 @@
 #include "movements/Datas.h"
 #include "movements/Dinheiro.h"
 
+#include <QModelIndex>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -12,6 +13,7 @@ class CaixaData;
 class CaixaValor;
 class ModeloGrade;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -49,10 +51,11 @@ public:
     void pintaTotal(Dinheiro total); // the label's text and colour only
     void flxMovi_Click();
     void flxMovi_DblClick(int coluna);
-    // The current row and the other end of the selection (0: the header, no movement row).
+    // The current row (0: the header, no movement row).
     int linhaAtual() const;
-    int linhaFinalSelecao() const;
     void defineLinhaAtual(int linha);
+    // The movement rows the user sees selected, top to bottom.
+    QList<int> linhasSelecionadas() const;
 
     // Editing: New, Save and Delete, and the amount cell of a saved row.
     void cmdMovNovo_Click();
@@ -88,6 +91,12 @@ public:
     bool incluindo = false;
     Dinheiro valor_anterior;
     std::vector<QString> tipos_contas;
+    // The movement the panel was loaded from (by a click or a move of the current row); an
+    // update writes this one and no other.
+    std::optional<qint64> movimentoCarregado;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void criaControles();
@@ -97,17 +106,23 @@ private:
     void ligaEventos();
     void preencheListasFixas();
     void marcaAlteracao();
+    void linhaAtualMudou(const QModelIndex& atual);
+    void ajustaColunaValor(int de = 1, int ate = 0);
+    void ajustaLarguraTotal();
+    void carregaCamposExtras(std::optional<qint64> numero);
     void abreParametros();
     void telaSemBanco();
     std::optional<QString> dataDoFiltro(CaixaData* caixa, const QString& erro);
     void poePeriodo(const Periodo& periodo);
     bool conferePainel();
     void gravaMovimento();
-    void atualizaLinhaSalva(const QString& numero);
+    void atualizaLinhaSalva(qint64 numero);
     bool guardaDaGeracao() const;
     void geraAutomaticos(int mes, int ano);
 
     ModeloGrade* m_modelo = nullptr;
+    // Set while the program itself moves the grid's current row: such a move loads nothing.
+    bool m_movendoLinha = false;
 
     // Filter.
     QGroupBox* Frame1 = nullptr;

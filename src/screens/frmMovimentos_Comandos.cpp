@@ -3,12 +3,14 @@
 
 #include "screens/frmMovimentos.h"
 
-#include "app/Sobre.h"
+#include "app/Ajuda.h"
 #include "screens/Protecao.h"
 #include "screens/frmAbout.h"
 #include "screens/frmParametros.h"
 #include "screens/frmRegistro.h"
 
+#include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -39,6 +41,9 @@ void frmMovimentos::cmdTela1_Click(int indice) {
 
 void frmMovimentos::cmdParametros_Click() {
     Limpa_grid();
+    // An empty grid shows no total.
+    lblTotal->clear();
+    lblTotal->setToolTip(QString());
     abreParametros();
 }
 
@@ -52,8 +57,17 @@ void frmMovimentos::cmdSair_Click() {
     plataforma().encerra();
 }
 
+void frmMovimentos::closeEvent(QCloseEvent* evento) {
+    // The close box and Alt+F4 ask as Sair does.
+    if (cmdMovSalvar->isEnabled() && !Pergunta(QStringLiteral("Deseja sair sem salvar ?"), TituloSistema)) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+}
+
 void frmMovimentos::cmdAjuda_Click() {
-    plataforma().abreEndereco(enderecoAjuda());
+    abreAjudaPrincipal();
 }
 
 void frmMovimentos::cmdSobre_Click() {

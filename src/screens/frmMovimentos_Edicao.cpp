@@ -2,8 +2,10 @@
 
 #include "screens/frmMovimentos.h"
 
+#include "data/Esquema.h"
 #include "movements/Codigos.h"
 #include "movements/Datas.h"
+#include "movements/Formatos.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
 #include "registers/Seletores.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 
 namespace {
@@ -32,6 +35,7 @@ QString chaveOuZero(const QComboBox* c) {
 
 void frmMovimentos::cmdMovNovo_Click() {
     defineLinhaAtual(0);
+    movimentoCarregado.reset();
     valor_anterior = Dinheiro();
     Habilita(true);
     Limpa_Campos();
@@ -49,7 +53,8 @@ bool frmMovimentos::conferePainel() {
         return false;
     }
     for (auto [caixa, erro] : {std::pair{txtDataVencimento, QStringLiteral("Data vencimento inválida")},
-                               std::pair{txtDtCadastro, QStringLiteral("Data cadastro inválida")}}) {
+                               std::pair{txtDtCadastro, QStringLiteral("Data cadastro inválida")},
+                               std::pair{txtDataPagamento, QStringLiteral("Data pagamento inválida")}}) {
         if (caixa->vazia()) continue;
         QString texto = caixa->texto();
         if (!Data_Valida(texto)) {
@@ -63,8 +68,8 @@ bool frmMovimentos::conferePainel() {
         return false;
     }
     // Typing lets only digits and one comma in, but pasting lets anything in.
-    if (!Dinheiro::le(txtValor->text())) {
-        Mensagem(QStringLiteral("Valor inválido: informe um número, por exemplo 1.234,56."), TituloSistema);
+    if (const QString erro = confereValorDigitado(txtValor->text()).erro; !erro.isEmpty()) {
+        Mensagem(erro, TituloSistema);
         return false;
     }
     return true;
@@ -79,14 +84,13 @@ void frmMovimentos::gravaMovimento() {
     qint64 numero = 0;
     std::optional<ConjuntoAtualizavel> registro;
     if (incluindo) {
-        numero = proximoNumeroMovimento(*BancoDados);
+        // The number is taken when the row is stored.
         registro.emplace(novoMovimento(*BancoDados));
         registro->adiciona();
-        registro->define(QStringLiteral("numero"), numero);
     } else {
-        const auto daLinha = m_modelo->numero(linhaAtual());
-        if (daLinha) {
-            numero = *daLinha;
+        // Only the movement the panel was loaded from is ever updated.
+        if (movimentoCarregado) {
+            numero = *movimentoCarregado;
             registro.emplace(movimento(*BancoDados, numero));
         }
         if (!registro || registro->fim()) {
@@ -105,29 +109,49 @@ void frmMovimentos::gravaMovimento() {
     if (!txtDtCadastro->vazia()) r.define(QStringLiteral("data_cad"), txtDtCadastro->texto());
     if (!cmbAno->isHidden() && cmbMes->currentIndex() > 0 && cmbAno->currentIndex() > 0)
         txtDataVencimento->defineTexto(vencimentoMesAno(cmbMes->currentText().toInt(), cmbAno->currentText()));
+    // The day the movement is meant to fall due follows a due date typed or changed; an edit
+    // that keeps the date keeps the day (a 31st generated into February stays the 31st).
+    const QDate vencimento = QDate::fromString(txtDataVencimento->texto(), QStringLiteral("dd/MM/yyyy"));
+    const bool outroVencimento =
+        vencimento.isValid() && (incluindo || r.campo(QStringLiteral("data_venc")).toDate() != vencimento);
     if (!txtDataVencimento->vazia()) r.define(QStringLiteral("data_venc"), txtDataVencimento->texto());
+    if (outroVencimento && Existe_Campo(QStringLiteral("MOVIMENTOS"), campoDiaVencimento().nome, *BancoDados))
+        r.define(campoDiaVencimento().nome, vencimento.day());
     if (const auto tipo = chaveSelecionada(cmbTipoPagamento)) r.define(QStringLiteral("tipo_pagamento"), *tipo);
     r.define(QStringLiteral("tipo_conta"), !imgMais->isHidden() ? TipoConta::Credito : TipoConta::Debito);
     r.define(QStringLiteral("usuario"), 0);
-    r.atualiza();
+    // An emptied box empties its field.
+    const auto textoOuNulo = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
+    r.define(QStringLiteral("documento"), textoOuNulo(txtDocumento->text()));
+    r.define(QStringLiteral("nosso_numero"), textoOuNulo(txtNossoNumero->text()));
+    r.define(QStringLiteral("data_pagto"),
+             txtDataPagamento->vazia() ? QVariant() : QVariant(txtDataPagamento->texto()));
+    if (incluindo)
+        numero = gravaNovoMovimento(*BancoDados, r);
+    else
+        r.atualiza();
 
-    atualizaLinhaSalva(QString::number(numero));
+    atualizaLinhaSalva(numero);
     Limpa_Campos();
     Habilita(false);
     cmdMovSalvar->setEnabled(false);
     incluindo = false;
+    movimentoCarregado.reset();
 }
 
-void frmMovimentos::atualizaLinhaSalva(const QString& numero) {
+void frmMovimentos::atualizaLinhaSalva(qint64 numero) {
     if (incluindo) {
         const int nova = m_modelo->acrescentaLinha();
         defineLinhaAtual(nova);
-        const QModelIndex indice = m_modelo->index(nova - 1, 0);
-        if (!flxMovi->viewport()->rect().intersects(flxMovi->visualRect(indice)))
+        // The view ignores a hidden column: scroll by one it shows.
+        const QModelIndex indice = m_modelo->index(nova - 1, Coluna::Conta);
+        if (!flxMovi->viewport()->rect().contains(flxMovi->visualRect(indice)))
             flxMovi->scrollTo(indice, QAbstractItemView::PositionAtTop);
+    } else if (m_modelo->numero(linhaAtual()) != numero) {
+        return; // the grid no longer shows it (emptied by Config or a refused listing)
     }
     int r = linhaAtual();
-    m_modelo->defineTexto(r, Coluna::Numero, numero);
+    m_modelo->defineTexto(r, Coluna::Numero, QString::number(numero));
     m_modelo->defineTexto(r, Coluna::Conta, cmbContas->currentText());
     m_modelo->defineTexto(r, Coluna::Nome, cmbCliente->currentText());
     m_modelo->defineTexto(r, Coluna::Observacao, txtObservacao->text());
@@ -159,24 +183,26 @@ void frmMovimentos::Poe_valor(int& linha) {
 }
 
 void frmMovimentos::cmdMovExcluir_Click() {
-    const int atual = linhaAtual();
-    const int fim = linhaFinalSelecao();
-    if (atual > 0) {
-        const int primeira = std::min(atual, fim);
-        const int quantas = std::abs(fim - atual) + 1;
+    // Exactly the rows the user sees selected, wherever the current row is.
+    const QList<int> linhas = linhasSelecionadas();
+    if (!linhas.isEmpty()) {
+        const int quantas = int(linhas.size());
         if (Pergunta(QStringLiteral("Tem certez que quer excluir  %1 movimentos(s) selecionado(s) ?").arg(quantas),
                      TituloSistema)) {
             QList<qint64> numeros;
-            for (int linha = primeira; linha < primeira + quantas; ++linha)
+            for (const int linha : linhas)
                 if (const auto numero = m_modelo->numero(linha)) numeros << *numero;
             excluiMovimentos(*BancoDados, numeros);
+            // The rows go away by the program's hand: no neighbour gets loaded.
+            const QScopedValueRollback<bool> guarda(m_movendoLinha, true);
             if (quantas == 1)
-                m_modelo->removeLinha(primeira);
+                m_modelo->removeLinha(linhas.first());
             else
                 Carrega_Movimentos();
         }
     }
     defineLinhaAtual(0);
+    movimentoCarregado.reset();
     cmdMovNovo->setFocus();
     Limpa_Campos();
     Habilita(false);

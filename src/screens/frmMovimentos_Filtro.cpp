@@ -63,6 +63,10 @@ void frmMovimentos::Carrega_Movimentos() {
     if (quantas > 0) defineLinhaAtual(quantas);
     mostraTotal(total);
     Limpa_Campos();
+    // A listing leaves no movement loaded: the panel waits for a click or New.
+    Habilita(false);
+    incluindo = false;
+    movimentoCarregado.reset();
     cmdMovSalvar->setEnabled(false);
     cmdMovExcluir->setEnabled(false);
 }

@@ -3,10 +3,12 @@
 #include "screens/frmMovimentos.h"
 
 #include "app/Globais.h"
+#include "movements/Formatos.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
 #include "registers/Seletores.h"
 #include "screens/CaixaData.h"
+#include "screens/Protecao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableView>
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +40,46 @@ void frmMovimentos::Limpa_grid() {
         else if (twips == 0)
             flxMovi->setColumnWidth(c, cabecalho->defaultSectionSize());
     }
+    ajustaColunaValor();
+}
+
+void frmMovimentos::ajustaColunaValor(int de, int ate) {
+    // An amount is never shown cut: the column keeps its designed width and grows to the
+    // widest amount of the rows de to ate (all rows when ate is 0, which may also narrow it back
+    // to the designed width). Rows are sized from their characters, every digit at the widest
+    // digit's width, and the widest row is measured as the view draws it.
+    const QFontMetrics medida(flxMovi->font());
+    int digito = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digito = std::max(digito, medida.horizontalAdvance(QLatin1Char(c)));
+    const int ponto = medida.horizontalAdvance(QLatin1Char('.'));
+    const int virgula = medida.horizontalAdvance(QLatin1Char(','));
+    const bool todas = ate <= 0;
+    if (todas) {
+        de = 1;
+        ate = m_modelo->linhas() - 1;
+    }
+    int maior = -1, linhaMaior = 0;
+    for (int linha = de; linha <= ate; ++linha) {
+        int largura = 0;
+        for (const QChar ch : m_modelo->texto(linha, Coluna::Valor))
+            largura += ch.isDigit()             ? digito
+                       : ch == QLatin1Char('.') ? ponto
+                       : ch == QLatin1Char(',') ? virgula
+                                                : medida.horizontalAdvance(ch);
+        if (largura > maior) {
+            maior = largura;
+            linhaMaior = linha;
+        }
+    }
+    int largura = todas ? LargurasTwips[Coluna::Valor] / 15 : flxMovi->columnWidth(Coluna::Valor);
+    if (linhaMaior > 0) {
+        const int margens = 2 * (flxMovi->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, flxMovi) + 1);
+        const int grade = flxMovi->showGrid() ? 1 : 0;
+        const int medido = flxMovi->sizeHintForIndex(m_modelo->index(linhaMaior - 1, Coluna::Valor)).width();
+        largura = std::max({largura, maior + margens + grade + 1, medido + grade + 1});
+    }
+    if (flxMovi->columnWidth(Coluna::Valor) != largura) flxMovi->setColumnWidth(Coluna::Valor, largura);
 }
 
 void frmMovimentos::mostraTotal(Dinheiro total) {
@@ -44,8 +88,9 @@ void frmMovimentos::mostraTotal(Dinheiro total) {
     lblTotal->setToolTip(texto);
     if (texto.size() > 10) {
         // Large totals get a wider label; nothing narrows it again.
-        lblTotal->setGeometry(0, lblTotal->y(), 1200 / 15, lblTotal->height());
-        fraTotal->resize(80, fraTotal->height());
+        lblTotal->setGeometry(0, lblTotal->y(), std::max(1200 / 15, lblTotal->width()), lblTotal->height());
+        fraTotal->resize(std::max(80, fraTotal->width()), fraTotal->height());
+        ajustaLarguraTotal();
     }
 }
 
@@ -54,6 +99,15 @@ void frmMovimentos::pintaTotal(Dinheiro total) {
     QPalette cores = lblTotal->palette();
     cores.setColor(QPalette::WindowText, total > Dinheiro() ? QColor(0, 0, 255) : QColor(255, 0, 0));
     lblTotal->setPalette(cores);
+    ajustaLarguraTotal();
+}
+
+void frmMovimentos::ajustaLarguraTotal() {
+    // The designed widths are a minimum: the label never cuts the sign or the first digits.
+    const int precisa = lblTotal->sizeHint().width();
+    if (precisa > lblTotal->width()) lblTotal->resize(precisa, lblTotal->height());
+    const int direita = lblTotal->x() + lblTotal->width();
+    if (direita > fraTotal->width()) fraTotal->resize(direita, fraTotal->height());
 }
 
 int frmMovimentos::linhaAtual() const {
@@ -61,20 +115,22 @@ int frmMovimentos::linhaAtual() const {
     return i.isValid() ? i.row() + 1 : 0;
 }
 
-int frmMovimentos::linhaFinalSelecao() const {
-    const QModelIndexList linhas = flxMovi->selectionModel()->selectedRows();
-    const int atual = linhaAtual();
-    if (linhas.isEmpty() || atual == 0) return atual;
-    // The end of the selected block farthest from the current row.
-    int menor = linhas.first().row(), maior = menor;
-    for (const QModelIndex& i : linhas) {
-        menor = std::min(menor, i.row());
-        maior = std::max(maior, i.row());
-    }
-    return (atual - 1 == maior ? menor : maior) + 1;
+QList<int> frmMovimentos::linhasSelecionadas() const {
+    // A row counts when its cells on screen are selected; with whole-row selection a range
+    // may stop at the hidden columns, so one shown column decides.
+    QList<int> linhas;
+    for (const QItemSelectionRange& faixa : flxMovi->selectionModel()->selection())
+        if (faixa.left() <= Coluna::Conta && Coluna::Conta <= faixa.right())
+            for (int r = faixa.top(); r <= faixa.bottom(); ++r)
+                linhas << r + 1;
+    std::sort(linhas.begin(), linhas.end());
+    linhas.erase(std::unique(linhas.begin(), linhas.end()), linhas.end());
+    return linhas;
 }
 
 void frmMovimentos::defineLinhaAtual(int linha) {
+    // The program moving the current row loads nothing into the panel.
+    const QScopedValueRollback<bool> guarda(m_movendoLinha, true);
     QItemSelectionModel* selecao = flxMovi->selectionModel();
     if (linha <= 0 || linha >= m_modelo->linhas()) {
         selecao->clear();
@@ -86,10 +142,19 @@ void frmMovimentos::defineLinhaAtual(int linha) {
     flxMovi->setAutoScroll(rolar);
 }
 
+void frmMovimentos::linhaAtualMudou(const QModelIndex& atual) {
+    // Keys, drags and clicks all move the current row: the panel always holds that row, so
+    // Save writes the movement the panel shows.
+    if (m_movendoLinha || !atual.isValid()) return;
+    protege([&] { flxMovi_Click(); });
+}
+
 void frmMovimentos::flxMovi_Click() {
     const int r = linhaAtual();
     // The header is no movement: a click there, or on an empty grid, does nothing.
     if (m_modelo->linhas() == 1 || r == 0) return;
+    // Until the row is wholly loaded the panel holds no movement that Save could update.
+    movimentoCarregado.reset();
     Habilita(true);
     incluindo = false;
     Seleciona_Por_Codigo(cmbContas, m_modelo->texto(r, Coluna::CodConta));
@@ -113,8 +178,25 @@ void frmMovimentos::flxMovi_Click() {
             cmbAno->setCurrentIndex(-1);
     }
     txtDtCadastro->defineTexto(m_modelo->texto(r, Coluna::Cadastro));
+    const auto numero = m_modelo->numero(r);
+    carregaCamposExtras(numero);
+    movimentoCarregado = numero;
     cmdMovExcluir->setEnabled(true);
     cmdMovSalvar->setEnabled(false);
+}
+
+void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
+    // The grid has no columns for these, so they come from the stored movement.
+    txtDocumento->clear();
+    txtNossoNumero->clear();
+    txtDataPagamento->defineTexto(DataVazia);
+    if (!numero || !BancoDados) return;
+    const ConjuntoAtualizavel registro = movimento(*BancoDados, *numero);
+    if (registro.fim()) return;
+    txtDocumento->setText(registro.campo(QStringLiteral("documento")).toString());
+    txtNossoNumero->setText(registro.campo(QStringLiteral("nosso_numero")).toString());
+    txtDataPagamento->defineTexto(
+        Formata_Campo(registro.campo(QStringLiteral("data_pagto")), QStringLiteral("dd/mm/yyyy")));
 }
 
 void frmMovimentos::flxMovi_DblClick(int coluna) {

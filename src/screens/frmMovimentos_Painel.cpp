@@ -16,9 +16,9 @@
 #include <QPushButton>
 
 void frmMovimentos::Habilita(bool sim_nao) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cmbContas, cmbSituacao, cmbTipoPagamento, cmbCliente, txtDataVencimento,
-                                         cmbMes, cmbAno, txtDtCadastro, txtObservacao, txtValor, chkGerarAutomatico})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cmbContas, cmbSituacao, cmbTipoPagamento, cmbCliente, txtDataVencimento, cmbMes, cmbAno, txtDtCadastro,
+             txtObservacao, txtValor, chkGerarAutomatico, txtDocumento, txtNossoNumero, txtDataPagamento})
         w->setEnabled(sim_nao);
 }
 
@@ -31,6 +31,9 @@ void frmMovimentos::Limpa_Campos() {
     txtObservacao->clear();
     txtValor->clear();
     chkGerarAutomatico->setChecked(false);
+    txtDocumento->clear();
+    txtNossoNumero->clear();
+    txtDataPagamento->defineTexto(DataVazia);
 }
 
 void frmMovimentos::Parametros() {

@@ -49,6 +49,12 @@ frmParametros::frmParametros(LigacoesParametros ligacoes, QWidget* pai)
 
     optDtVenc[Opc_dtVenc != 0 ? 1 : 0]->setChecked(true);
     txtBancoPadrao->setText(CaminhoBanco);
+    // Why the start-up found no database, when Db.txt was the cause.
+    if (!MotivoBancoRecusado.isEmpty()) {
+        auto* lblMotivoBanco = cria<QLabel>(this, "lblMotivoBanco", 56, 392, 348, 36);
+        lblMotivoBanco->setWordWrap(true);
+        lblMotivoBanco->setText(MotivoBancoRecusado);
+    }
     chkUsarZelvan->setChecked(Opc_Zelvan);
     fraPagar->setEnabled(Opc_Zelvan);
     fraReceber->setEnabled(Opc_Zelvan);
@@ -168,8 +174,8 @@ void frmParametros::chkUsarZelvan_Click() {
 }
 
 void frmParametros::cmdProcurarBanco_Click() {
-    const QString arquivo = plataforma().dialogoAbrirArquivo(QStringLiteral("dbk"), QStringLiteral("*.dbk|*.dbk"),
-                                                             FolderOfPath(txtBancoPadrao->text()));
+    const QString arquivo = plataforma().dialogoAbrirArquivo(
+        QStringLiteral("dbk"), QStringLiteral("Banco de dados Brelvo|*.dbk"), FolderOfPath(txtBancoPadrao->text()));
     if (arquivo.isEmpty()) return;
     txtBancoPadrao->setText(arquivo);
     CaminhoBanco = arquivo;

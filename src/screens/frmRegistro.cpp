@@ -1,5 +1,6 @@
 #include "screens/frmRegistro.h"
 
+#include "app/Ajuda.h"
 #include "app/Globais.h"
 #include "data/Banco.h"
 #include "screens/Controles.h"
@@ -84,6 +85,8 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     lstgrupos->setObjectName(QStringLiteral("lstgrupos"));
     lstgrupos->setGeometry(8, 44, 316, 256);
     lstgrupos->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstgrupos->setAccessibleName(m_def.comTipo ? QStringLiteral("Contas cadastradas")
+                                               : QStringLiteral("Nomes cadastrados"));
     QFont fixa(QStringLiteral("Courier New"));
     fixa.setStyleHint(QFont::TypeWriter);
     fixa.setPixelSize(12);
@@ -93,6 +96,7 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     txtgr->setObjectName(QStringLiteral("txtgr"));
     txtgr->setGeometry(8, 308, 316, 24);
     txtgr->setMaxLength(100);
+    txtgr->setAccessibleName(m_def.comTipo ? QStringLiteral("Nome da conta") : QStringLiteral("Nome"));
     txtgr->setEnabled(false);
 
     if (m_def.comTipo) {
@@ -128,8 +132,7 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     connect(cmdVoltar, &QPushButton::clicked, this, &QDialog::reject);
     auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
     ajuda->setContext(Qt::WindowShortcut);
-    connect(ajuda, &QShortcut::activated, this,
-            [] { plataforma().abreAjuda(Pasta_Exe + QStringLiteral("Brelvo.chm")); });
+    connect(ajuda, &QShortcut::activated, this, [] { abreAjudaArquivo(); });
     ajustaLegendas(this);
     centraNaTela(this);
 
@@ -229,12 +232,11 @@ void frmRegistro::cmdGravar_Click() {
     if (m_modo == Modo::Inclusao) {
         qint64 numero = 0;
         try {
-            numero = proximoNumeroRegistro(*BancoDados, m_def);
-        } catch (const Erro& e) {
+            numero = incluiRegistro(*BancoDados, m_def, nome, tipo);
+        } catch (const ErroNumeroMaximo& e) {
             Mensagem(e.descricao());
             return;
         }
-        insereRegistro(*BancoDados, m_def, numero, nome, tipo);
         auto* item = new QListWidgetItem(linhaRegistro(m_def, false, tipo, nome), lstgrupos);
         item->setData(Qt::UserRole, numero);
     } else if (lembrada) {

@@ -1,0 +1,119 @@
+// A second program on the test's database file, for the tests of two processes and of a killed
+// writer. It prints one line when it is ready ("aberto", "recusado", "começando") and then:
+//
+//   abre ARQUIVO           opens the file as the program does and holds it until stdin closes
+//   salva ARQUIVO N        saves N new movements and N new names, bypassing the file's lock
+//   exclui ARQUIVO         deletes every movement of even number in one block
+//   gera ARQUIVO MM/AAAA   generates the automatic movements into that month
+//
+// Settings come from XDG_CONFIG_HOME, which the test points at its own folder.
+
+#include "app/BrelvoFuncoes.h"
+#include "app/Globais.h"
+#include "data/Banco.h"
+#include "data/ConjuntoAtualizavel.h"
+#include "data/ErroBanco.h"
+#include "movements/Geracao.h"
+#include "movements/Movimentos.h"
+#include "platform/PlataformaConsole.h"
+#include "registers/Registro.h"
+#include "settings/Configuracao.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTextStream>
+#include <QThread>
+#include <cstdio>
+
+namespace {
+
+void avisa(const char* linha) {
+    std::printf("%s\n", linha);
+    std::fflush(stdout);
+}
+
+// Two writers in tight loops can starve each other past the engine's wait; such a save is
+// refused whole ("database is locked") and is tried again, as a user would press Save again.
+template <class F> void insiste(F&& escrita) {
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            escrita();
+            return;
+        } catch (const ErroBanco& e) {
+            if (tentativa == 20 || !e.descricao().contains(QLatin1String("locked"))) throw;
+        }
+    }
+}
+
+void salvaMovimento(Banco& banco) {
+    ConjuntoAtualizavel r = novoMovimento(banco);
+    r.adiciona();
+    r.define(QStringLiteral("numero_conta"), 1);
+    r.define(QStringLiteral("tipo_conta"), -1);
+    r.define(QStringLiteral("observacao"), QStringLiteral("novo"));
+    r.define(QStringLiteral("valor"), QStringLiteral("12,34"));
+    r.define(QStringLiteral("data_venc"), QStringLiteral("10/03/2025"));
+    r.define(QStringLiteral("criar_automatico"), 0);
+    r.define(QStringLiteral("usuario"), 0);
+    gravaNovoMovimento(banco, r);
+}
+
+void salva(Banco& banco, int vezes) {
+    for (int i = 0; i < vezes; ++i) {
+        insiste([&] { salvaMovimento(banco); });
+        insiste([&] { incluiRegistro(banco, registroNomes(), QStringLiteral("nome %1").arg(i), 1); });
+        QThread::msleep(1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    PlataformaConsole plataformaConsole;
+    definePlataforma(&plataformaConsole);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) return 2;
+    const QString& modo = args[1];
+    const QString& arquivo = args[2];
+    try {
+        if (modo == QLatin1String("abre")) {
+            if (!Abre_banco_Dados(arquivo, QString())) {
+                avisa("recusado");
+                return 1;
+            }
+            avisa("aberto");
+            QTextStream entrada(stdin);
+            while (!entrada.readLine().isNull()) {
+            }
+            BancoDados.reset();
+            return 0;
+        }
+        Banco banco(arquivo, senhaBanco());
+        if (modo == QLatin1String("salva") && args.size() > 3) {
+            avisa("começando");
+            salva(banco, args[3].toInt());
+        } else if (modo == QLatin1String("exclui")) {
+            QList<qint64> pares;
+            for (auto c = banco.consulta(QStringLiteral("select numero from MOVIMENTOS where numero % 2 = 0"));
+                 !c.fim(); c.proximo())
+                pares << c.campo(0).toLongLong();
+            avisa("começando");
+            excluiMovimentos(banco, pares);
+        } else if (modo == QLatin1String("gera") && args.size() > 3) {
+            const auto alvo = leMesAno(args[3]);
+            if (!alvo) return 2;
+            const qint64 existentes = automaticosNoMes(banco, *alvo);
+            avisa("começando");
+            geraCopiasAutomaticas(banco, *alvo, QDate::currentDate(), existentes);
+        } else {
+            return 2;
+        }
+    } catch (const Erro& e) {
+        QTextStream(stderr) << e.descricao() << Qt::endl;
+        return 1;
+    }
+    avisa("feito");
+    return 0;
+}

@@ -1,0 +1,290 @@
+// Two programs on one database file, and a writer killed in the middle of its write. The other
+// program is the helper ajudante_banco, run as a child process on real files.
+
+#include "Ambiente.h"
+
+#include "app/BrelvoFuncoes.h"
+#include "app/Globais.h"
+#include "data/Banco.h"
+#include "data/Esquema.h"
+#include "movements/Movimentos.h"
+#include "screens/frmMovimentos.h"
+#include "settings/Configuracao.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+// A child process running the helper with the test's settings.
+class Ajudante {
+public:
+    Ajudante(const Ambiente& amb, const QStringList& argumentos) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), amb.caminho(QStringLiteral("config")));
+        m_processo.setProcessEnvironment(ambiente);
+        m_processo.start(QStringLiteral(AJUDANTE_BANCO), argumentos);
+    }
+    ~Ajudante() {
+        if (m_processo.state() == QProcess::NotRunning) return;
+        m_processo.kill();
+        m_processo.waitForFinished();
+    }
+    // The next line it prints; empty when it ends or stays silent for 20 s.
+    QString linha() {
+        while (!m_processo.canReadLine())
+            if (!m_processo.waitForReadyRead(20000)) return QString();
+        return QString::fromUtf8(m_processo.readLine()).trimmed();
+    }
+    QString erros() { return QString::fromUtf8(m_processo.readAllStandardError()); }
+    // Closing its input lets an "abre" helper close the file and end.
+    int termina() {
+        m_processo.closeWriteChannel();
+        return m_processo.waitForFinished(20000) ? m_processo.exitCode() : -1;
+    }
+    void mata() {
+        m_processo.kill(); // SIGKILL
+        m_processo.waitForFinished();
+    }
+    QProcess& processo() { return m_processo; }
+
+private:
+    QProcess m_processo;
+};
+
+QString criaBancoCompleto(const Ambiente& amb, const QString& nome) {
+    const QString arquivo = amb.caminho(nome);
+    QStringList todas;
+    for (const DefTabela& t : tabelasDoSistema())
+        todas << t.nome;
+    criaBancoTeste(arquivo, todas);
+    return arquivo;
+}
+
+qint64 numero(Banco& banco, const QString& sql) {
+    return banco.valor(sql).toLongLong();
+}
+
+} // namespace
+
+class TesteConcorrencia : public QObject {
+    Q_OBJECT
+
+private slots:
+    void segundoProgramaEhRecusadoAteOPrimeiroFechar();
+    void travaDeProgramaMortoEhRetomada();
+    void inicioComArquivoDeOutroProgramaFicaSemBanco();
+    void gravacoesSimultaneasNaoRepetemNumeros();
+    void geracaoQueChegaDepoisDeOutraNaoGeraDeNovo();
+    void escritaInterrompidaFicaInteiraOuNenhuma_data();
+    void escritaInterrompidaFicaInteiraOuNenhuma();
+};
+
+void TesteConcorrencia::segundoProgramaEhRecusadoAteOPrimeiroFechar() {
+    Ambiente amb;
+    const QString arquivo = criaBancoCompleto(amb, QStringLiteral("b.dbk"));
+    const QString trava = arquivo + QStringLiteral(".lock");
+
+    Ajudante primeiro(amb, {QStringLiteral("abre"), arquivo});
+    QCOMPARE(primeiro.linha(), QStringLiteral("aberto"));
+    QVERIFY(QFileInfo::exists(trava));
+
+    // This program, and a third one, are refused while the first holds the file.
+    QVERIFY(!Abre_banco_Dados(arquivo, {}));
+    QVERIFY(!BancoDados);
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    const auto& m = amb.plataforma.mensagens[0];
+    QVERIFY2(m.texto.startsWith("O banco de dados " + arquivo +
+                                " já está aberto em outra janela do Brelvo ou "
+                                "por outro usuário"),
+             qPrintable(m.texto));
+    QVERIFY2(m.texto.contains("apague o arquivo " + trava), qPrintable(m.texto));
+    QCOMPARE(m.titulo, Titulo(QStringLiteral("Brelvo")));
+    Ajudante terceiro(amb, {QStringLiteral("abre"), arquivo});
+    QCOMPARE(terceiro.linha(), QStringLiteral("recusado"));
+    QCOMPARE(terceiro.termina(), 1);
+    QVERIFY(terceiro.erros().contains("já está aberto"));
+
+    // Once the first closes, the file is free; opening it again from here keeps it ours.
+    QCOMPARE(primeiro.termina(), 0);
+    QVERIFY(!QFileInfo::exists(trava));
+    QVERIFY(Abre_banco_Dados(arquivo, {}));
+    QVERIFY(Abre_banco_Dados(arquivo, {}));
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    Ajudante quarto(amb, {QStringLiteral("abre"), arquivo});
+    QCOMPARE(quarto.linha(), QStringLiteral("recusado"));
+    BancoDados.reset();
+    QVERIFY(!QFileInfo::exists(trava));
+}
+
+void TesteConcorrencia::travaDeProgramaMortoEhRetomada() {
+    Ambiente amb;
+    const QString arquivo = criaBancoCompleto(amb, QStringLiteral("b.dbk"));
+    Ajudante morto(amb, {QStringLiteral("abre"), arquivo});
+    QCOMPARE(morto.linha(), QStringLiteral("aberto"));
+    morto.mata();
+    QVERIFY(QFileInfo::exists(arquivo + QStringLiteral(".lock")));
+
+    QVERIFY(Abre_banco_Dados(arquivo, {}));
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+}
+
+void TesteConcorrencia::inicioComArquivoDeOutroProgramaFicaSemBanco() {
+    // The main screen starts as with no database: the message, the reduced screen and the
+    // parameters screen to choose another file.
+    Ambiente amb;
+    criaBancoPadrao(amb);
+    const QString arquivo = amb.pastaAppData() + "brelvo.dbk";
+    Ajudante outro(amb, {QStringLiteral("abre"), arquivo});
+    QCOMPARE(outro.linha(), QStringLiteral("aberto"));
+    const QByteArray antes = conteudo(arquivo);
+
+    frmMovimentos tela;
+    QString modal;
+    QTimer::singleShot(0, [&modal] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            modal = w->objectName();
+            w->close();
+        }
+    });
+    tela.Form_Load();
+    QCOMPARE(modal, QStringLiteral("frmParametros"));
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    QVERIFY(amb.plataforma.mensagens[0].texto.startsWith("O banco de dados " + arquivo + " já está aberto"));
+    QVERIFY(!BancoDados);
+    for (const char* nome : {"fraOcorrencias", "Frame1", "flxMovi", "cmdNomes", "cmdContas"})
+        QVERIFY2(!acha<QWidget>(&tela, nome)->isEnabled(), nome);
+    QCOMPARE(conteudo(arquivo), antes);
+    QCOMPARE(outro.termina(), 0);
+}
+
+void TesteConcorrencia::gravacoesSimultaneasNaoRepetemNumeros() {
+    // Two writers that bypass the lock, saving movements and names at the same time.
+    Ambiente amb;
+    const QString arquivo = criaBancoCompleto(amb, QStringLiteral("b.dbk"));
+    const int vezes = 50;
+    Ajudante a(amb, {QStringLiteral("salva"), arquivo, QString::number(vezes)});
+    Ajudante b(amb, {QStringLiteral("salva"), arquivo, QString::number(vezes)});
+    for (Ajudante* x : {&a, &b}) {
+        QVERIFY(x->processo().waitForFinished(120000));
+        QVERIFY2(x->processo().exitCode() == 0, qPrintable(x->erros()));
+    }
+    Banco banco(arquivo, senhaBanco());
+    for (const char* tabela : {"MOVIMENTOS", "CLIENTES"}) {
+        const QString t = QString::fromLatin1(tabela);
+        QCOMPARE(numero(banco, "select count(*) from " + t), 2 * vezes);
+        QCOMPARE(numero(banco, "select count(distinct numero) from " + t), 2 * vezes);
+        QCOMPARE(numero(banco, "select max(numero) from " + t), 2 * vezes);
+    }
+}
+
+void TesteConcorrencia::geracaoQueChegaDepoisDeOutraNaoGeraDeNovo() {
+    // Two programs both saw no automatic movement in March and asked the user; the one whose
+    // write comes second finds the other's copies and writes nothing.
+    Ambiente amb;
+    const QString arquivo = criaBancoCompleto(amb, QStringLiteral("b.dbk"));
+    Banco banco(arquivo, senhaBanco());
+    banco.executa("insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, "
+                  "data_venc, tipo_pagamento, criar_automatico) values "
+                  "(1, 1, 1, 1, 'a', 10, '2030-02-10', 1, 1), (2, 1, -1, 1, 'b', 20, '2030-02-28', 1, 1)");
+    const MesAno marco{3, 2030};
+    const qint64 vistos = automaticosNoMes(banco, marco);
+    QCOMPARE(vistos, 0);
+    QCOMPARE(geraCopiasAutomaticas(banco, marco, QDate(2030, 2, 15), vistos), std::optional<int>(2));
+    const qint64 linhas = numero(banco, "select count(*) from MOVIMENTOS");
+    try {
+        geraCopiasAutomaticas(banco, marco, QDate(2030, 2, 15), vistos);
+        QFAIL("a segunda geração não podia gravar");
+    } catch (const ErroGeracao& e) {
+        QVERIFY2(e.descricao().startsWith("outra geração para este mês"), qPrintable(e.descricao()));
+        QVERIFY(e.instrucao().startsWith("SELECT count(*) from MOVIMENTOS where criar_automatico = 1"));
+    }
+    QCOMPARE(numero(banco, "select count(*) from MOVIMENTOS"), linhas);
+    QCOMPARE(numero(banco, "select count(*) from MOVIMENTOS where criar_automatico = 1"), 2);
+}
+
+void TesteConcorrencia::escritaInterrompidaFicaInteiraOuNenhuma_data() {
+    QTest::addColumn<QString>("operacao");
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::newRow("salvar 20 vezes") << "salva" << QStringList{"20"};
+    QTest::newRow("excluir um bloco de 3 000") << "exclui" << QStringList{};
+    QTest::newRow("gerar 3 000") << "gera" << QStringList{"03/2030"};
+}
+
+void TesteConcorrencia::escritaInterrompidaFicaInteiraOuNenhuma() {
+    QFETCH(QString, operacao);
+    QFETCH(QStringList, argumentos);
+    // 6 000 movements, the odd ones automatic and due in January 2025.
+    Ambiente amb;
+    const QString modelo = criaBancoCompleto(amb, QStringLiteral("modelo.dbk"));
+    {
+        Banco banco(modelo, senhaBanco());
+        banco.executa("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+                      "INSERT INTO MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, "
+                      "data_cad, data_venc, tipo_pagamento, situacao, criar_automatico, usuario) "
+                      "SELECT i, 1 + i % 30, 1, 1 + i % 200, 'movimento ' || i, 10.5, '2024-12-01', "
+                      "date('2025-01-01', '+' || (i % 28) || ' days'), 1, 0, i % 2, 0 FROM n");
+    }
+
+    // One run to the end gives the write's length; the kills then fall along it.
+    qint64 duracao = 0;
+    QStringList desfechos;
+    for (const int porCento : {100, 20, 50, 85}) {
+        const QString arquivo = amb.caminho(QStringLiteral("b%1.dbk").arg(porCento));
+        QVERIFY(QFile::copy(modelo, arquivo));
+        {
+            Ajudante escritor(amb, QStringList{operacao, arquivo} + argumentos);
+            QCOMPARE(escritor.linha(), QStringLiteral("começando"));
+            QElapsedTimer relogio;
+            relogio.start();
+            if (porCento == 100) {
+                QCOMPARE(escritor.linha(), QStringLiteral("feito"));
+                duracao = relogio.elapsed();
+            } else {
+                QThread::msleep(duracao * porCento / 100);
+                escritor.mata();
+            }
+        }
+        Banco banco(arquivo, senhaBanco());
+        QCOMPARE(banco.valor("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        const qint64 total = numero(banco, "select count(*) from MOVIMENTOS");
+        QString desfecho;
+        if (operacao == "salva") {
+            // Each save is whole: numbers run on without a gap or a repeat, every new row complete.
+            QCOMPARE(numero(banco, "select count(distinct numero) from MOVIMENTOS"), total);
+            QCOMPARE(numero(banco, "select max(numero) from MOVIMENTOS"), total);
+            QCOMPARE(numero(banco, "select count(*) from MOVIMENTOS where numero > 6000 and (observacao <> 'novo' or "
+                                   "data_venc <> '2025-03-10' or valor <> 12.34 or numero_conta <> 1)"),
+                     0);
+            desfecho = QStringLiteral("%1 salvos").arg(total - 6000);
+        } else if (operacao == "exclui") {
+            const qint64 pares = numero(banco, "select count(*) from MOVIMENTOS where numero % 2 = 0");
+            QVERIFY2((total == 6000 && pares == 3000) || (total == 3000 && pares == 0),
+                     qPrintable(QStringLiteral("%1 linhas, %2 pares").arg(total).arg(pares)));
+            desfecho = total == 6000 ? QStringLiteral("nada") : QStringLiteral("tudo");
+        } else {
+            const qint64 copias = numero(banco, "select count(*) from MOVIMENTOS where data_venc >= '2030-03-01'");
+            const qint64 automaticos = numero(banco, "select count(*) from MOVIMENTOS where criar_automatico = 1");
+            QCOMPARE(numero(banco, "select count(*) from MOVIMENTOS where criar_automatico = 9"), 0);
+            QCOMPARE(automaticos, 3000);
+            QVERIFY2((total == 6000 && copias == 0) ||
+                         (total == 9000 && copias == 3000 &&
+                          numero(banco, "select count(*) from MOVIMENTOS where criar_automatico = 1 and "
+                                        "data_venc >= '2030-03-01'") == 3000),
+                     qPrintable(QStringLiteral("%1 linhas, %2 cópias").arg(total).arg(copias)));
+            desfecho = copias == 0 ? QStringLiteral("nada") : QStringLiteral("tudo");
+        }
+        desfechos << QStringLiteral("%1%: %2").arg(porCento).arg(desfecho);
+    }
+    qInfo("%s", qPrintable(QStringLiteral("escrita de %1 ms; morta em ").arg(duracao) +
+                           desfechos.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(TesteConcorrencia)
+#include "tst_concorrencia.moc"
