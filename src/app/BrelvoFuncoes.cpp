@@ -130,6 +130,8 @@ void Atualiza_Campos() {
                 BancoDados->adicionaCampo(QStringLiteral("MOVIMENTOS"), campo);
         if (!Existe_Campo(QStringLiteral("MOVIMENTOS"), campoDiaVencimento().nome, *BancoDados))
             BancoDados->adicionaCampo(QStringLiteral("MOVIMENTOS"), campoDiaVencimento());
+        if (!Existe_Campo(QStringLiteral("MOVIMENTOS"), campoLinhaDigitavel().nome, *BancoDados))
+            BancoDados->adicionaCampo(QStringLiteral("MOVIMENTOS"), campoLinhaDigitavel());
     } catch (const Erro& e) {
         Mensagem(QStringLiteral("Erro: ") + e.descricao());
     }
