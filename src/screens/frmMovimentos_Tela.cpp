@@ -141,7 +141,8 @@ void frmMovimentos::criaPainel() {
     rotulo(p, QStringLiteral("situação"), 8, 84, 60);
     cmbSituacao = lista(p, "cmbSituacao", 70, 84, 130);
     rotulo(p, QStringLiteral("observação"), 208, 84, 70);
-    txtObservacao = cria<QLineEdit>(p, "txtObservacao", 278, 84, 318, 24);
+    // Narrowed to make room for the boleto command beside it.
+    txtObservacao = cria<QLineEdit>(p, "txtObservacao", 278, 84, 282, 24);
     txtObservacao->setMaxLength(100);
 
     rotulo(p, QStringLiteral("n. doc. (seu número)"), 8, 116, 126);
@@ -158,6 +159,8 @@ void frmMovimentos::criaPainel() {
     cmdMovExcluir =
         botao(p, "cmdMovExcluir", QString(), QStringLiteral("EXCLUILR os movimentos selecionados"), 640, 82, 30);
     cmdMovExcluir->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    cmdBoleto = botao(p, "cmdBoleto", QStringLiteral("Bole&to..."),
+                      QStringLiteral("Ler a linha digitável ou o código de barras de um boleto"), 566, 82, 70);
 }
 
 void frmMovimentos::criaComandos() {
