@@ -18,7 +18,7 @@ public:
     };
 
     Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) override;
-    QString caixaEntrada(const QString& prompt, const QString& padrao) override;
+    QString caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo = SemTitulo) override;
     QString dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
                                 const QString& pastaInicial) override;
     bool abreEndereco(const QString& endereco) override;
@@ -43,6 +43,7 @@ public:
     // What the program asked for.
     QList<MensagemVista> mensagens;
     QStringList prompts;  // input boxes: prompt + "|" + default text
+    QList<Titulo> titulosEntradas; // input boxes: their titles
     QStringList dialogos; // file dialogs: extension + "|" + filter + "|" + folder
     QStringList enderecos;
     QStringList arquivosAbertos;

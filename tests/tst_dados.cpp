@@ -105,6 +105,11 @@ private:
 const QString NaoEhBanco = QStringLiteral("O arquivo não é um banco de dados, ou a senha configurada (Opc_SenhaBanco) "
                                           "não é a dele.");
 
+// Files with the day of the due date, before the boleto's line was kept.
+const QString MovimentosSemLinhaDigitavel = QString::fromLatin1(MovimentosSemDiaVenc) +
+                                            "ALTER TABLE MOVIMENTOS ADD COLUMN dia_venc SMALLINT;\n"
+                                            "UPDATE MOVIMENTOS SET dia_venc = 31 WHERE numero = 1;\n";
+
 } // namespace
 
 class TesteDados : public QObject {
@@ -422,8 +427,8 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
         QCOMPARE(indices, esperados);
     }
     QCOMPARE(BancoDados->tabelas(), (QStringList{"CLIENTES", "CONTAS", "MOVIMENTOS", "GRUPOS", "CLIENTES_GRUPOS"}));
-    // The eighteen documented fields and our own day of the due date after them.
-    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS").size(), 19);
+    // The eighteen documented fields and our own two after them.
+    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS").size(), 20);
     BancoDados.reset();
 
     // A standard client with the key reads the file; without it, it cannot.
@@ -434,6 +439,7 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
     QVERIFY(campos.contains("0|numero|INTEGER"));
     QVERIFY(campos.contains("17|usuario|SMALLINT"));
     QVERIFY(campos.contains("18|dia_venc|SMALLINT"));
+    QVERIFY(campos.contains("19|linha_digitavel|VARCHAR(48)|0||0"));
     // A movement is found by its number through the index, by any client.
     QVERIFY(shellSqlcipher(arquivo, "EXPLAIN QUERY PLAN select * from MOVIMENTOS where numero = 5;")
                 .contains("MOVIMENTOS_ind_numero"));
@@ -476,8 +482,9 @@ void TesteDados::atualizaTabelasParaNoPrimeiroErro() {
 void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas_data() {
     QTest::addColumn<QString>("tabela");
     QTest::addColumn<int>("novos");
-    QTest::newRow("doze campos") << MovimentosAntigos << 7;
-    QTest::newRow("dezoito campos, sem o dia do vencimento") << MovimentosSemDiaVenc << 1;
+    QTest::newRow("doze campos") << MovimentosAntigos << 8;
+    QTest::newRow("dezoito campos, sem o dia do vencimento") << MovimentosSemDiaVenc << 2;
+    QTest::newRow("com o dia do vencimento, sem a linha digitável") << MovimentosSemLinhaDigitavel << 1;
 }
 
 void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas() {
@@ -506,12 +513,13 @@ void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas() {
     QCOMPARE(conteudo(arquivo), depoisDaPrimeira);
 
     // The documented fields keep their order, the six of the older layout after usuario, and
-    // the day of the due date last.
+    // our own two last: the day of the due date, then the boleto's line.
     Banco banco(arquivo, senhaBanco());
     QStringList esperados = camposAntes;
     QList<DefCampo> acrescentados;
-    if (novos == 7) acrescentados << camposNovosMovimentos();
-    acrescentados << campoDiaVencimento();
+    if (novos == 8) acrescentados << camposNovosMovimentos();
+    if (novos >= 2) acrescentados << campoDiaVencimento();
+    acrescentados << campoLinhaDigitavel();
     for (const DefCampo& c : acrescentados)
         esperados << c.nome;
     QCOMPARE(nomesCampos(banco, "MOVIMENTOS"), esperados);
@@ -535,8 +543,9 @@ void TesteDados::atualizaCamposNaoMexeQuandoJaTemDataPagto() {
     shellSqlcipher(arquivo, "create table MOVIMENTOS (numero INTEGER, data_pagto DATE);");
     QVERIFY(Abre_banco_Dados(arquivo, {}));
     Atualiza_Campos();
-    // None of the six documented ones; only our own day of the due date.
-    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS"), (QStringList{"numero", "data_pagto", "dia_venc"}));
+    // None of the six documented ones; only our own two.
+    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS"),
+             (QStringList{"numero", "data_pagto", "dia_venc", "linha_digitavel"}));
     QVERIFY(amb.plataforma.mensagens.isEmpty());
 }
 

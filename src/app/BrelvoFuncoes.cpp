@@ -169,12 +169,14 @@ void Atualiza_Campos() {
         const QString tabela = QStringLiteral("MOVIMENTOS");
         const bool semDataPagto = !Existe_Campo(tabela, QStringLiteral("data_pagto"), *BancoDados);
         const bool semDiaVenc = !Existe_Campo(tabela, campoDiaVencimento().nome, *BancoDados);
-        if (!semDataPagto && !semDiaVenc) return;
+        const bool semLinha = !Existe_Campo(tabela, campoLinhaDigitavel().nome, *BancoDados);
+        if (!semDataPagto && !semDiaVenc && !semLinha) return;
         Copia_Automatica();
         if (semDataPagto)
             for (const DefCampo& campo : camposNovosMovimentos())
                 BancoDados->adicionaCampo(tabela, campo);
         if (semDiaVenc) BancoDados->adicionaCampo(tabela, campoDiaVencimento());
+        if (semLinha) BancoDados->adicionaCampo(tabela, campoLinhaDigitavel());
     } catch (const Erro& e) {
         Mensagem(QStringLiteral("Erro: ") + e.descricao());
     }

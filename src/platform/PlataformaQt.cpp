@@ -63,9 +63,10 @@ Resposta PlataformaQt::mensagem(const QString& texto, const Titulo& titulo, Boto
     return r == QMessageBox::Yes ? Resposta::Sim : Resposta::Nao;
 }
 
-QString PlataformaQt::caixaEntrada(const QString& prompt, const QString& padrao) {
+QString PlataformaQt::caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo) {
     bool ok = false;
-    const QString t = QInputDialog::getText(janelaAtiva(), tituloPadrao(), prompt, QLineEdit::Normal, padrao, &ok);
+    const QString t =
+        QInputDialog::getText(janelaAtiva(), titulo.value_or(tituloPadrao()), prompt, QLineEdit::Normal, padrao, &ok);
     return ok ? t : QString();
 }
 

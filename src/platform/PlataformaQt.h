@@ -6,7 +6,7 @@
 class PlataformaQt : public Plataforma {
 public:
     Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) override;
-    QString caixaEntrada(const QString& prompt, const QString& padrao) override;
+    QString caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo = SemTitulo) override;
     QString dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
                                 const QString& pastaInicial) override;
     bool abreEndereco(const QString& endereco) override;

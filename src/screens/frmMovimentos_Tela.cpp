@@ -161,7 +161,8 @@ void frmMovimentos::criaPainel() {
     cmbSituacao = lista(p, "cmbSituacao", 70, 84, 130);
     cmbSituacao->setAccessibleName(QStringLiteral("Situação"));
     rotulo(p, QStringLiteral("observação"), 208, 84, 70);
-    txtObservacao = cria<QLineEdit>(p, "txtObservacao", 278, 84, 318, 24);
+    // Narrowed to make room for the boleto command beside it.
+    txtObservacao = cria<QLineEdit>(p, "txtObservacao", 278, 84, 282, 24);
     txtObservacao->setAccessibleName(QStringLiteral("Observação"));
     txtObservacao->setMaxLength(100);
 
@@ -185,6 +186,9 @@ void frmMovimentos::criaPainel() {
         botao(p, "cmdMovExcluir", QString(), QStringLiteral("EXCLUILR os movimentos selecionados"), 640, 82, 30);
     cmdMovExcluir->setAccessibleName(QStringLiteral("Excluir os movimentos selecionados"));
     cmdMovExcluir->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    cmdBoleto = botao(p, "cmdBoleto", QStringLiteral("Bole&to..."),
+                      QStringLiteral("Ler a linha digitável ou o código de barras de um boleto"), 566, 82, 70);
+    cmdBoleto->setAccessibleName(QStringLiteral("Ler um boleto"));
 }
 
 void frmMovimentos::criaComandos() {
