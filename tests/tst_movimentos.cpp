@@ -4,7 +4,7 @@
 
 #include "movements/Codigos.h"
 #include "movements/Datas.h"
-#include "movements/Dinheiro.h"
+#include "base/Dinheiro.h"
 #include "movements/Formatos.h"
 #include "movements/Listagem.h"
 #include "registers/ConsultasRegistros.h"

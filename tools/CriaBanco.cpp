@@ -10,7 +10,7 @@
 // --padrao for a user who already has a database in use.
 
 #include "app/BrelvoFuncoes.h"
-#include "app/Erro.h"
+#include "base/Erro.h"
 #include "app/Globais.h"
 #include "app/LinhaComando.h"
 #include "data/ArquivoDb.h"

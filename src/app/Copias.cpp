@@ -1,6 +1,6 @@
 #include "app/Copias.h"
 
-#include "app/Erro.h"
+#include "base/Erro.h"
 #include "app/Globais.h"
 #include "data/Banco.h"
 #include "platform/PastasSistema.h"

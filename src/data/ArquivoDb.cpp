@@ -1,6 +1,6 @@
 #include "data/ArquivoDb.h"
 
-#include "app/Erro.h"
+#include "base/Erro.h"
 
 #include <QFile>
 #include <QSaveFile>

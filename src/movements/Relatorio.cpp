@@ -1,6 +1,6 @@
 #include "movements/Relatorio.h"
 
-#include "app/Erro.h"
+#include "base/Erro.h"
 #include "app/Globais.h"
 #include "movements/Listagem.h"
 #include "platform/PastasSistema.h"

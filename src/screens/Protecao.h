@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Erro.h"
+#include "base/Erro.h"
 #include "app/Globais.h"
 #include "platform/Plataforma.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "movements/Datas.h"
-#include "movements/Dinheiro.h"
+#include "base/Dinheiro.h"
 
 #include <QModelIndex>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "settings/Configuracao.h"
 
-#include "app/Erro.h"
+#include "base/Erro.h"
 
 #include <QDir>
 #include <QFileInfo>
