@@ -5,6 +5,7 @@ PACOTES=(
   qt6-base-dev qt6-translations-l10n
   libsqlcipher-dev sqlcipher
   fonts-dejavu-core
+  desktop-file-utils appstream shared-mime-info
 )
 
 instala_pacotes() {
@@ -21,7 +22,12 @@ instala_pacotes() {
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${faltando[@]}"
 }
 
+# With target names, builds only those; without, everything.
 compila() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build build
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  if [ $# -gt 0 ]; then
+    cmake --build build --target "$@"
+  else
+    cmake --build build
+  fi
 }

@@ -37,6 +37,7 @@ Ambiente::Ambiente() {
         QDir(m_dir.path()).mkpath(QString::fromLatin1(sub));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, caminho(QStringLiteral("config")));
     plataforma.pastaExe = caminho(QStringLiteral("exe"));
+    plataforma.pastaShare = caminho(QStringLiteral("share"));
     plataforma.pastaTemp = caminho(QStringLiteral("temp"));
     plataforma.pastaDados = caminho(QStringLiteral("dados"));
     definePlataforma(&plataforma);

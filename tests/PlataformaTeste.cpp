@@ -20,8 +20,9 @@ Resposta PlataformaTeste::mensagem(const QString& texto, const Titulo& titulo, B
     return respostas.dequeue();
 }
 
-QString PlataformaTeste::caixaEntrada(const QString& prompt, const QString& padrao) {
+QString PlataformaTeste::caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo) {
     prompts << prompt + u'|' + padrao;
+    titulosEntradas << titulo;
     if (entradas.isEmpty()) {
         semResposta(prompt);
         return QString();

@@ -18,7 +18,7 @@ public:
     };
 
     Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) override;
-    QString caixaEntrada(const QString& prompt, const QString& padrao) override;
+    QString caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo = SemTitulo) override;
     QString dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
                                 const QString& pastaInicial) override;
     bool abreEndereco(const QString& endereco) override;
@@ -28,6 +28,7 @@ public:
     QString pastaTemporaria() override { return pastaTemp; }
     QString pastaDadosUsuario() override { return pastaDados; }
     QString pastaPrograma() override { return pastaExe; }
+    QString pastaCompartilhada() override { return pastaShare; }
     int larguraTela() override { return largura; }
     void encerra() override { ++encerramentos; }
     void ponteiroOcupado(bool o) override { ocupado = o; }
@@ -42,6 +43,7 @@ public:
     // What the program asked for.
     QList<MensagemVista> mensagens;
     QStringList prompts;  // input boxes: prompt + "|" + default text
+    QList<Titulo> titulosEntradas; // input boxes: their titles
     QStringList dialogos; // file dialogs: extension + "|" + filter + "|" + folder
     QStringList enderecos;
     QStringList arquivosAbertos;
@@ -54,6 +56,7 @@ public:
     QString pastaTemp;
     QString pastaDados;
     QString pastaExe;
+    QString pastaShare;
     int largura = 1024;
     QDate dataHoje{2026, 12, 12};
     QTime horaAgora{10, 0};

@@ -3,7 +3,7 @@
 #include "Ambiente.h"
 
 #include "app/BrelvoFuncoes.h"
-#include "app/Erro.h"
+#include "base/Erro.h"
 #include "data/Banco.h"
 #include "settings/Configuracao.h"
 

@@ -13,8 +13,17 @@
 #include "movements/Movimentos.h"
 #include "settings/Configuracao.h"
 
+#include "data/Sqlite.h"
+
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
+
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +65,50 @@ const char* MovimentosSemDiaVenc =
     "1, 1, '2024-01-30', '123', 'NF 9', '', 120.5, 1, 0);\n"
     "INSERT INTO MOVIMENTOS VALUES (2, 4, 1, NULL, 'it''s', 99.99, '2024-01-03', '2024-02-29', "
     "NULL, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, 0);\n";
+int modo(const QString& caminho) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(caminho).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+void mudaModo(const QString& caminho, mode_t modo) {
+    QVERIFY(::chmod(QFile::encodeName(caminho).constData(), modo) == 0);
+}
+
+// Permissions only bind an ordinary user: run as root, the test's files pass to "nobody" and
+// the process takes that user's identity until the end of the scope. ok() is false when that
+// could not be done.
+class ComoUsuarioComum {
+public:
+    explicit ComoUsuarioComum(const QString& pasta) {
+        if (::geteuid() != 0) return;
+        bool passou = ::lchown(QFile::encodeName(pasta).constData(), Nobody, Nobody) == 0;
+        QDirIterator it(pasta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (passou && it.hasNext())
+            passou = ::lchown(QFile::encodeName(it.next()).constData(), Nobody, Nobody) == 0;
+        m_trocou = passou && ::seteuid(Nobody) == 0;
+        m_ok = m_trocou;
+    }
+    ~ComoUsuarioComum() {
+        if (m_trocou && ::seteuid(0) != 0) qFatal("seteuid");
+    }
+    ComoUsuarioComum(const ComoUsuarioComum&) = delete;
+    ComoUsuarioComum& operator=(const ComoUsuarioComum&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    bool m_trocou = false;
+    bool m_ok = true;
+};
+
+const QString NaoEhBanco = QStringLiteral("O arquivo não é um banco de dados, ou a senha configurada (Opc_SenhaBanco) "
+                                          "não é a dele.");
+
+// Files with the day of the due date, before the boleto's line was kept.
+const QString MovimentosSemLinhaDigitavel = QString::fromLatin1(MovimentosSemDiaVenc) +
+                                            "ALTER TABLE MOVIMENTOS ADD COLUMN dia_venc SMALLINT;\n"
+                                            "UPDATE MOVIMENTOS SET dia_venc = 31 WHERE numero = 1;\n";
 
 } // namespace
 
@@ -89,11 +142,24 @@ private slots:
     void atualizaCamposNaoMexeQuandoJaTemDataPagto();
 
     void definePastasCriaPastasComBarraFinal();
+    void definePastasUsaPastaDoProgramaComMarca_data();
     void definePastasUsaPastaDoProgramaComMarca();
     void definePastasFalhaQuandoNaoConsegueCriar();
     void localizaBancoDados_data();
     void localizaBancoDados();
     void localizaAbreBancoValido();
+
+    void errosDoMotorDizemOQueFazer_data();
+    void errosDoMotorDizemOQueFazer();
+    void textoDoErroPeloCodigo_data();
+    void textoDoErroPeloCodigo();
+    void somenteLeituraDitoNoInicio_data();
+    void somenteLeituraDitoNoInicio();
+    void senhaDaConfiguracao_data();
+    void senhaDaConfiguracao();
+    void configuracaoNovaSoDoUsuario();
+    void criadorDoBanco_data();
+    void criadorDoBanco();
 };
 
 void TesteDados::traduzDialeto_data() {
@@ -139,20 +205,23 @@ void TesteDados::abreComErroDoMotor_data() {
     QTest::addColumn<QString>("arquivo");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("senha");
-    QTest::addColumn<QString>("descricao");
-    QTest::newRow("outra senha") << "b.dbk" << QByteArray() << "outra"
-                                 << "file is encrypted or is not a database";
-    QTest::newRow("não é banco") << "texto.dbk" << QByteArray(5000, 'x') << ""
-                                 << "file is encrypted or is not a database";
+    QTest::addColumn<QString>("frase");
+    QTest::addColumn<QString>("motor");
+    QTest::newRow("outra senha") << "b.dbk" << QByteArray() << "outra" << NaoEhBanco
+                                 << "(file is encrypted or is not a database)";
+    QTest::newRow("não é banco") << "texto.dbk" << QByteArray(5000, 'x') << "" << NaoEhBanco
+                                 << "(file is encrypted or is not a database)";
     QTest::newRow("não existe") << "falta.dbk" << QByteArray() << ""
-                                << "unable to open database file";
+                                << "Não foi possível abrir o arquivo do banco de dados"
+                                << "(unable to open database file)";
 }
 
 void TesteDados::abreComErroDoMotor() {
     QFETCH(QString, arquivo);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, senha);
-    QFETCH(QString, descricao);
+    QFETCH(QString, frase);
+    QFETCH(QString, motor);
     Ambiente amb;
     criaBancoTeste(amb.caminho("b.dbk"), {"CLIENTES"});
     if (!bytes.isEmpty()) escreveArquivo(amb.caminho(arquivo), bytes);
@@ -160,7 +229,8 @@ void TesteDados::abreComErroDoMotor() {
 
     QVERIFY(!Abre_banco_Dados(amb.caminho(arquivo), senha));
     QCOMPARE(amb.plataforma.mensagens.size(), 1);
-    QCOMPARE(amb.plataforma.mensagens[0].texto, "Erro ao abrir banco de dados: " + descricao);
+    const QString texto = amb.plataforma.mensagens[0].texto;
+    QVERIFY2(texto.startsWith("Erro ao abrir banco de dados: " + frase) && texto.endsWith(motor), qPrintable(texto));
     QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo(QStringLiteral("Brelvo")));
     QCOMPARE(conteudo(amb.caminho(arquivo)), antes);
     QVERIFY(!QFileInfo::exists(amb.caminho("falta.dbk")));
@@ -357,8 +427,8 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
         QCOMPARE(indices, esperados);
     }
     QCOMPARE(BancoDados->tabelas(), (QStringList{"CLIENTES", "CONTAS", "MOVIMENTOS", "GRUPOS", "CLIENTES_GRUPOS"}));
-    // The eighteen documented fields and our own day of the due date after them.
-    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS").size(), 19);
+    // The eighteen documented fields and our own two after them.
+    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS").size(), 20);
     BancoDados.reset();
 
     // A standard client with the key reads the file; without it, it cannot.
@@ -369,6 +439,7 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
     QVERIFY(campos.contains("0|numero|INTEGER"));
     QVERIFY(campos.contains("17|usuario|SMALLINT"));
     QVERIFY(campos.contains("18|dia_venc|SMALLINT"));
+    QVERIFY(campos.contains("19|linha_digitavel|VARCHAR(48)|0||0"));
     // A movement is found by its number through the index, by any client.
     QVERIFY(shellSqlcipher(arquivo, "EXPLAIN QUERY PLAN select * from MOVIMENTOS where numero = 5;")
                 .contains("MOVIMENTOS_ind_numero"));
@@ -411,8 +482,9 @@ void TesteDados::atualizaTabelasParaNoPrimeiroErro() {
 void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas_data() {
     QTest::addColumn<QString>("tabela");
     QTest::addColumn<int>("novos");
-    QTest::newRow("doze campos") << MovimentosAntigos << 7;
-    QTest::newRow("dezoito campos, sem o dia do vencimento") << MovimentosSemDiaVenc << 1;
+    QTest::newRow("doze campos") << MovimentosAntigos << 8;
+    QTest::newRow("dezoito campos, sem o dia do vencimento") << MovimentosSemDiaVenc << 2;
+    QTest::newRow("com o dia do vencimento, sem a linha digitável") << MovimentosSemLinhaDigitavel << 1;
 }
 
 void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas() {
@@ -441,12 +513,13 @@ void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas() {
     QCOMPARE(conteudo(arquivo), depoisDaPrimeira);
 
     // The documented fields keep their order, the six of the older layout after usuario, and
-    // the day of the due date last.
+    // our own two last: the day of the due date, then the boleto's line.
     Banco banco(arquivo, senhaBanco());
     QStringList esperados = camposAntes;
     QList<DefCampo> acrescentados;
-    if (novos == 7) acrescentados << camposNovosMovimentos();
-    acrescentados << campoDiaVencimento();
+    if (novos == 8) acrescentados << camposNovosMovimentos();
+    if (novos >= 2) acrescentados << campoDiaVencimento();
+    acrescentados << campoLinhaDigitavel();
     for (const DefCampo& c : acrescentados)
         esperados << c.nome;
     QCOMPARE(nomesCampos(banco, "MOVIMENTOS"), esperados);
@@ -470,8 +543,9 @@ void TesteDados::atualizaCamposNaoMexeQuandoJaTemDataPagto() {
     shellSqlcipher(arquivo, "create table MOVIMENTOS (numero INTEGER, data_pagto DATE);");
     QVERIFY(Abre_banco_Dados(arquivo, {}));
     Atualiza_Campos();
-    // None of the six documented ones; only our own day of the due date.
-    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS"), (QStringList{"numero", "data_pagto", "dia_venc"}));
+    // None of the six documented ones; only our own two.
+    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS"),
+             (QStringList{"numero", "data_pagto", "dia_venc", "linha_digitavel"}));
     QVERIFY(amb.plataforma.mensagens.isEmpty());
 }
 
@@ -485,9 +559,18 @@ void TesteDados::definePastasCriaPastasComBarraFinal() {
     QVERIFY(QFileInfo(amb.pastaAppData()).isDir());
 }
 
+void TesteDados::definePastasUsaPastaDoProgramaComMarca_data() {
+    // Beside the program, or where an installed program keeps its files.
+    QTest::addColumn<QString>("marca");
+    QTest::newRow("ao lado do programa") << "exe/use_current_folder.txt";
+    QTest::newRow("programa instalado") << "share/use_current_folder.txt";
+}
+
 void TesteDados::definePastasUsaPastaDoProgramaComMarca() {
+    QFETCH(QString, marca);
     Ambiente amb;
-    escreveArquivo(amb.caminho("exe/use_current_folder.txt"), "");
+    QDir().mkpath(amb.caminho("share"));
+    escreveArquivo(amb.caminho(marca), "");
     Define_Pastas();
     QCOMPARE(Pasta_App_Data, amb.caminho("exe/"));
     QVERIFY(QFileInfo(amb.pastaAppData()).isDir());
@@ -507,22 +590,34 @@ void TesteDados::definePastasFalhaQuandoNaoConsegueCriar() {
 
 void TesteDados::localizaBancoDados_data() {
     // dbTxt: Db.txt's content ("-" for no file; %1 is the data folder). banco: the file the
-    // case puts at %1/x.dbk. Then the result, Db.txt afterwards and the message.
+    // case puts at %1/x.dbk. Then Db.txt afterwards, the start of the message and the reason the
+    // parameters screen shows (%1 again).
     QTest::addColumn<QByteArray>("dbTxt");
     QTest::addColumn<QString>("banco");
     QTest::addColumn<QByteArray>("dbTxtDepois");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("sem Db.txt") << QByteArray("-") << "" << QByteArray("%1brelvo.dbk\r\n") << "";
-    QTest::newRow("Db.txt em branco") << QByteArray("   \r\n") << "" << QByteArray("%1brelvo.dbk\r\n") << "";
-    QTest::newRow("arquivo que falta") << QByteArray("%1falta.dbk\r\n") << "" << QByteArray("%1falta.dbk\r\n") << "";
+    QTest::addColumn<QString>("motivo");
+    const QString falta = "O arquivo indicado em Db.txt não existe: %1";
+    QTest::newRow("sem Db.txt") << QByteArray("-") << "" << QByteArray("%1brelvo.dbk\r\n") << ""
+                                << falta.arg("%1brelvo.dbk");
+    QTest::newRow("Db.txt em branco") << QByteArray("   \r\n") << "" << QByteArray("%1brelvo.dbk\r\n") << ""
+                                      << falta.arg("%1brelvo.dbk");
+    QTest::newRow("arquivo que falta") << QByteArray("%1falta.dbk\r\n") << "" << QByteArray("%1falta.dbk\r\n") << ""
+                                       << falta.arg("%1falta.dbk");
+    QTest::newRow("espaços depois de um arquivo que falta")
+        << QByteArray("%1falta.dbk  \t\r\n") << "" << QByteArray("%1falta.dbk  \t\r\n") << ""
+        << falta.arg("%1falta.dbk");
+    QTest::newRow("uma pasta") << QByteArray("%1\r\n") << "" << QByteArray("%1\r\n") << ""
+                               << "Db.txt indica uma pasta, não um arquivo de banco de dados: %1";
+    QTest::newRow("um dispositivo") << QByteArray("/dev/null\r\n") << "" << QByteArray("/dev/null\r\n") << ""
+                                    << "Db.txt indica um dispositivo, não um arquivo de banco de dados: /dev/null";
     QTest::newRow("não é banco") << QByteArray("%1x.dbk\r\n") << "texto" << QByteArray("%1x.dbk\r\n")
-                                 << "Erro ao abrir banco de dados: file is encrypted or is not a "
-                                    "database";
+                                 << "Erro ao abrir banco de dados: " + NaoEhBanco << "";
     QTest::newRow("outra senha") << QByteArray("%1x.dbk\r\n") << "senha" << QByteArray("%1x.dbk\r\n")
-                                 << "Erro ao abrir banco de dados: file is encrypted or is not a "
-                                    "database";
+                                 << "Erro ao abrir banco de dados: " + NaoEhBanco << "";
     QTest::newRow("sem CLIENTES") << QByteArray("%1x.dbk") << "sem clientes" << QByteArray("%1x.dbk")
-                                  << "Este não é um banco de dados válido.";
+                                  << "Este não é um banco de dados válido."
+                                  << "";
 }
 
 void TesteDados::localizaBancoDados() {
@@ -530,6 +625,7 @@ void TesteDados::localizaBancoDados() {
     QFETCH(QString, banco);
     QFETCH(QByteArray, dbTxtDepois);
     QFETCH(QString, mensagem);
+    QFETCH(QString, motivo);
     Ambiente amb;
     Define_Pastas();
     const QString pasta = amb.pastaAppData();
@@ -542,20 +638,224 @@ void TesteDados::localizaBancoDados() {
 
     QVERIFY(!Localiza_BancoDados());
     QCOMPARE(QString(conteudo(pasta + "Db.txt")), QString(dbTxtDepois).replace("%1", pasta));
-    QCOMPARE(amb.plataforma.textosMensagens(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    const QStringList vistas = amb.plataforma.textosMensagens();
+    QCOMPARE(vistas.size(), mensagem.isEmpty() ? 0 : 1);
+    if (!mensagem.isEmpty()) QVERIFY2(vistas[0].startsWith(mensagem), qPrintable(vistas[0]));
+    QCOMPARE(MotivoBancoRecusado, QString(motivo).replace("%1", pasta));
     QCOMPARE(conteudo(arquivo), antes);
     QVERIFY(!QFileInfo::exists(pasta + "brelvo.dbk"));
+    if (dbTxt == "-") QCOMPARE(modo(pasta + "Db.txt"), 0600);
 }
 
 void TesteDados::localizaAbreBancoValido() {
     Ambiente amb;
     Define_Pastas();
     criaBancoTeste(amb.pastaAppData() + "brelvo.dbk", {"CLIENTES"});
+    // Blanks typed after the path are left out.
+    escreveArquivo(amb.pastaAppData() + "Db.txt", (amb.pastaAppData() + "brelvo.dbk  \r\n").toUtf8());
     QVERIFY(Localiza_BancoDados());
     QCOMPARE(CaminhoBanco, amb.pastaAppData() + "brelvo.dbk");
     QCOMPARE(BancoDados->tabelas().size(), 5);
     QVERIFY(Existe_Campo("MOVIMENTOS", "baixa", *BancoDados));
     QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QVERIFY(MotivoBancoRecusado.isEmpty());
+}
+
+void TesteDados::errosDoMotorDizemOQueFazer_data() {
+    // situacao: what is done to the file before a write; then the start of the sentence and the
+    // engine's text that ends the description.
+    QTest::addColumn<QString>("situacao");
+    QTest::addColumn<QString>("frase");
+    QTest::addColumn<QString>("motor");
+    QTest::newRow("arquivo somente para leitura") << "arquivo"
+                                                  << "O banco de dados está somente para leitura"
+                                                  << "(attempt to write a readonly database)";
+    QTest::newRow("pasta somente para leitura") << "pasta"
+                                                << "Não foi possível abrir o arquivo do banco de dados, ou criar"
+                                                << "(unable to open database file)";
+    QTest::newRow("em uso por outro programa") << "ocupado"
+                                               << "O banco de dados está ocupado por outra janela"
+                                               << "(database is locked)";
+    QTest::newRow("disco cheio") << "cheio"
+                                 << "Não há espaço livre no disco"
+                                 << "(database or disk is full)";
+    QTest::newRow("arquivo danificado") << "danificado"
+                                        << "O arquivo do banco de dados está danificado"
+                                        << "(database disk image is malformed)";
+}
+
+void TesteDados::errosDoMotorDizemOQueFazer() {
+    QFETCH(QString, situacao);
+    QFETCH(QString, frase);
+    QFETCH(QString, motor);
+    Ambiente amb;
+    const QString pasta = amb.caminho("b");
+    const QString arquivo = pasta + "/b.dbk";
+    QDir().mkpath(pasta);
+    criaBancoTeste(arquivo, {"MOVIMENTOS"});
+    {
+        Banco banco(arquivo, senhaBanco());
+        for (int i = 0; i < 20; ++i)
+            banco.executa("insert into MOVIMENTOS (numero, observacao) values (?, ?)", {i, QString(90, u'x')});
+    }
+    if (situacao == "arquivo") mudaModo(arquivo, 0444);
+    if (situacao == "pasta") mudaModo(pasta, 0555);
+    std::optional<Banco> outro;
+    if (situacao == "ocupado") {
+        outro.emplace(arquivo, senhaBanco());
+        outro->executa("BEGIN IMMEDIATE");
+    }
+    if (situacao == "danificado") {
+        Banco banco(arquivo, senhaBanco());
+        const qint64 raiz = banco.valor("select rootpage from sqlite_master where name = 'MOVIMENTOS'").toLongLong();
+        QByteArray bytes = conteudo(arquivo);
+        bytes[(raiz - 1) * 1024 + 300] = char(bytes[(raiz - 1) * 1024 + 300] ^ 0x33);
+        escreveArquivo(arquivo, bytes);
+    }
+    const ComoUsuarioComum usuario(amb.caminho(""));
+    if (!usuario.ok()) QSKIP("não foi possível passar a um usuário comum");
+    Banco banco(arquivo, senhaBanco());
+    const auto escreve = [&] {
+        banco.executa("insert into MOVIMENTOS (numero, observacao) values (99, ?)", {QString(3000, u'z')});
+    };
+    // The write's journal lands on a device that is always full.
+    if (situacao == "cheio") QVERIFY(QFile::link("/dev/full", arquivo + "-journal"));
+    const QString descricao = descricaoDe(escreve);
+    QVERIFY2(descricao.startsWith(frase) && descricao.endsWith(motor), qPrintable(descricao));
+}
+
+void TesteDados::textoDoErroPeloCodigo_data() {
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("erro de leitura") << SQLITE_IOERR_READ
+                                     << "Erro do disco ao ler ou gravar o banco de dados. Verifique o disco ou a mídia "
+                                        "onde está o arquivo e tente de novo. (disk I/O error)";
+    QTest::newRow("tabela bloqueada") << SQLITE_LOCKED_SHAREDCACHE
+                                      << "O banco de dados está ocupado por outra janela ou outro programa. Aguarde um "
+                                         "pouco e tente de novo. (disk I/O error)";
+    QTest::newRow("erro de instrução fica como o motor diz") << SQLITE_ERROR << "disk I/O error";
+    QTest::newRow("restrição fica como o motor diz") << SQLITE_CONSTRAINT_UNIQUE << "disk I/O error";
+}
+
+void TesteDados::textoDoErroPeloCodigo() {
+    QFETCH(int, codigo);
+    QFETCH(QString, texto);
+    QCOMPARE(textoErroMotor(codigo, "disk I/O error"), texto);
+}
+
+void TesteDados::somenteLeituraDitoNoInicio_data() {
+    QTest::addColumn<QString>("situacao");
+    QTest::addColumn<QString>("mensagem"); // %1: the data folder
+    QTest::newRow("arquivo") << "arquivo"
+                             << "O arquivo %1brelvo.dbk está somente para leitura; as alterações não serão gravadas.";
+    QTest::newRow("pasta") << "pasta"
+                           << "A pasta %1 não permite gravação; as alterações no banco de dados não serão gravadas.";
+}
+
+void TesteDados::somenteLeituraDitoNoInicio() {
+    QFETCH(QString, situacao);
+    QFETCH(QString, mensagem);
+    Ambiente amb;
+    criaBancoPadrao(amb);
+    Define_Pastas();
+    const QString pasta = amb.pastaAppData();
+    gravaArquivoDb(pasta + "Db.txt", pasta + "brelvo.dbk");
+    mudaModo(situacao == "arquivo" ? pasta + "brelvo.dbk" : pasta, situacao == "arquivo" ? 0444 : 0555);
+    const ComoUsuarioComum usuario(amb.caminho(""));
+    if (!usuario.ok()) QSKIP("não foi possível passar a um usuário comum");
+    QVERIFY(Localiza_BancoDados());
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{mensagem.arg(pasta.chopped(situacao == "pasta"))});
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
+}
+
+void TesteDados::senhaDaConfiguracao_data() {
+    // linha: the password's line as typed into the settings file ("" for none); then the
+    // password read, or the start of the refusal.
+    QTest::addColumn<QByteArray>("linha");
+    QTest::addColumn<QString>("senha");
+    QTest::addColumn<QString>("recusa");
+    QTest::newRow("sem a chave: a senha fixa") << QByteArray() << "xTwb274eeu"
+                                               << "";
+    QTest::newRow("simples") << QByteArray("Opc_SenhaBanco=abc 123") << "abc 123"
+                             << "";
+    QTest::newRow("entre aspas, com ; e ,") << QByteArray("Opc_SenhaBanco=\"a;b,c\"") << "a;b,c"
+                                            << "";
+    QTest::newRow("aspa e barra escritas") << QByteArray("Opc_SenhaBanco=\"x\\\"y\\\\z \"") << "x\"y\\z "
+                                           << "";
+    QTest::newRow("em branco") << QByteArray("Opc_SenhaBanco=") << ""
+                               << "A senha do banco de dados está em branco";
+    QTest::newRow("só espaços entre aspas") << QByteArray("Opc_SenhaBanco=\"  \"") << ""
+                                            << "A senha do banco de dados está em branco";
+    QTest::newRow("ponto e vírgula") << QByteArray("Opc_SenhaBanco=ab;cd") << ""
+                                     << "A senha do banco de dados tem \";\" ou \",\" fora de aspas";
+    QTest::newRow("vírgula") << QByteArray("Opc_SenhaBanco=ab,cd") << ""
+                             << "A senha do banco de dados tem \";\" ou \",\" fora de aspas";
+}
+
+void TesteDados::senhaDaConfiguracao() {
+    QFETCH(QByteArray, linha);
+    QFETCH(QString, senha);
+    QFETCH(QString, recusa);
+    Ambiente amb;
+    // The file is made under the password read, when it is one.
+    if (!recusa.isEmpty()) criaBancoPadrao(amb);
+    escreveArquivo(amb.caminho("config/zuz3.ini"), "[config]\nOpc_dtVenc=0\n" + linha + "\n");
+    if (recusa.isEmpty()) criaBancoPadrao(amb);
+    QString lida;
+    QString erro;
+    try {
+        lida = senhaBanco();
+    } catch (const Erro& e) {
+        erro = e.descricao();
+    }
+    QCOMPARE(lida, senha);
+    QVERIFY2(recusa.isEmpty() ? erro.isEmpty() : erro.startsWith(recusa), qPrintable(erro));
+    if (!recusa.isEmpty()) QVERIFY2(erro.contains(amb.caminho("config/zuz3.ini")), qPrintable(erro));
+    // The program refuses to open a database with it, saying why.
+    Define_Pastas();
+    QCOMPARE(Localiza_BancoDados(), recusa.isEmpty());
+    if (!recusa.isEmpty())
+        QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Erro ao abrir banco de dados: " + erro});
+}
+
+void TesteDados::configuracaoNovaSoDoUsuario() {
+    Ambiente amb;
+    SaveSetting("zuz3", "config", "Opc_dtVenc", "1");
+    QCOMPARE(modo(amb.caminho("config/zuz3.ini")), 0600);
+}
+
+void TesteDados::criadorDoBanco_data() {
+    QTest::addColumn<QByteArray>("linha");
+    QTest::addColumn<int>("saida");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("senha padrão") << QByteArray() << 0 << "Banco de dados criado: ";
+    QTest::newRow("senha em branco") << QByteArray("Opc_SenhaBanco=") << 1
+                                     << "Erro ao criar o banco de dados: A senha do banco de dados está em branco";
+    QTest::newRow("senha com vírgula") << QByteArray("Opc_SenhaBanco=a,b") << 1
+                                       << "Erro ao criar o banco de dados: A senha do banco de dados tem";
+}
+
+void TesteDados::criadorDoBanco() {
+    QFETCH(QByteArray, linha);
+    QFETCH(int, saida);
+    QFETCH(QString, texto);
+    Ambiente amb;
+    escreveArquivo(amb.caminho("config/zuz3.ini"), "[config]\n" + linha + "\n");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", amb.caminho("config"));
+    p.setProcessEnvironment(env);
+    const QString arquivo = amb.caminho("novo.dbk");
+    p.start(CRIABANCO, {arquivo});
+    QVERIFY(p.waitForFinished(20000));
+    const QString dito = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    QCOMPARE(p.exitCode(), saida);
+    QVERIFY2(dito.startsWith(texto), qPrintable(dito));
+    QCOMPARE(QFileInfo::exists(arquivo), saida == 0);
+    if (saida == 0) {
+        QCOMPARE(modo(arquivo), 0600);
+        QVERIFY(shellSqlcipher(arquivo, ".tables").contains("CLIENTES"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TesteDados)

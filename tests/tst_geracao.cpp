@@ -99,6 +99,10 @@ void TesteGeracao::leMesAno_data() {
     QTest::newRow("5/2025 tem 6 caracteres") << "5/2025" << 0 << 0;
     QTest::newRow("letras") << "ab/2025" << 0 << 0;
     QTest::newRow("mês 13") << "13/2025" << 0 << 0;
+    QTest::newRow("ano zero") << "05/0000" << 5 << 0;
+    QTest::newRow("ano negativo") << "12/-202" << 12 << -202;
+    QTest::newRow("mês com vírgula") << "1,/2027" << 0 << 0;
+    QTest::newRow("ano com expoente") << "01/2e03" << 0 << 0;
 }
 
 void TesteGeracao::leMesAno() {
@@ -228,6 +232,12 @@ void TesteGeracao::respostaRecusada_data() {
                                  << "Não foi gerado, mes anterior ao mes atual.";
     QTest::newRow("ano passado") << "12/2025"
                                  << "Não foi gerado, mes anterior ao mes atual.";
+    QTest::newRow("ano zero") << "05/0000"
+                              << "Não foi gerado, mes anterior ao mes atual.";
+    QTest::newRow("ano negativo") << "12/-202"
+                                  << "Não foi gerado, mes anterior ao mes atual.";
+    QTest::newRow("ano que não é inteiro") << "01/2e03"
+                                           << "Formato informado incorreto, informe na forma mm/aaaa - ex: 05/2008 ";
 }
 
 void TesteGeracao::respostaRecusada() {

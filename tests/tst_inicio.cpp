@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -58,6 +60,7 @@ private slots:
     void configuracaoInvalidaUsaOPadraoEAbreOBanco_data();
     void configuracaoInvalidaUsaOPadraoEAbreOBanco();
     void pastaDeDadosQueNaoPodeSerCriada();
+    void parametrosDizemPorQueDbTxtFoiRecusado();
     void listaDeAnos_data();
     void listaDeAnos();
     void larguraDaTela_data();
@@ -173,6 +176,23 @@ void TesteInicio::pastaDeDadosQueNaoPodeSerCriada() {
     QVERIFY(amb.plataforma.textosMensagens()[1].startsWith("Antes de gerar movimentos automáticos"));
     QVERIFY(!BancoDados);
     tela.hide();
+}
+
+void TesteInicio::parametrosDizemPorQueDbTxtFoiRecusado() {
+    Ambiente amb;
+    QDir().mkpath(amb.pastaAppData());
+    escreveArquivo(amb.pastaAppData() + "Db.txt", (amb.pastaAppData() + "\r\n").toUtf8());
+    frmMovimentos tela;
+    QString motivo;
+    QTimer::singleShot(0, [&motivo] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        motivo = acha<QLabel>(modal, "lblMotivoBanco")->text();
+        modal->close();
+    });
+    tela.Form_Load();
+    QCOMPARE(motivo, "Db.txt indica uma pasta, não um arquivo de banco de dados: " + amb.pastaAppData());
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
 }
 
 void TesteInicio::listaDeAnos_data() {

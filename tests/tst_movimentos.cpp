@@ -4,7 +4,7 @@
 
 #include "movements/Codigos.h"
 #include "movements/Datas.h"
-#include "movements/Dinheiro.h"
+#include "base/Dinheiro.h"
 #include "movements/Formatos.h"
 #include "movements/Listagem.h"
 #include "registers/ConsultasRegistros.h"
@@ -481,8 +481,10 @@ void TesteMovimentos::consultaDeNomes_data() {
                                   << "" << base + " 4=5 ";
     QTest::newRow("sem a barra final perde o último") << true << "3|7"
                                                       << "" << base + "( numero_grupo=3)";
-    QTest::newRow("texto estranho vira número") << true << "1 or 1=1|"
-                                                << "" << base + "( numero_grupo=0)";
+    QTest::newRow("texto estranho não é grupo") << true << "1 or 1=1|"
+                                                << "" << base + " 4=5 ";
+    QTest::newRow("grupo negativo, fração e número grande") << true << "-3|3.7|99999999999999999999|"
+                                                            << " 7 |" << base + "( numero_grupo=-3 or  numero_grupo=7)";
 }
 
 void TesteMovimentos::consultaDeNomes() {

@@ -74,9 +74,12 @@ private slots:
     void caixaOuGrupoPedeReinicio();
     void gruposEscolhidosViramTexto();
     void grupoSemBarraFinalPerdeOUltimo();
+    void gruposGuardadosSaoLidosPeloValor_data();
+    void gruposGuardadosSaoLidosPeloValor();
     void gruposGuardadosFicamQuandoAsListasNaoForamLidas_data();
     void gruposGuardadosFicamQuandoAsListasNaoForamLidas();
     void opcaoDeInicioForaDaFaixa();
+    void errosNaoTemTituloProprio();
     void dialogoCanceladoNaoMudaNada();
     void bancoEscolhidoVaiParaODbTxtEEhAberto();
     void outroBancoEncerraPorQualquerSaida_data();
@@ -90,10 +93,13 @@ private slots:
 
     void verificacaoDeVersaoContaAntesDeAbrir();
     void sobreMostraAVersao();
+    void paginaDoProdutoSoComCliqueEsquerdo_data();
+    void paginaDoProdutoSoComCliqueEsquerdo();
 
     void sairPerguntaSoComAlteracoes();
     void configEsvaziaAGrade();
     void f1NaTelaPrincipalAbreAAjuda();
+    void semSiteAAjudaEALocal();
     void contasRecarregaOsSeletoresAoFechar();
 };
 
@@ -180,6 +186,32 @@ void TesteParametros::grupoSemBarraFinalPerdeOUltimo() {
     QCOMPARE(linhas(p.c<QListWidget>("lstPagar")), (QStringList{" -Família*", "d-Antigo", " -Firmas"}));
 }
 
+void TesteParametros::gruposGuardadosSaoLidosPeloValor_data() {
+    QTest::addColumn<QString>("guardados");
+    QTest::addColumn<QStringList>("escolhidos");
+    QTest::newRow("grupo negativo") << "-3|" << QStringList{" -Menos três"};
+    QTest::newRow("fração não é grupo") << "3.7|" << QStringList{};
+    QTest::newRow("número além de 64 bits") << "99999999999999999999|" << QStringList{};
+    QTest::newRow("texto não é o grupo 0") << "x|" << QStringList{};
+    QTest::newRow("brancos em volta") << " 7 |0|" << QStringList{" -Zero", " -Firmas"};
+}
+
+void TesteParametros::gruposGuardadosSaoLidosPeloValor() {
+    QFETCH(QString, guardados);
+    QFETCH(QStringList, escolhidos);
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_Zelvan", "True"}, {"Opc_Grupos_Pagar", guardados}}, [] {
+        BancoDados->executa("insert into GRUPOS values ('Menos três', -3, ' '), ('Zero', 0, ' ')");
+    });
+    const QList<QListWidgetItem*> selecionados = p.c<QListWidget>("lstPagar")->selectedItems();
+    QStringList textos;
+    for (const QListWidgetItem* i : selecionados)
+        textos << i->text();
+    textos.sort();
+    escolhidos.sort();
+    QCOMPARE(textos, escolhidos);
+}
+
 void TesteParametros::gruposGuardadosFicamQuandoAsListasNaoForamLidas_data() {
     QTest::addColumn<QString>("caso");
     QTest::addColumn<QString>("zelvan");
@@ -209,6 +241,14 @@ void TesteParametros::gruposGuardadosFicamQuandoAsListasNaoForamLidas() {
     QCOMPARE(amb.plataforma.encerramentos, caso == "caixa" ? 1 : 0);
 }
 
+void TesteParametros::errosNaoTemTituloProprio() {
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_Zelvan", "True"}}, [] { BancoDados->executa("drop table GRUPOS"); });
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    QVERIFY(amb.plataforma.mensagens[0].texto.startsWith("Erro: "));
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, SemTitulo);
+}
+
 void TesteParametros::opcaoDeInicioForaDaFaixa() {
     Ambiente amb;
     TelaParametros p(amb, {{"Opc_Iniciar_Listar", "9"}});
@@ -225,7 +265,7 @@ void TesteParametros::dialogoCanceladoNaoMudaNada() {
     const QByteArray dbTxt = conteudo(amb.pastaAppData() + "Db.txt");
     amb.plataforma.arquivos.enqueue("");
     p.c<QPushButton>("cmdProcurarBanco")->click();
-    QCOMPARE(amb.plataforma.dialogos, QStringList{"dbk|*.dbk|*.dbk|" + amb.pastaAppData().chopped(1)});
+    QCOMPARE(amb.plataforma.dialogos, QStringList{"dbk|Banco de dados Brelvo|*.dbk|" + amb.pastaAppData().chopped(1)});
     QCOMPARE(conteudo(amb.pastaAppData() + "Db.txt"), dbTxt);
     QVERIFY(!p.tela->marcaBanco());
     p.c<QPushButton>("cmdVoltar")->click();
@@ -375,6 +415,48 @@ void TesteParametros::sobreMostraAVersao() {
     QCOMPARE(amb.plataforma.enderecos, QStringList{"http://exemplo.com.br/quenda/sistemas/brelvo"});
 }
 
+void TesteParametros::paginaDoProdutoSoComCliqueEsquerdo_data() {
+    QTest::addColumn<QString>("rotulo");
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<int>("aberturas");
+    QTest::newRow("clique no endereço") << "lblLink"
+                                        << "esquerdo" << 1;
+    QTest::newRow("clique na legenda") << "Label4"
+                                       << "esquerdo" << 1;
+    QTest::newRow("botão direito") << "lblLink"
+                                   << "direito" << 0;
+    QTest::newRow("botão do meio") << "Label4"
+                                   << "meio" << 0;
+    QTest::newRow("duplo clique abre uma vez") << "lblLink"
+                                               << "duplo" << 1;
+    QTest::newRow("solto fora do rótulo") << "lblLink"
+                                          << "arrasto" << 0;
+}
+
+void TesteParametros::paginaDoProdutoSoComCliqueEsquerdo() {
+    QFETCH(QString, rotulo);
+    QFETCH(QString, acao);
+    QFETCH(int, aberturas);
+    Ambiente amb;
+    frmAbout sobre;
+    sobre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sobre));
+    // Through the window, as the window system delivers a click and a double click.
+    QWindow* janela = sobre.windowHandle();
+    auto* l = acha<QLabel>(&sobre, rotulo);
+    const QPoint ponto = l->mapTo(&sobre, QPoint(4, l->height() / 2));
+    if (acao == "esquerdo") QTest::mouseClick(janela, Qt::LeftButton, {}, ponto);
+    if (acao == "direito") QTest::mouseClick(janela, Qt::RightButton, {}, ponto);
+    if (acao == "meio") QTest::mouseClick(janela, Qt::MiddleButton, {}, ponto);
+    if (acao == "duplo") QTest::mouseDClick(janela, Qt::LeftButton, {}, ponto);
+    if (acao == "arrasto") {
+        QTest::mousePress(janela, Qt::LeftButton, {}, ponto);
+        QTest::mouseMove(janela, ponto + QPoint(0, 60));
+        QTest::mouseRelease(janela, Qt::LeftButton, {}, ponto + QPoint(0, 60));
+    }
+    QCOMPARE(amb.plataforma.enderecos.size(), aberturas);
+}
+
 void TesteParametros::sairPerguntaSoComAlteracoes() {
     Ambiente amb;
     TelaMovimentos t(amb, Grupos);
@@ -425,7 +507,19 @@ void TesteParametros::f1NaTelaPrincipalAbreAAjuda() {
     t.aperta("cmdAjuda");
     const QString ajuda = "http://www.quenda.com.br/quenda/sistemas/brelvo/t_free_software.php?haba=HELP";
     QCOMPARE(amb.plataforma.enderecos, (QStringList{ajuda, ajuda}));
+    QVERIFY(amb.plataforma.arquivosAbertos.isEmpty());
     t.tela.hide();
+}
+
+void TesteParametros::semSiteAAjudaEALocal() {
+    Ambiente amb;
+    SaveSetting("zuz3", "config", "Opc_SiteFabricante", " ");
+    QDir().mkpath(amb.caminho("share/ajuda"));
+    escreveArquivo(amb.caminho("share/ajuda/index.html"), "ajuda");
+    TelaMovimentos t(amb, Grupos);
+    t.aperta("cmdAjuda");
+    QVERIFY(amb.plataforma.enderecos.isEmpty());
+    QCOMPARE(amb.plataforma.arquivosAbertos, QStringList{amb.caminho("share/ajuda/index.html")});
 }
 
 void TesteParametros::contasRecarregaOsSeletoresAoFechar() {

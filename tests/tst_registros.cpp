@@ -105,6 +105,7 @@ private slots:
     void novoComEdicaoPendentePergunta();
     void outraLinhaSalvaNaLinhaQueEstavaEmEdicao();
     void fecharPerguntaERecarrega();
+    void f1AbreOArquivoDeAjuda_data();
     void f1AbreOArquivoDeAjuda();
     void gestoNaListaLevaAEscolhaParaACaixa_data();
     void gestoNaListaLevaAEscolhaParaACaixa();
@@ -361,15 +362,42 @@ void TesteRegistros::fecharPerguntaERecarrega() {
     QCOMPARE(tabela("CLIENTES").first(), "1|Maria|1| ");
 }
 
+void TesteRegistros::f1AbreOArquivoDeAjuda_data() {
+    // Files present (relative to the test's folder) and what F1 opens: the help file, or the
+    // help pages through the desktop ("arquivo:").
+    QTest::addColumn<QStringList>("presentes");
+    QTest::addColumn<QString>("aberto");
+    QTest::newRow("chm ao lado do programa")
+        << QStringList{"exe/Brelvo.chm", "share/Brelvo.chm", "exe/ajuda/index.html"} << "exe/Brelvo.chm";
+    QTest::newRow("chm do programa instalado") << QStringList{"share/Brelvo.chm"} << "share/Brelvo.chm";
+    QTest::newRow("sem chm, páginas ao lado do programa")
+        << QStringList{"exe/ajuda/index.html", "share/ajuda/index.html"} << "arquivo:exe/ajuda/index.html";
+    QTest::newRow("sem chm, páginas instaladas")
+        << QStringList{"share/ajuda/index.html"} << "arquivo:share/ajuda/index.html";
+    QTest::newRow("nenhuma ajuda") << QStringList{} << "exe/Brelvo.chm";
+}
+
 void TesteRegistros::f1AbreOArquivoDeAjuda() {
+    QFETCH(QStringList, presentes);
+    QFETCH(QString, aberto);
     Ambiente amb;
+    for (const QString& f : presentes) {
+        QDir().mkpath(QFileInfo(amb.caminho(f)).path());
+        escreveArquivo(amb.caminho(f), "ajuda");
+    }
     Registro r(amb, true, Contas);
     Pasta_Exe = amb.caminho("exe/");
     QDir::setCurrent(amb.caminho("temp"));
     r.tela->show();
     QVERIFY(QTest::qWaitForWindowActive(r.tela.get()));
     QTest::keyClick(r.c<QListWidget>("lstgrupos"), Qt::Key_F1);
-    QCOMPARE(amb.plataforma.ajudas, QStringList{amb.caminho("exe/Brelvo.chm")});
+    if (aberto.startsWith("arquivo:")) {
+        QCOMPARE(amb.plataforma.arquivosAbertos, QStringList{amb.caminho(aberto.mid(8))});
+        QVERIFY(amb.plataforma.ajudas.isEmpty());
+    } else {
+        QCOMPARE(amb.plataforma.ajudas, QStringList{amb.caminho(aberto)});
+        QVERIFY(amb.plataforma.arquivosAbertos.isEmpty());
+    }
     r.tela->hide();
 }
 

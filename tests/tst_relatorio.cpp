@@ -5,8 +5,14 @@
 #include "app/Globais.h"
 #include "movements/Relatorio.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,9 +46,38 @@ const char* const Cabeca =
     "<td>observa\xe7\xe3o</td>\r\n<td>data cad.</td>\r\n<td>tipo pagto.</td>\r\n<td>situa\xe7\xe3o</td>\r\n"
     "<td>A</td>\r\n</tr>\r\n</THEAD>\r\n";
 
+// The page the shell was asked to open.
 QByteArray relatorio(const Ambiente& amb) {
-    return conteudo(amb.caminho("temp/relatorio.htm"));
+    return amb.plataforma.arquivosAbertos.size() == 1 ? conteudo(amb.plataforma.arquivosAbertos[0]) : QByteArray();
 }
+
+int modo(const QString& caminho) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(caminho).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// The environment variable set for one test, as it was afterwards.
+class Variavel {
+public:
+    Variavel(const char* nome, const QString& valor)
+        : m_nome(nome), m_antes(qgetenv(nome)), m_havia(qEnvironmentVariableIsSet(nome)) {
+        if (valor.isNull())
+            qunsetenv(nome);
+        else
+            qputenv(nome, QFile::encodeName(valor));
+    }
+    ~Variavel() {
+        if (m_havia)
+            qputenv(m_nome, m_antes);
+        else
+            qunsetenv(m_nome);
+    }
+
+private:
+    const char* m_nome;
+    QByteArray m_antes;
+    bool m_havia;
+};
 
 } // namespace
 
@@ -56,6 +91,13 @@ private slots:
     void windows1252_data();
     void windows1252();
     void falhaAoGravarEhMostrada();
+    void escapaHtml_data();
+    void escapaHtml();
+    void relatorioSoDoUsuario_data();
+    void relatorioSoDoUsuario();
+    void relatoriosDeExecucoesAnterioresSaoApagados();
+
+    void init() { qunsetenv("XDG_RUNTIME_DIR"); }
 };
 
 void TesteRelatorio::arquivoExatoComDuasLinhas() {
@@ -64,7 +106,7 @@ void TesteRelatorio::arquivoExatoComDuasLinhas() {
     t.lista();
     t.aperta("cmdRelatorio");
     QVERIFY(amb.plataforma.mensagens.isEmpty());
-    QCOMPARE(amb.plataforma.arquivosAbertos, QStringList{amb.caminho("temp/relatorio.htm")});
+    QCOMPARE(amb.plataforma.arquivosAbertos.size(), 1);
     const QByteArray esperado =
         QByteArray(Cabeca) +
         "<tr class='LinhaImpar'>\r\n<td class='dados1'>Sal\xe1rio</td>\r\n<td class='dados1'>Jo\xe3o</td>\r\n"
@@ -124,11 +166,101 @@ void TesteRelatorio::falhaAoGravarEhMostrada() {
     Ambiente amb;
     TelaMovimentos t(amb, Dois);
     t.lista();
-    Pasta_Temp = amb.caminho("nao-existe/");
+    // Another user's link in place of the report folder is not followed.
+    QVERIFY(QFile::link(amb.caminho("temp"), amb.pastaAppData() + "relatorios"));
     t.aperta("cmdRelatorio");
     QCOMPARE(amb.plataforma.mensagens.size(), 1);
-    QVERIFY(amb.plataforma.mensagens[0].texto.startsWith("Erro: Não foi possível criar"));
+    QVERIFY2(amb.plataforma.mensagens[0].texto.startsWith("Erro: Não foi possível preparar a pasta do relatório"),
+             qPrintable(amb.plataforma.mensagens[0].texto));
     QVERIFY(amb.plataforma.arquivosAbertos.isEmpty());
+    QVERIFY(QDir(amb.caminho("temp")).isEmpty());
+}
+
+void TesteRelatorio::relatorioSoDoUsuario_data() {
+    QTest::addColumn<QString>("execucao"); // XDG_RUNTIME_DIR: "" unset, else a folder with its mode
+    QTest::addColumn<int>("modoExecucao");
+    QTest::addColumn<QString>("pasta"); // where the report is expected, under the test's folder
+    QTest::newRow("pasta de execução do usuário") << "run" << 0700 << "run/Brelvo";
+    QTest::newRow("sem pasta de execução") << "" << 0 << "dados/Quenda/Brelvo/relatorios";
+    QTest::newRow("pasta de execução aberta a todos") << "run" << 01777 << "dados/Quenda/Brelvo/relatorios";
+}
+
+void TesteRelatorio::relatorioSoDoUsuario() {
+    QFETCH(QString, execucao);
+    QFETCH(int, modoExecucao);
+    QFETCH(QString, pasta);
+    Ambiente amb;
+    // A folder every user can write, as /tmp, given as the temporary folder, where another user
+    // has planted the report's old name as a link to the user's database.
+    const QString compartilhada = amb.caminho("tmp");
+    QVERIFY(QDir().mkpath(compartilhada));
+    QVERIFY(::chmod(QFile::encodeName(compartilhada).constData(), 01777) == 0);
+    const Variavel tmpdir("TMPDIR", compartilhada);
+    amb.plataforma.pastaTemp = QDir::tempPath();
+    if (!execucao.isEmpty()) {
+        QVERIFY(QDir().mkpath(amb.caminho(execucao)));
+        QVERIFY(::chmod(QFile::encodeName(amb.caminho(execucao)).constData(), mode_t(modoExecucao)) == 0);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(amb.caminho(execucao)));
+    }
+    TelaMovimentos t(amb, Dois);
+    const QString banco = amb.pastaAppData() + "brelvo.dbk";
+    QVERIFY(QFile::link(banco, compartilhada + "/relatorio.htm"));
+    const QByteArray antes = conteudo(banco);
+    t.lista();
+    t.aperta("cmdRelatorio");
+
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(conteudo(banco), antes);
+    QCOMPARE(QFileInfo(compartilhada + "/relatorio.htm").symLinkTarget(), banco);
+    QCOMPARE(amb.plataforma.arquivosAbertos.size(), 1);
+    const QFileInfo pagina(amb.plataforma.arquivosAbertos[0]);
+    QCOMPARE(pagina.absolutePath(), amb.caminho(pasta));
+    QVERIFY2(QRegularExpression("^relatorio-\\w{6}\\.htm$").match(pagina.fileName()).hasMatch(),
+             qPrintable(pagina.fileName()));
+    QCOMPARE(modo(pagina.filePath()), 0600);
+    QCOMPARE(modo(pagina.absolutePath()), 0700);
+    QVERIFY(relatorio(amb).startsWith("<html>\r\n"));
+}
+
+void TesteRelatorio::relatoriosDeExecucoesAnterioresSaoApagados() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Dois);
+    const QString pasta = amb.pastaAppData() + "relatorios/";
+    QVERIFY(QDir().mkpath(pasta));
+    escreveArquivo(pasta + "relatorio-velho1.htm", "x");
+    QFile velho(pasta + "relatorio-velho1.htm");
+    QVERIFY(velho.open(QIODevice::ReadWrite));
+    QVERIFY(velho.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
+    velho.close();
+    escreveArquivo(pasta + "relatorio-desta1.htm", "x");
+    escreveArquivo(pasta + "notas.txt", "x");
+    t.lista();
+    t.aperta("cmdRelatorio");
+    t.aperta("cmdRelatorio");
+    QVERIFY(!QFileInfo::exists(pasta + "relatorio-velho1.htm"));
+    QVERIFY(QFileInfo::exists(pasta + "relatorio-desta1.htm"));
+    QVERIFY(QFileInfo::exists(pasta + "notas.txt"));
+    // Each report of this run keeps its own file.
+    QCOMPARE(amb.plataforma.arquivosAbertos.size(), 2);
+    for (const QString& aberto : amb.plataforma.arquivosAbertos)
+        QVERIFY(QFileInfo::exists(aberto));
+}
+
+void TesteRelatorio::escapaHtml_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("marcação") << "<b>&\"x\"</b>"
+                              << "&lt;b&gt;&amp;&quot;x&quot;&lt;/b&gt;";
+    QTest::newRow("apóstrofo") << "it's"
+                               << "it&#39;s";
+    QTest::newRow("acentos ficam") << "ação €"
+                                   << "ação €";
+}
+
+void TesteRelatorio::escapaHtml() {
+    QFETCH(QString, texto);
+    QFETCH(QString, html);
+    QCOMPARE(::escapaHtml(texto), html);
 }
 
 QTEST_MAIN(TesteRelatorio)

@@ -1,16 +1,20 @@
 #include "app/BrelvoFuncoes.h"
 
+#include "app/Copias.h"
+#include "app/Ajuda.h"
 #include "app/Globais.h"
 #include "data/ArquivoDb.h"
 #include "data/Banco.h"
 #include "data/ErroBanco.h"
 #include "data/Esquema.h"
 #include "data/TravaBanco.h"
+#include "platform/PastasSistema.h"
 #include "platform/Plataforma.h"
 #include "settings/Configuracao.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -39,7 +43,33 @@ QString textoBancoEmUso(const QString& caminho, const TravaBanco& trava) {
         .arg(caminho, TituloSistema, dono.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(dono), trava.arquivo());
 }
 
+// Only a regular file can be a database; anything else is named for what it is.
+QString motivoRecusa(const QString& caminho) {
+    const QFileInfo info(caminho);
+    if (info.isFile()) return QString();
+    if (info.isDir())
+        return QStringLiteral("Db.txt indica uma pasta, não um arquivo de banco de dados: %1").arg(caminho);
+    if (info.exists())
+        return QStringLiteral("Db.txt indica um dispositivo, não um arquivo de banco de dados: %1").arg(caminho);
+    return QStringLiteral("O arquivo indicado em Db.txt não existe: %1").arg(caminho);
+}
+
+// Writes will fail on a file or folder this user cannot write: say so now, not at the first save.
+void avisaSomenteLeitura(const QString& caminho, const Banco& banco) {
+    const QString pasta = QFileInfo(caminho).absolutePath();
+    if (banco.somenteLeitura())
+        Mensagem(
+            QStringLiteral("O arquivo %1 está somente para leitura; as alterações não serão gravadas.").arg(caminho),
+            TituloSistema);
+    else if (!pastaPermiteGravar(pasta))
+        Mensagem(QStringLiteral("A pasta %1 não permite gravação; as alterações no banco de dados não serão gravadas.")
+                     .arg(pasta),
+                 TituloSistema);
+}
+
 } // namespace
+
+QString MotivoBancoRecusado;
 
 QString Pasta_Sistema(int identificador) {
     if (identificador == 0) return plataforma().pastaTemporaria();
@@ -55,13 +85,15 @@ void Define_Pastas() {
     // no file to be written in the wrong place.
     Pasta_App_Data = base + QStringLiteral("Quenda/") + TituloSistema + u'/';
     // A portable installation keeps its data beside the program.
-    if (QFileInfo(Pasta_Exe + MarcaPastaAtual).isFile()) Pasta_App_Data = Pasta_Exe;
+    if (!arquivoDoPrograma(MarcaPastaAtual).isEmpty()) Pasta_App_Data = Pasta_Exe;
     criaPastaSeFaltar(base + QStringLiteral("Quenda"));
     criaPastaSeFaltar(base + QStringLiteral("Quenda/") + TituloSistema);
 }
 
 bool Localiza_BancoDados() {
     CaminhoBanco.clear();
+    MotivoBancoRecusado.clear();
+    defineIndicacaoCopia(&Indicacao_Copia_Recente);
     const QString arquivoDb = Pasta_App_Data + NomeArquivoDb;
     try {
         if (QFileInfo(arquivoDb).isFile()) CaminhoBanco = leArquivoDb(arquivoDb);
@@ -69,11 +101,17 @@ bool Localiza_BancoDados() {
             CaminhoBanco = Pasta_App_Data + NomeBancoPadrao;
             gravaArquivoDb(arquivoDb, CaminhoBanco);
         }
-    } catch (const Erro&) {
+    } catch (const Erro& e) {
+        MotivoBancoRecusado = e.descricao();
         return false;
     }
-    if (!QFileInfo(CaminhoBanco).isFile()) return false;
+    // Blanks typed after the path are never part of it.
+    while (!CaminhoBanco.isEmpty() && CaminhoBanco.back().isSpace())
+        CaminhoBanco.chop(1);
+    MotivoBancoRecusado = motivoRecusa(CaminhoBanco);
+    if (!MotivoBancoRecusado.isEmpty()) return false;
     if (!Abre_banco_Dados(CaminhoBanco, QString())) return false;
+    BancoDados->defineAntesDeEscrever(&Copia_Do_Dia);
     Atualiza_Tabelas(CaminhoBanco);
     Atualiza_Campos();
     Atualiza_Indices();
@@ -96,6 +134,7 @@ bool Abre_banco_Dados(const QString& b, const QString& senha) {
             Mensagem(QStringLiteral("Este não é um banco de dados válido."), TituloSistema);
             return false;
         }
+        avisaSomenteLeitura(b, *BancoDados);
     } catch (const Erro& e) {
         Mensagem(QStringLiteral("Erro ao abrir banco de dados: ") + e.descricao(), TituloSistema);
         return false;
@@ -108,9 +147,11 @@ void Atualiza_Tabelas(const QString& caminho) {
     // again, which is most of the start-up's time. Failing to open it is an error of that table.
     std::unique_ptr<Banco> segunda;
     try {
+        bool copiado = false;
         for (const DefTabela& tabela : tabelasDoSistema()) {
             if (Existe_Tabela(tabela.nome, *BancoDados)) continue;
             if (!segunda) segunda = std::make_unique<Banco>(caminho, senhaBanco());
+            if (!std::exchange(copiado, true)) Copia_Automatica();
             criaTabelaDoSistema(*segunda, tabela);
         }
     } catch (const Erro& e) {
@@ -120,11 +161,17 @@ void Atualiza_Tabelas(const QString& caminho) {
 
 void Atualiza_Campos() {
     try {
-        if (!Existe_Campo(QStringLiteral("MOVIMENTOS"), QStringLiteral("data_pagto"), *BancoDados))
+        const QString tabela = QStringLiteral("MOVIMENTOS");
+        const bool semDataPagto = !Existe_Campo(tabela, QStringLiteral("data_pagto"), *BancoDados);
+        const bool semDiaVenc = !Existe_Campo(tabela, campoDiaVencimento().nome, *BancoDados);
+        const bool semLinha = !Existe_Campo(tabela, campoLinhaDigitavel().nome, *BancoDados);
+        if (!semDataPagto && !semDiaVenc && !semLinha) return;
+        Copia_Automatica();
+        if (semDataPagto)
             for (const DefCampo& campo : camposNovosMovimentos())
-                BancoDados->adicionaCampo(QStringLiteral("MOVIMENTOS"), campo);
-        if (!Existe_Campo(QStringLiteral("MOVIMENTOS"), campoDiaVencimento().nome, *BancoDados))
-            BancoDados->adicionaCampo(QStringLiteral("MOVIMENTOS"), campoDiaVencimento());
+                BancoDados->adicionaCampo(tabela, campo);
+        if (semDiaVenc) BancoDados->adicionaCampo(tabela, campoDiaVencimento());
+        if (semLinha) BancoDados->adicionaCampo(tabela, campoLinhaDigitavel());
     } catch (const Erro& e) {
         Mensagem(QStringLiteral("Erro: ") + e.descricao());
     }

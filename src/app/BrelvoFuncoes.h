@@ -10,17 +10,21 @@ QString Pasta_Sistema(int identificador);
 // "Quenda/Brelvo" when missing. A folder that cannot be made raises Erro.
 void Define_Pastas();
 // Reads Db.txt (writing the default path into it when it is missing or blank), opens the file
-// it names and brings its tables and fields up to date. False, in the reduced start, when no
-// database is open.
+// it names (blanks after the path are left out) and brings its tables and fields up to date.
+// False, in the reduced start, when no database is open; MotivoBancoRecusado then says why when
+// Db.txt was the cause (unreadable, or naming a folder, a device or a missing file).
 bool Localiza_BancoDados();
+extern QString MotivoBancoRecusado;
 // Opens b into BancoDados (an empty password selects the configured one) and checks that it
 // holds CLIENTES; shows the failure and answers false otherwise. The connection holds the
 // file's single-writer lock: a file that another program holds is refused with a message
-// saying so, and BancoDados is left as it was.
+// saying so, and BancoDados is left as it was. A file or folder this user cannot write is told
+// at once.
 bool Abre_banco_Dados(const QString& b, const QString& senha);
 // Creates every missing table of the system, through a second connection to the file.
 void Atualiza_Tabelas(const QString& caminho);
-// Adds the six later fields to an older MOVIMENTOS table.
+// Adds the six later fields and our own fields (the day of the due date, the boleto line) to an
+// older MOVIMENTOS table, after an automatic copy.
 void Atualiza_Campos();
 // Adds the auxiliary indexes an older file lacks. They only speed things up, so a failure (a
 // read-only file) is silent and the next start tries again.

@@ -6,6 +6,13 @@
 
 namespace {
 
+// The numbers come from the build, the one place the version is written.
+namespace Versao {
+constexpr int Maior = BRELVO_VERSAO_MAIOR;
+constexpr int Menor = BRELVO_VERSAO_MENOR;
+constexpr int Revisao = BRELVO_VERSAO_REVISAO;
+} // namespace Versao
+
 const QString ChaveSite = QStringLiteral("Opc_SiteFabricante");
 const QString SitePadrao = QStringLiteral("www.quenda.com.br");
 const QString ChaveChecagem = QStringLiteral("qtd_checagem");

@@ -2,12 +2,7 @@
 
 #include <QString>
 
-// The program's version and the maker's web pages.
-namespace Versao {
-constexpr int Maior = 1;
-constexpr int Menor = 2;
-constexpr int Revisao = 1;
-} // namespace Versao
+// The program's version (the build's project version) and the maker's web pages.
 
 QString textoVersao(); // "1.2.1"
 // The maker's host, a setting (all three pages are on it), and the pages' addresses.

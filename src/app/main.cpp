@@ -1,25 +1,71 @@
+#include "app/Aplicacao.h"
+#include "app/LinhaComando.h"
 #include "platform/PlataformaQt.h"
 #include "screens/frmMovimentos.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
+#include <QCommandLineParser>
 #include <QLocale>
 #include <QTranslator>
+#include <optional>
+
+namespace {
+
+// Qt's own options (-platform, -style, ...), which QApplication takes out of the arguments
+// later: accepted here without being shown in the help.
+void aceitaOpcoesDoQt(QCommandLineParser& parser) {
+    for (const char* nome :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+          "session", "display", "geometry", "name", "title", "style", "stylesheet"}) {
+        QCommandLineOption opcao(QString::fromLatin1(nome), QString(), QStringLiteral("valor"));
+        opcao.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(opcao);
+    }
+    for (const char* nome : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption opcao(QString::fromLatin1(nome));
+        opcao.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(opcao);
+    }
+}
+
+// Help, version and wrong arguments are answered before the window system is started, so that
+// they also work where there is no display (over ssh, in a script).
+std::optional<int> respondeLinhaComando(int& argc, char** argv) {
+    QCoreApplication nucleo(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brelvo"));
+    QTranslator traducao;
+    carregaTraducaoQt(traducao);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Brelvo: contas a pagar e a receber. Sem opções, abre a janela principal sobre o banco "
+                       "de dados indicado no Db.txt."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    aceitaOpcoesDoQt(parser);
+    const LinhaComando r = analisaLinhaComando(parser, QCoreApplication::arguments());
+    if (r.terminar) return r.codigo;
+    if (!parser.positionalArguments().isEmpty())
+        return erroDeUso(QStringLiteral("argumento não esperado: ") + parser.positionalArguments().constFirst());
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> fim = respondeLinhaComando(argc, argv)) return *fim;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brelvo"));
+    configuraAplicacao();
     // Brazilian formats whatever the machine's locale: decimal comma, day-first dates.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QTranslator traducaoQt;
-    if (traducaoQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traducaoQt);
+    carregaTraducaoQt(traducaoQt);
 
     PlataformaQt plataformaQt;
     definePlataforma(&plataformaQt);
 
     frmMovimentos principal;
-    principal.Form_Load();
+    // On the display before its start-up runs: a first run's parameters screen opens over it.
     principal.show();
+    principal.Form_Load();
     return QApplication::exec();
 }

@@ -50,6 +50,7 @@ Banco::~Banco() {
 
 void Banco::executa(const QString& sql, const Parametros& parametros) {
     Instrucao instrucao(m_db, sql, parametros);
+    if (m_antesDeEscrever && sqlite3_get_autocommit(m_db) && instrucao.escreve()) m_antesDeEscrever();
     while (instrucao.passo()) {
     }
 }
@@ -139,6 +140,26 @@ void Banco::desfaz() {
 
 void Banco::guardaTrava(std::unique_ptr<TravaBanco> trava) {
     m_trava = std::move(trava);
+}
+
+bool Banco::somenteLeitura() const {
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+void Banco::copiaPara(const QString& destino, const QString& senha) {
+    Banco copia(destino, senha, Modo::Criar);
+    sqlite3_backup* copiador = sqlite3_backup_init(copia.m_db, "main", m_db, "main");
+    if (!copiador) throw ErroBanco(descricaoErro(copia.m_db));
+    // All pages in one step, under one read lock: the copy is one consistent state. Another
+    // program's write only delays it.
+    int rc = SQLITE_OK;
+    for (int tentativa = 0; tentativa < 30; ++tentativa) {
+        rc = sqlite3_backup_step(copiador, -1);
+        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
+        sqlite3_sleep(100);
+    }
+    sqlite3_backup_finish(copiador);
+    if (rc != SQLITE_DONE) throw ErroBanco(textoErroMotor(rc, QString::fromUtf8(sqlite3_errstr(rc))));
 }
 
 GuardaTransacao::GuardaTransacao(Banco& banco) : m_banco(banco) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -51,11 +52,22 @@ public:
 
     // Holds the file's single-writer lock for as long as this connection is open.
     void guardaTrava(std::unique_ptr<TravaBanco> trava);
+    // Whether the engine opened the file for reading only (the file does not let this user
+    // write it).
+    bool somenteLeitura() const;
+    // A consistent copy of the whole database into a new file at destino, under the password
+    // given, through the engine's online backup; raises ErroBanco. Call it while no
+    // transaction of this connection is open.
+    void copiaPara(const QString& destino, const QString& senha);
+    // Runs acao before a statement that writes (or begins a transaction) while no transaction
+    // is open, so that a copy can be made before the first write of a day.
+    void defineAntesDeEscrever(std::function<void()> acao) { m_antesDeEscrever = std::move(acao); }
 
 private:
     std::unique_ptr<TravaBanco> m_trava; // released after the connection is closed
     sqlite3* m_db = nullptr;
     QString m_caminho;
+    std::function<void()> m_antesDeEscrever;
 };
 
 // Rolls the transaction it began back unless it was committed.

@@ -1,7 +1,7 @@
 #include "data/Campo.h"
 
 #include "data/ErroBanco.h"
-#include "movements/Dinheiro.h"
+#include "base/Dinheiro.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,9 +1,20 @@
 #pragma once
 
-#include "app/Erro.h"
+#include "base/Erro.h"
 
-// An error raised by the database engine; its description is the engine's own text.
+#include <functional>
+
+// An error raised by the database engine. Its description is a Portuguese sentence chosen by
+// the engine's result code, saying what happened and what to do, followed by the engine's own
+// text in parentheses; a code without a sentence of its own keeps the engine's text alone.
 class ErroBanco : public Erro {
 public:
     using Erro::Erro;
 };
+
+// The description for a result code (primary or extended) and the engine's text.
+QString textoErroMotor(int codigo, const QString& textoMotor);
+
+// Where a damaged or unreadable file's message sends the user: whoever keeps copies of the
+// database answers with a sentence naming the newest one (empty when there is none).
+void defineIndicacaoCopia(std::function<QString()> indicacao);

@@ -23,6 +23,9 @@ const QList<DefCampo>& camposNovosMovimentos();
 // to fall due, so that the automatic generation keeps a 31st across short months. Null in rows
 // from before it or written by another program.
 const DefCampo& campoDiaVencimento();
+// Another of our own, after it: the digits of the digitable line of the boleto a movement was
+// read from, so that it can be paid without the paper. Null when there is none.
+const DefCampo& campoLinhaDigitavel();
 
 // Exact, case-sensitive tests of what a file holds. Existe_Campo raises when the table is
 // missing.

@@ -34,7 +34,7 @@ void preparaMotor() {}
 } // namespace
 
 QString descricaoErro(sqlite3* db) {
-    return QString::fromUtf8(sqlite3_errmsg(db));
+    return textoErroMotor(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 Instrucao::Instrucao(sqlite3* db, const QString& sql, const Parametros& parametros) : m_db(db) {
@@ -95,6 +95,12 @@ void Instrucao::vincula(const Parametros& parametros) {
 
 Instrucao::~Instrucao() {
     sqlite3_finalize(m_stmt);
+}
+
+bool Instrucao::escreve() const {
+    if (!sqlite3_stmt_readonly(m_stmt)) return true;
+    // The engine counts BEGIN as read-only; the writes that follow it are what it begins.
+    return QByteArray(sqlite3_sql(m_stmt)).trimmed().left(5).compare("BEGIN", Qt::CaseInsensitive) == 0;
 }
 
 bool Instrucao::passo() {

@@ -20,6 +20,8 @@ public:
     Instrucao(const Instrucao&) = delete;
     Instrucao& operator=(const Instrucao&) = delete;
 
+    // Whether the statement changes the file or begins a transaction.
+    bool escreve() const;
     // Steps once: true while a row is current, false once the statement is done.
     bool passo();
     // Starts the statement over with other values.
@@ -43,5 +45,5 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 
-// The engine's description of its last error.
+// The description of the engine's last error, as ErroBanco carries it.
 QString descricaoErro(sqlite3* db);

@@ -34,10 +34,8 @@ QString Data_SQL(const QString& texto) {
 }
 
 int diasNoMes(int mes, int ano) {
-    static const int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (mes < 1 || mes > 12) return 0;
-    if (mes == 2 && QDate::isLeapYear(ano)) return 29;
-    return dias[mes - 1];
+    return QDate(ano, mes, 1).daysInMonth();
 }
 
 qint16 Dias_do_Mes(int mes) {

@@ -14,6 +14,7 @@ QString Data_SQL(const QString& texto);
 bool Data_Valida(QString& texto);
 // Days of a month (1 to 12) in the current year of the clock.
 qint16 Dias_do_Mes(int mes);
+// Days of a month (1 to 12) of a year (not 0); 0 for any other month.
 int diasNoMes(int mes, int ano);
 
 // The date ranges the filter shortcuts put into the boxes.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movements/Dinheiro.h"
+#include "base/Dinheiro.h"
 
 #include <QString>
 #include <QVariant>

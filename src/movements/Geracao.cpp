@@ -31,7 +31,8 @@ std::optional<MesAno> leMesAno(const QString& resposta) {
     const QString ano = resposta.mid(3, 4);
     if (!ehInteiro(mes) || !ehInteiro(ano)) return std::nullopt;
     const MesAno m{mes.trimmed().toInt(), ano.trimmed().toInt()};
-    if (m.mes < 1 || m.mes > 12 || m.ano < 1) return std::nullopt;
+    // Any whole year is a year: one before today's (0000, -202) is refused as a past month.
+    if (m.mes < 1 || m.mes > 12) return std::nullopt;
     return m;
 }
 

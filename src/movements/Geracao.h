@@ -13,7 +13,8 @@ struct MesAno {
     int ano;
 };
 // The user's answer: 7 characters, characters 1-2 and 4-7 numbers (character 3 is not looked
-// at, so 05-2025 passes), and a month from 1 to 12. None when the answer does not fit.
+// at, so 05-2025 passes), and a month from 1 to 12. None when the answer does not fit. The year
+// may be 0 or negative ("05/0000", "12/-202"): such a month lies before the current one.
 std::optional<MesAno> leMesAno(const QString& resposta);
 
 // The copy's due date: the source's day in the target month, or the month's last day when the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Erro.h"
+#include "base/Erro.h"
 #include "data/ConjuntoAtualizavel.h"
 #include "movements/Geracao.h"
 

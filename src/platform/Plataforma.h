@@ -22,8 +22,8 @@ public:
 
     // A message box without icon; OK, or Yes and No.
     virtual Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) = 0;
-    // An input box without a title of its own; empty when cancelled.
-    virtual QString caixaEntrada(const QString& prompt, const QString& padrao) = 0;
+    // An input box, by default without a title of its own; empty when cancelled.
+    virtual QString caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo = SemTitulo) = 0;
     // A file-open dialog; the filter is written "description|pattern"; empty when cancelled.
     virtual QString dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
                                         const QString& pastaInicial) = 0;
@@ -39,6 +39,8 @@ public:
     virtual QString pastaTemporaria() = 0;
     virtual QString pastaDadosUsuario() = 0;
     virtual QString pastaPrograma() = 0;
+    // Where an installed program keeps its help and other files (share/brelvo beside bin/).
+    virtual QString pastaCompartilhada() = 0;
 
     // The width of the display in pixels.
     virtual int larguraTela() = 0;

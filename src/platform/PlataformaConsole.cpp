@@ -20,3 +20,7 @@ QString PlataformaConsole::pastaDadosUsuario() {
 QString PlataformaConsole::pastaPrograma() {
     return pastaProgramaDoSistema();
 }
+
+QString PlataformaConsole::pastaCompartilhada() {
+    return pastaCompartilhadaDoSistema();
+}

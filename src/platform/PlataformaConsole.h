@@ -7,7 +7,7 @@
 class PlataformaConsole : public Plataforma {
 public:
     Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) override;
-    QString caixaEntrada(const QString&, const QString&) override { return {}; }
+    QString caixaEntrada(const QString&, const QString&, const Titulo& = SemTitulo) override { return {}; }
     QString dialogoAbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
     bool abreEndereco(const QString&) override { return false; }
     bool abreArquivo(const QString&) override { return false; }
@@ -16,6 +16,7 @@ public:
     QString pastaTemporaria() override;
     QString pastaDadosUsuario() override;
     QString pastaPrograma() override;
+    QString pastaCompartilhada() override;
     int larguraTela() override { return 1024; }
     void encerra() override {}
     void ponteiroOcupado(bool) override {}

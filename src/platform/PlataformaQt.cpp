@@ -6,7 +6,10 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
@@ -22,6 +25,20 @@ QWidget* janelaAtiva() {
 QString tituloPadrao() {
     return QGuiApplication::applicationDisplayName();
 }
+
+// Qt's own file dialog writes the modification dates in the machine's locale; the program
+// shows dates the Brazilian way everywhere. (A native dialog keeps the desktop's own.)
+class DatasDoDialogo : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& indice, int papel) const override {
+        constexpr int ColunaData = 3;
+        if (indice.column() == ColunaData && papel == Qt::DisplayRole)
+            if (const auto* arquivos = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale().toString(arquivos->lastModified(mapToSource(indice)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(indice, papel);
+    }
+};
 
 } // namespace
 
@@ -46,9 +63,10 @@ Resposta PlataformaQt::mensagem(const QString& texto, const Titulo& titulo, Boto
     return r == QMessageBox::Yes ? Resposta::Sim : Resposta::Nao;
 }
 
-QString PlataformaQt::caixaEntrada(const QString& prompt, const QString& padrao) {
+QString PlataformaQt::caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo) {
     bool ok = false;
-    const QString t = QInputDialog::getText(janelaAtiva(), tituloPadrao(), prompt, QLineEdit::Normal, padrao, &ok);
+    const QString t =
+        QInputDialog::getText(janelaAtiva(), titulo.value_or(tituloPadrao()), prompt, QLineEdit::Normal, padrao, &ok);
     return ok ? t : QString();
 }
 
@@ -58,6 +76,7 @@ QString PlataformaQt::dialogoAbrirArquivo(const QString& extensaoPadrao, const Q
     dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setDefaultSuffix(extensaoPadrao);
+    dialogo.setProxyModel(new DatasDoDialogo(&dialogo));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     return dialogo.selectedFiles().constFirst();
 }
@@ -90,6 +109,10 @@ QString PlataformaQt::pastaDadosUsuario() {
 
 QString PlataformaQt::pastaPrograma() {
     return pastaProgramaDoSistema();
+}
+
+QString PlataformaQt::pastaCompartilhada() {
+    return pastaCompartilhadaDoSistema();
 }
 
 int PlataformaQt::larguraTela() {

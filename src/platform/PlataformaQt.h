@@ -6,7 +6,7 @@
 class PlataformaQt : public Plataforma {
 public:
     Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) override;
-    QString caixaEntrada(const QString& prompt, const QString& padrao) override;
+    QString caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo = SemTitulo) override;
     QString dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
                                 const QString& pastaInicial) override;
     bool abreEndereco(const QString& endereco) override;
@@ -16,6 +16,7 @@ public:
     QString pastaTemporaria() override;
     QString pastaDadosUsuario() override;
     QString pastaPrograma() override;
+    QString pastaCompartilhada() override;
     int larguraTela() override;
     void encerra() override;
     void ponteiroOcupado(bool ocupado) override;
@@ -26,5 +27,5 @@ private:
     bool m_ocupado = false;
 };
 
-// "description|pattern|..." as a file dialog filter: "*.dbk|*.dbk" gives "*.dbk (*.dbk)".
+// "description|pattern|..." as a file dialog filter: "Banco|*.dbk" gives "Banco (*.dbk)".
 QString filtroDialogo(const QString& filtro);

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+// The group numbers of a groups string ("3|7|"): every piece but the last (the text behind the
+// final "|") whose value is a whole number, blanks around it allowed ("-3" is group -3). A piece
+// holding a fraction, other text or a number beyond 64 bits names no group.
+QList<qint64> gruposDoTexto(const QString& texto);
 
 // The names the pickers offer: every name, or with the sibling product's groups in use only
 // the names of the chosen groups (payables' then receivables' groups, "3|5|" each), once each.

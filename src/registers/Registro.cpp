@@ -1,6 +1,6 @@
 #include "registers/Registro.h"
 
-#include "app/Erro.h"
+#include "base/Erro.h"
 #include "data/Banco.h"
 #include "data/Esquema.h"
 

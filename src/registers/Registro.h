@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Erro.h"
+#include "base/Erro.h"
 
 #include <QList>
 #include <QString>

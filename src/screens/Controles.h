@@ -1,7 +1,9 @@
 #pragma once
 
+#include "screens/Botao.h"
+
 #include <QGroupBox>
-#include <QPushButton>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 
@@ -22,10 +24,9 @@ inline QGroupBox* moldura(QWidget* pai, const char* nome, const QString& titulo,
 
 inline QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int x, int y,
                           int largura, int altura = 26) {
-    auto* b = cria<QPushButton>(pai, nome, x, y, largura, altura);
+    auto* b = cria<Botao>(pai, nome, x, y, largura, altura);
     b->setText(legenda);
     b->setToolTip(dica);
-    b->setAutoDefault(false);
     return b;
 }
 
@@ -34,4 +35,13 @@ inline void usaFonteDaTela(QWidget* tela) {
     QFont fonte = tela->font();
     fonte.setPixelSize(11);
     tela->setFont(fonte);
+}
+
+// A screen opens in the middle of the display's available area (without the desktop's panels),
+// whatever window owns it.
+inline void centraNaTela(QWidget* tela) {
+    const QWidget* dono = tela->parentWidget() ? tela->parentWidget()->window() : tela;
+    const QRect area = dono->screen()->availableGeometry();
+    tela->move(area.x() + std::max(0, (area.width() - tela->width()) / 2),
+               area.y() + std::max(0, (area.height() - tela->height()) / 2));
 }

@@ -3,10 +3,12 @@
 #include "app/Globais.h"
 #include "app/Sobre.h"
 #include "screens/Controles.h"
+#include "screens/Legendas.h"
 #include "screens/Protecao.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -55,6 +57,8 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai) {
         botao(this, "cmdVerificVersao3", QStringLiteral("Check &Version"), dica, 120, 166, 110, 48);
     cmdVerificVersao3->hide();
     auto* cmdOK = botao(this, "cmdOK", QStringLiteral("OK"), QString(), 300, 182, 84, 32);
+    ajustaLegendas(this);
+    centraNaTela(this);
 
     connect(cmdVerificVersao, &QPushButton::clicked, this, [this] { protege([&] { cmdVerificVersao_Click(); }); });
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -65,6 +69,25 @@ void frmAbout::cmdVerificVersao_Click() {
 }
 
 bool frmAbout::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseButtonRelease) plataforma().abreEndereco(enderecoProduto());
+    // A click is a left press and release over the same label. The second press of a double
+    // click arrives as a double-click event and makes no click of its own.
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+        m_pressionado = static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton ? objeto : nullptr;
+        break;
+    case QEvent::MouseButtonDblClick:
+        m_pressionado = nullptr;
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(evento);
+        const bool clique = objeto == m_pressionado && mouse->button() == Qt::LeftButton &&
+                            static_cast<QWidget*>(objeto)->rect().contains(mouse->position().toPoint());
+        m_pressionado = nullptr;
+        if (clique) plataforma().abreEndereco(enderecoProduto());
+        break;
+    }
+    default:
+        break;
+    }
     return QDialog::eventFilter(objeto, evento);
 }

@@ -11,4 +11,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QObject* m_pressionado = nullptr; // the label under a left press not yet released
 };

@@ -40,6 +40,7 @@ void frmMovimentos::ligaEventos() {
     liga(cmdMovNovo, &frmMovimentos::cmdMovNovo_Click);
     liga(cmdMovSalvar, &frmMovimentos::cmdMovSalvar_Click);
     liga(cmdMovExcluir, &frmMovimentos::cmdMovExcluir_Click);
+    liga(cmdBoleto, &frmMovimentos::cmdBoleto_Click);
     liga(cmdGerarAutomaticos, &frmMovimentos::cmdGerarAutomaticos_Click);
     liga(cmdRelatorio, &frmMovimentos::cmdRelatorio_Click);
     liga(cmdSair, &frmMovimentos::cmdSair_Click);

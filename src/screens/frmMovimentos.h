@@ -1,7 +1,7 @@
 #pragma once
 
 #include "movements/Datas.h"
-#include "movements/Dinheiro.h"
+#include "base/Dinheiro.h"
 
 #include <QModelIndex>
 #include <QWidget>
@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+struct Boleto;
 class CaixaData;
 class CaixaValor;
 class ModeloGrade;
@@ -62,6 +63,8 @@ public:
     void cmdMovSalvar_Click();
     void cmdMovExcluir_Click();
     void Poe_valor(int& linha);
+    // Reads a boleto's digitable line or barcode into the panel.
+    void cmdBoleto_Click();
 
     // Automatic generation and the report.
     void cmdGerarAutomaticos_Click();
@@ -94,6 +97,9 @@ public:
     // The movement the panel was loaded from (by a click or a move of the current row); an
     // update writes this one and no other.
     std::optional<qint64> movimentoCarregado;
+    // The digits of the boleto the panel holds (read, or loaded with the movement); Save
+    // stores them.
+    QString linhaBoleto;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -117,6 +123,7 @@ private:
     bool conferePainel();
     void gravaMovimento();
     void atualizaLinhaSalva(qint64 numero);
+    bool poeBoleto(const Boleto& boleto);
     bool guardaDaGeracao() const;
     void geraAutomaticos(int mes, int ano);
 
@@ -165,6 +172,7 @@ private:
     QPushButton* cmdMovNovo = nullptr;
     QPushButton* cmdMovSalvar = nullptr;
     QPushButton* cmdMovExcluir = nullptr;
+    QPushButton* cmdBoleto = nullptr;
 
     // Commands, registers and pages.
     QGroupBox* Frame3 = nullptr;

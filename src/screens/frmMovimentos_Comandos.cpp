@@ -3,7 +3,7 @@
 
 #include "screens/frmMovimentos.h"
 
-#include "app/Sobre.h"
+#include "app/Ajuda.h"
 #include "screens/Protecao.h"
 #include "screens/frmAbout.h"
 #include "screens/frmParametros.h"
@@ -67,7 +67,7 @@ void frmMovimentos::closeEvent(QCloseEvent* evento) {
 }
 
 void frmMovimentos::cmdAjuda_Click() {
-    plataforma().abreEndereco(enderecoAjuda());
+    abreAjudaPrincipal();
 }
 
 void frmMovimentos::cmdSobre_Click() {

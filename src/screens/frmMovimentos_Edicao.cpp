@@ -126,6 +126,8 @@ void frmMovimentos::gravaMovimento() {
     r.define(QStringLiteral("nosso_numero"), textoOuNulo(txtNossoNumero->text()));
     r.define(QStringLiteral("data_pagto"),
              txtDataPagamento->vazia() ? QVariant() : QVariant(txtDataPagamento->texto()));
+    if (Existe_Campo(QStringLiteral("MOVIMENTOS"), campoLinhaDigitavel().nome, *BancoDados))
+        r.define(campoLinhaDigitavel().nome, textoOuNulo(linhaBoleto));
     if (incluindo)
         numero = gravaNovoMovimento(*BancoDados, r);
     else

@@ -2,6 +2,7 @@
 
 #include "screens/frmMovimentos.h"
 
+#include "app/Copias.h"
 #include "movements/Geracao.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
@@ -66,6 +67,8 @@ void frmMovimentos::geraAutomaticos(int mes, int ano) {
                       .arg(existentes),
                   TituloSistema))
         return;
+    // The file as it was before the generation, should it go wrong.
+    Copia_Automatica();
     std::optional<int> criados;
     try {
         criados = geraCopiasAutomaticas(*BancoDados, alvo, plataforma().hoje(), existentes);
@@ -84,7 +87,7 @@ void frmMovimentos::geraAutomaticos(int mes, int ano) {
 }
 
 void frmMovimentos::cmdRelatorio_Click() {
-    QString caminho = Pasta_Temp + QStringLiteral("relatorio.htm");
+    QString caminho = caminhoDoRelatorio();
     ArquivoTemp arquivo;
     Abre_Arquivo_Temp(caminho, arquivo);
     const auto celula = [this](int linha, int coluna) { return m_modelo->texto(linha, coluna); };

@@ -3,6 +3,7 @@
 #include "screens/frmMovimentos.h"
 
 #include "app/Globais.h"
+#include "data/Esquema.h"
 #include "movements/Formatos.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
@@ -190,6 +191,7 @@ void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
     txtDocumento->clear();
     txtNossoNumero->clear();
     txtDataPagamento->defineTexto(DataVazia);
+    linhaBoleto.clear();
     if (!numero || !BancoDados) return;
     const ConjuntoAtualizavel registro = movimento(*BancoDados, *numero);
     if (registro.fim()) return;
@@ -197,6 +199,8 @@ void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
     txtNossoNumero->setText(registro.campo(QStringLiteral("nosso_numero")).toString());
     txtDataPagamento->defineTexto(
         Formata_Campo(registro.campo(QStringLiteral("data_pagto")), QStringLiteral("dd/mm/yyyy")));
+    if (Existe_Campo(QStringLiteral("MOVIMENTOS"), campoLinhaDigitavel().nome, *BancoDados))
+        linhaBoleto = registro.campo(campoLinhaDigitavel().nome).toString();
 }
 
 void frmMovimentos::flxMovi_DblClick(int coluna) {

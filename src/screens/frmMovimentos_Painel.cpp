@@ -18,7 +18,7 @@
 void frmMovimentos::Habilita(bool sim_nao) {
     for (QWidget* w : std::initializer_list<QWidget*>{
              cmbContas, cmbSituacao, cmbTipoPagamento, cmbCliente, txtDataVencimento, cmbMes, cmbAno, txtDtCadastro,
-             txtObservacao, txtValor, chkGerarAutomatico, txtDocumento, txtNossoNumero, txtDataPagamento})
+             txtObservacao, txtValor, chkGerarAutomatico, txtDocumento, txtNossoNumero, txtDataPagamento, cmdBoleto})
         w->setEnabled(sim_nao);
 }
 
@@ -34,6 +34,7 @@ void frmMovimentos::Limpa_Campos() {
     txtDocumento->clear();
     txtNossoNumero->clear();
     txtDataPagamento->defineTexto(DataVazia);
+    linhaBoleto.clear();
 }
 
 void frmMovimentos::Parametros() {

@@ -4,7 +4,9 @@
 #include "app/Globais.h"
 #include "data/ArquivoDb.h"
 #include "data/Banco.h"
+#include "registers/ConsultasRegistros.h"
 #include "screens/Controles.h"
+#include "screens/Legendas.h"
 #include "screens/Protecao.h"
 #include "settings/Configuracao.h"
 
@@ -21,22 +23,10 @@
 
 namespace {
 
-// The leading number of a text, as the stored groups are read.
-qint64 valorInicial(const QString& texto) {
-    qint64 n = 0;
-    for (const QChar c : texto.trimmed()) {
-        if (!c.isDigit()) break;
-        n = n * 10 + c.digitValue();
-    }
-    return n;
-}
-
 void selecionaGrupos(QListWidget* lista, const QString& grupos) {
-    const QStringList pedacos = grupos.split(u'|');
+    const QList<qint64> numeros = gruposDoTexto(grupos);
     for (int i = 0; i < lista->count(); ++i)
-        for (qsizetype p = 0; p + 1 < pedacos.size(); ++p)
-            if (valorInicial(pedacos[p]) == lista->item(i)->data(Qt::UserRole).toLongLong())
-                lista->item(i)->setSelected(true);
+        if (numeros.contains(lista->item(i)->data(Qt::UserRole).toLongLong())) lista->item(i)->setSelected(true);
 }
 
 } // namespace
@@ -54,13 +44,22 @@ frmParametros::frmParametros(LigacoesParametros ligacoes, QWidget* pai)
     setObjectName(QStringLiteral("frmParametros"));
     setWindowTitle(TituloSistema);
     criaControles();
+    ajustaLegendas(this);
+    centraNaTela(this);
 
     optDtVenc[Opc_dtVenc != 0 ? 1 : 0]->setChecked(true);
     txtBancoPadrao->setText(CaminhoBanco);
+    // Why the start-up found no database, when Db.txt was the cause.
+    if (!MotivoBancoRecusado.isEmpty()) {
+        auto* lblMotivoBanco = cria<QLabel>(this, "lblMotivoBanco", 56, 392, 348, 36);
+        lblMotivoBanco->setWordWrap(true);
+        lblMotivoBanco->setText(MotivoBancoRecusado);
+    }
     chkUsarZelvan->setChecked(Opc_Zelvan);
     fraPagar->setEnabled(Opc_Zelvan);
     fraReceber->setEnabled(Opc_Zelvan);
-    protege([&] { Carrega_Grupos(); });
+    // Every box of this screen, errors included, has no title of its own.
+    protege([&] { Carrega_Grupos(); }, SemTitulo);
     if (Opc_Iniciar_Listar >= 0 && Opc_Iniciar_Listar <= 3) optIniciar[size_t(Opc_Iniciar_Listar)]->setChecked(true);
     m_marcaBanco = false;
     m_marcaGrupos = false;
@@ -121,10 +120,11 @@ void frmParametros::criaControles() {
     cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("?"), QStringLiteral("AJUDA desta tela"), 8, 396, 40, 28);
     cmdVoltar = botao(this, "cmdVoltar", QStringLiteral("&Voltar"), QStringLiteral("Voltar"), 412, 396, 100, 28);
 
-    connect(chkUsarZelvan, &QCheckBox::clicked, this, [this] { protege([&] { chkUsarZelvan_Click(); }); });
-    connect(cmdProcurarBanco, &QPushButton::clicked, this, [this] { protege([&] { cmdProcurarBanco_Click(); }); });
-    connect(cmdAbrirPasta, &QPushButton::clicked, this, [this] { protege([&] { cmdAbrirPasta_Click(); }); });
-    connect(cmdVoltar, &QPushButton::clicked, this, [this] { protege([&] { cmdVoltar_Click(); }); });
+    connect(chkUsarZelvan, &QCheckBox::clicked, this, [this] { protege([&] { chkUsarZelvan_Click(); }, SemTitulo); });
+    connect(cmdProcurarBanco, &QPushButton::clicked, this,
+            [this] { protege([&] { cmdProcurarBanco_Click(); }, SemTitulo); });
+    connect(cmdAbrirPasta, &QPushButton::clicked, this, [this] { protege([&] { cmdAbrirPasta_Click(); }, SemTitulo); });
+    connect(cmdVoltar, &QPushButton::clicked, this, [this] { protege([&] { cmdVoltar_Click(); }, SemTitulo); });
 }
 
 void frmParametros::marcaGrupo() {
@@ -174,8 +174,8 @@ void frmParametros::chkUsarZelvan_Click() {
 }
 
 void frmParametros::cmdProcurarBanco_Click() {
-    const QString arquivo = plataforma().dialogoAbrirArquivo(QStringLiteral("dbk"), QStringLiteral("*.dbk|*.dbk"),
-                                                             FolderOfPath(txtBancoPadrao->text()));
+    const QString arquivo = plataforma().dialogoAbrirArquivo(
+        QStringLiteral("dbk"), QStringLiteral("Banco de dados Brelvo|*.dbk"), FolderOfPath(txtBancoPadrao->text()));
     if (arquivo.isEmpty()) return;
     txtBancoPadrao->setText(arquivo);
     CaminhoBanco = arquivo;

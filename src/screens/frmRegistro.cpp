@@ -1,8 +1,10 @@
 #include "screens/frmRegistro.h"
 
+#include "app/Ajuda.h"
 #include "app/Globais.h"
 #include "data/Banco.h"
 #include "screens/Controles.h"
+#include "screens/Legendas.h"
 #include "screens/Protecao.h"
 
 #include <QButtonGroup>
@@ -83,6 +85,8 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     lstgrupos->setObjectName(QStringLiteral("lstgrupos"));
     lstgrupos->setGeometry(8, 44, 316, 256);
     lstgrupos->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstgrupos->setAccessibleName(m_def.comTipo ? QStringLiteral("Contas cadastradas")
+                                               : QStringLiteral("Nomes cadastrados"));
     QFont fixa(QStringLiteral("Courier New"));
     fixa.setStyleHint(QFont::TypeWriter);
     fixa.setPixelSize(12);
@@ -92,6 +96,7 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     txtgr->setObjectName(QStringLiteral("txtgr"));
     txtgr->setGeometry(8, 308, 316, 24);
     txtgr->setMaxLength(100);
+    txtgr->setAccessibleName(m_def.comTipo ? QStringLiteral("Nome da conta") : QStringLiteral("Nome"));
     txtgr->setEnabled(false);
 
     if (m_def.comTipo) {
@@ -127,8 +132,9 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     connect(cmdVoltar, &QPushButton::clicked, this, &QDialog::reject);
     auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
     ajuda->setContext(Qt::WindowShortcut);
-    connect(ajuda, &QShortcut::activated, this,
-            [] { plataforma().abreAjuda(Pasta_Exe + QStringLiteral("Brelvo.chm")); });
+    connect(ajuda, &QShortcut::activated, this, [] { abreAjudaArquivo(); });
+    ajustaLegendas(this);
+    centraNaTela(this);
 
     protege([&] { carregaLista(); });
     cmdGravar->setEnabled(false);

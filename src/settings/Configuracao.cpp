@@ -1,9 +1,10 @@
 #include "settings/Configuracao.h"
 
-#include "app/Erro.h"
+#include "base/Erro.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QSettings>
 #include <limits>
 
@@ -43,6 +44,34 @@ QString motivoFalha(const QSettings& s) {
     return QStringLiteral("erro ao gravar %1").arg(arquivo);
 }
 
+// Whether the password's line in the settings file holds ";" (where QSettings ends the value)
+// or "," (where it splits it into a list) outside double quotes.
+bool senhaForaDeAspas(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    bool naSecao = false;
+    while (!f.atEnd()) {
+        const QByteArray linha = f.readLine().trimmed();
+        if (linha.startsWith('[')) {
+            naSecao = linha == '[' + SecaoConfig.toLatin1() + ']';
+            continue;
+        }
+        const qsizetype igual = linha.indexOf('=');
+        if (!naSecao || igual < 0 || linha.left(igual).trimmed() != ChaveSenha.toLatin1()) continue;
+        bool entreAspas = false;
+        const QByteArray valor = linha.mid(igual + 1);
+        for (qsizetype i = 0; i < valor.size(); ++i) {
+            if (valor[i] == '\\')
+                ++i;
+            else if (valor[i] == '"')
+                entreAspas = !entreAspas;
+            else if (!entreAspas && (valor[i] == ';' || valor[i] == ','))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QString GetSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& padrao) {
@@ -52,6 +81,11 @@ QString GetSetting(const QString& aplicacao, const QString& secao, const QString
 
 void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& valor) {
     QSettings s(QSettings::IniFormat, QSettings::UserScope, aplicacao);
+    // The file may hold the database password: a new one is made private before QSettings
+    // writes it (it keeps the mode of the file it replaces).
+    QFile novo(s.fileName());
+    if (novo.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        novo.close();
     s.setValue(chaveCompleta(secao, chave), valor);
 }
 
@@ -121,5 +155,17 @@ QString Grava_Opcoes_Configuracao() {
 }
 
 QString senhaBanco() {
-    return GetSetting(QStringLiteral("zuz3"), SecaoConfig, ChaveSenha, SenhaPadrao);
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zuz3"));
+    const QVariant valor = s.value(chaveCompleta(SecaoConfig, ChaveSenha));
+    if (!valor.isValid()) return SenhaPadrao;
+    const QString onde = QStringLiteral(" (%1 em %2)").arg(ChaveSenha, s.fileName());
+    if (valor.typeId() == QMetaType::QStringList || senhaForaDeAspas(s.fileName()))
+        throw Erro(QStringLiteral("A senha do banco de dados tem \";\" ou \",\" fora de aspas%1, e o arquivo de "
+                                  "configurações não a guarda assim. Escreva-a entre aspas: %2=\"...\"")
+                       .arg(onde, ChaveSenha));
+    if (valor.toString().trimmed().isEmpty())
+        throw Erro(QStringLiteral("A senha do banco de dados está em branco%1. Escreva a senha, ou apague a linha para "
+                                  "usar a senha padrão.")
+                       .arg(onde));
+    return valor.toString();
 }

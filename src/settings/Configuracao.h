@@ -27,7 +27,8 @@ QStringList Pega_Opcoes_Configuracao();
 QString Grava_Opcoes_Configuracao();
 
 // The database password: a setting the program reads but never writes or shows; its default
-// is the system's fixed password.
+// is the system's fixed password. A blank setting, or one the settings file cannot hold as
+// written (";" or "," outside double quotes), raises Erro saying how to write it.
 QString senhaBanco();
 
 // The conversions of stored texts: decimal 16-bit integers, and "True"/"False" (any case) or a

@@ -1,4 +1,4 @@
-#include "movements/Dinheiro.h"
+#include "base/Dinheiro.h"
 
 #include <cmath>
 

@@ -1,0 +1,65 @@
+// The panel's boleto command: a digitable line or barcode fills the amount, the due date and
+// the payment type, and its digits are kept for the save.
+
+#include "screens/frmMovimentos.h"
+
+#include "app/Globais.h"
+#include "movements/Boleto.h"
+#include "movements/Codigos.h"
+#include "movements/Formatos.h"
+#include "platform/Plataforma.h"
+#include "registers/Seletores.h"
+#include "screens/CaixaData.h"
+
+#include <QComboBox>
+
+void frmMovimentos::cmdBoleto_Click() {
+    // The line the movement already has comes back as printed, to be copied into a bank's app.
+    const QString texto =
+        plataforma().caixaEntrada(QStringLiteral("Cole a linha digitável ou o código de barras do boleto:"),
+                                  formataLinhaDigitavel(linhaBoleto), TituloSistema);
+    if (texto.trimmed().isEmpty()) return;
+    const LeituraBoleto leitura = leBoleto(texto, plataforma().hoje());
+    if (!leitura.boleto) {
+        Mensagem(leitura.erro, TituloSistema);
+        return;
+    }
+    poeBoleto(*leitura.boleto);
+}
+
+bool frmMovimentos::poeBoleto(const Boleto& boleto) {
+    // Everything is checked before anything changes, so that a refusal leaves the panel as it was.
+    if (boleto.valor && *boleto.valor > ValorMaximo) {
+        Mensagem(QStringLiteral("O valor do boleto, %1, passa do máximo aceito, %2.")
+                     .arg(boleto.valor->formata(), ValorMaximo.formata()),
+                 TituloSistema);
+        return false;
+    }
+    const bool mesAno = !cmbAno->isHidden();
+    int linhaAno = -1;
+    if (boleto.vencimento.isValid() && mesAno) {
+        // The save reads the two-digit year back with its century: the year must come back whole.
+        const QString ano = boleto.vencimento.toString(QStringLiteral("yy"));
+        linhaAno = cmbAno->findText(ano);
+        if (linhaAno <= 0 || anoComSeculo(ano).toInt() != boleto.vencimento.year()) {
+            Mensagem(QStringLiteral("O vencimento do boleto, %1, cai num ano que a lista de anos não tem.")
+                         .arg(boleto.vencimento.toString(QStringLiteral("dd/MM/yyyy"))),
+                     TituloSistema);
+            return false;
+        }
+    }
+    if (boleto.valor) txtValor->setText(boleto.valor->formata());
+    if (boleto.vencimento.isValid()) {
+        if (mesAno) {
+            cmbMes->setCurrentIndex(boleto.vencimento.month());
+            cmbAno->setCurrentIndex(linhaAno);
+        } else {
+            txtDataVencimento->defineTexto(boleto.vencimento.toString(QStringLiteral("dd/MM/yyyy")));
+        }
+    }
+    // A collection document is paid in many ways; only a bank boleto says how.
+    if (boleto.tipo == Boleto::Tipo::Bancario) Seleciona_Por_Codigo(cmbTipoPagamento, CodigoPagamentoBoleto);
+    linhaBoleto = boleto.linha;
+    marcaAlteracao();
+    return true;
+}

@@ -1,0 +1,423 @@
+// Reading a boleto's digitable line or barcode, and the panel command that does it.
+
+#include "TelaMovimentos.h"
+
+#include "app/Globais.h"
+#include "data/Banco.h"
+#include "movements/Boleto.h"
+#include "movements/Movimentos.h"
+#include "screens/CaixaData.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// Check digits worked out here by hand, so that a line is built without the reader's help.
+int digitoModulo10(const QString& d) {
+    int soma = 0;
+    for (qsizetype i = 0; i < d.size(); ++i) {
+        const int produto = d[d.size() - 1 - i].digitValue() * (i % 2 == 0 ? 2 : 1);
+        soma += produto > 9 ? produto - 9 : produto;
+    }
+    return soma % 10 == 0 ? 0 : 10 - soma % 10;
+}
+
+int resto11(const QString& d) {
+    int soma = 0;
+    for (qsizetype i = 0; i < d.size(); ++i)
+        soma += d[d.size() - 1 - i].digitValue() * int(2 + i % 8);
+    return soma % 11;
+}
+
+// A bank boleto's barcode: bank 341, the currency, factor, amount and the bank's 25 digits.
+QString barrasBancarias(const QString& fator, const QString& valor, QChar moeda = u'9') {
+    const QString corpo = QStringLiteral("341") + moeda + fator + valor + QStringLiteral("1234567890123456789012345");
+    const int dv = 11 - resto11(corpo);
+    return corpo.left(4) + QString::number(dv >= 10 ? 1 : dv) + corpo.mid(4);
+}
+
+QString linhaBancaria(const QString& barras) {
+    QString linha;
+    for (const QString& campo : {barras.left(4) + barras.mid(19, 5), barras.mid(24, 10), barras.mid(34, 10)})
+        linha += campo + QString::number(digitoModulo10(campo));
+    return linha + barras[4] + barras.mid(5, 14);
+}
+
+int digitoArrecadacao(const QString& d, bool modulo10) {
+    if (modulo10) return digitoModulo10(d);
+    const int resto = resto11(d);
+    return resto <= 1 ? 0 : 11 - resto;
+}
+
+// A collection document's barcode: 8, segment 2, the value identifier, the amount (11) and the
+// firm's digits.
+QString barrasArrecadacao(int identificador, const QString& valor) {
+    const QString corpo =
+        QStringLiteral("82") + QString::number(identificador) + valor + QStringLiteral("00010203040506070809101112131");
+    return corpo.left(3) + QString::number(digitoArrecadacao(corpo, identificador <= 7)) + corpo.mid(3);
+}
+
+QString linhaArrecadacao(const QString& barras) {
+    const bool modulo10 = barras[2].digitValue() <= 7;
+    QString linha;
+    for (int i = 0; i < 4; ++i)
+        linha += barras.mid(11 * i, 11) + QString::number(digitoArrecadacao(barras.mid(11 * i, 11), modulo10));
+    return linha;
+}
+
+// The same text with one digit changed.
+QString trocaDigito(QString texto, int posicao) {
+    texto[posicao] = QChar(u'0' + (texto[posicao].digitValue() + 1) % 10);
+    return texto;
+}
+
+const QDate Hoje(2026, 12, 12);
+const QString Valor12345 = QStringLiteral("0000012345");
+
+// Published examples: a Santander boleto of 178,32 due 19/02/2013 and a Banco Inter one of
+// 151,30 due 31/05/2022; an electricity bill of 59,90 (identifier 8, module 11) and one with
+// identifier 6 (module 10).
+const QString Santander = QStringLiteral("03399.63290 64000.000006 00125.201020 4 56140000017832");
+const QString Inter = QStringLiteral("07790.00116 12064.449908 08159.365561 7 90020000015130");
+const QString ContaDeLuz = QStringLiteral("848200000000 599004020007 002868026006 073377503180");
+const QString ContaModulo10 = QStringLiteral("83640000001-1 33120138000-2 81288462711-6 08013618155-1");
+
+QString soDigitos(const QString& texto) {
+    QString d;
+    for (const QChar c : texto)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+const QString Prompt = QStringLiteral("Cole a linha digitável ou o código de barras do boleto:");
+
+const QStringList Cadastros{
+    "insert into CONTAS values (1, 'Salário', 1, ' '), (2, 'Aluguel', 2, ' ')",
+    "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, data_cad, "
+    "data_venc, tipo_pagamento, situacao, criar_automatico, usuario) values "
+    "(1, 2, -1, 0, 'luz', 80, '2026-11-01', '2026-11-10', 1, 1, 0, 0)",
+};
+
+} // namespace
+
+class TesteBoleto : public QObject {
+    Q_OBJECT
+
+private slots:
+    void le_data();
+    void le();
+    void recusa_data();
+    void recusa();
+    void vencimentoDoFator_data();
+    void vencimentoDoFator();
+    void formataComoImpresso();
+
+    void boletoPreencheOPainelESalva_data();
+    void boletoPreencheOPainelESalva();
+    void boletoRecusadoDeixaOPainel_data();
+    void boletoRecusadoDeixaOPainel();
+    void linhaVoltaComOMovimentoESomeNoNovo();
+    void geracaoNaoCopiaALinha();
+};
+
+void TesteBoleto::le_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QDate>("hoje");
+    QTest::addColumn<bool>("bancario");
+    QTest::addColumn<QString>("valor"); // empty: no amount
+    QTest::addColumn<QDate>("vencimento");
+    QTest::addColumn<QString>("linha");
+
+    const QString barras = barrasBancarias("1000", Valor12345);
+    const QString linha = linhaBancaria(barras);
+    QTest::newRow("linha, fator 1000 no ciclo novo")
+        << linha << Hoje << true << "123,45" << QDate(2025, 2, 22) << linha;
+    QTest::newRow("linha, fator 1000 lido em 2001")
+        << linha << QDate(2001, 1, 1) << true << "123,45" << QDate(2000, 7, 3) << linha;
+    QTest::newRow("código de barras dá a linha") << barras << Hoje << true << "123,45" << QDate(2025, 2, 22) << linha;
+    QTest::newRow("como impressa, com pontos e espaços") << "  " + formataLinhaDigitavel(linha) + "\n"
+                                                         << Hoje << true << "123,45" << QDate(2025, 2, 22) << linha;
+    const QString virada = linhaBancaria(barrasBancarias("9999", Valor12345));
+    QTest::newRow("9999 na véspera da virada")
+        << virada << QDate(2025, 2, 21) << true << "123,45" << QDate(2025, 2, 21) << virada;
+    QTest::newRow("9999 anos depois da virada")
+        << virada << QDate(2030, 1, 1) << true << "123,45" << QDate(2025, 2, 21) << virada;
+    const QString semVencimento = linhaBancaria(barrasBancarias("0000", Valor12345));
+    QTest::newRow("fator 0000, sem vencimento")
+        << semVencimento << Hoje << true << "123,45" << QDate() << semVencimento;
+    const QString semValor = linhaBancaria(barrasBancarias("1001", "0000000000"));
+    QTest::newRow("valor zero, sem valor") << semValor << Hoje << true << "" << QDate(2025, 2, 23) << semValor;
+    const QString maior = linhaBancaria(barrasBancarias("1001", "9999999999"));
+    QTest::newRow("o maior valor") << maior << Hoje << true << "99.999.999,99" << QDate(2025, 2, 23) << maior;
+
+    for (const int identificador : {6, 7, 8, 9}) {
+        const QString codigo = barrasArrecadacao(identificador, "00000012345");
+        // 7 and 9 carry a quantity, not reais.
+        const QString valor = identificador == 6 || identificador == 8 ? "123,45" : "";
+        QTest::addRow("arrecadação %d, linha", identificador)
+            << linhaArrecadacao(codigo) << Hoje << false << valor << QDate() << linhaArrecadacao(codigo);
+        QTest::addRow("arrecadação %d, código de barras", identificador)
+            << codigo << Hoje << false << valor << QDate() << linhaArrecadacao(codigo);
+    }
+    QTest::newRow("arrecadação de valor zero")
+        << linhaArrecadacao(barrasArrecadacao(8, "00000000000")) << Hoje << false << "" << QDate()
+        << linhaArrecadacao(barrasArrecadacao(8, "00000000000"));
+
+    QTest::newRow("Santander publicado") << Santander << QDate(2013, 2, 1) << true << "178,32" << QDate(2013, 2, 19)
+                                         << soDigitos(Santander);
+    QTest::newRow("Santander, seu código de barras")
+        << "03394561400000178329632964000000000012520102" << QDate(2013, 2, 1) << true << "178,32" << QDate(2013, 2, 19)
+        << soDigitos(Santander);
+    QTest::newRow("Inter publicado") << Inter << QDate(2022, 5, 1) << true << "151,30" << QDate(2022, 5, 31)
+                                     << soDigitos(Inter);
+    QTest::newRow("conta de luz publicada")
+        << ContaDeLuz << Hoje << false << "59,90" << QDate() << soDigitos(ContaDeLuz);
+    QTest::newRow("conta de módulo 10 publicada")
+        << ContaModulo10 << Hoje << false << "133,12" << QDate() << soDigitos(ContaModulo10);
+}
+
+void TesteBoleto::le() {
+    QFETCH(QString, texto);
+    QFETCH(QDate, hoje);
+    QFETCH(bool, bancario);
+    QFETCH(QString, valor);
+    QFETCH(QDate, vencimento);
+    QFETCH(QString, linha);
+    const LeituraBoleto lido = leBoleto(texto, hoje);
+    QVERIFY2(lido.boleto, qPrintable(lido.erro));
+    QCOMPARE(lido.boleto->tipo == Boleto::Tipo::Bancario, bancario);
+    QCOMPARE(lido.boleto->valor ? lido.boleto->valor->formata() : QString(), valor);
+    QCOMPARE(lido.boleto->vencimento, vencimento);
+    QCOMPARE(lido.boleto->linha, linha);
+    QCOMPARE(lido.boleto->codigoBarras.size(), 44);
+}
+
+void TesteBoleto::recusa_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("erro");
+    const QString campo = QStringLiteral("O %1º campo da linha digitável não confere (dígito verificador). Confira os "
+                                         "números digitados.");
+    const QString geralLinha =
+        QStringLiteral("O dígito verificador geral da linha digitável não confere. Confira os números digitados.");
+    const QString geralBarras =
+        QStringLiteral("O dígito verificador do código de barras não confere. Confira os números lidos.");
+
+    const QString barras = barrasBancarias("1000", Valor12345);
+    const QString linha = linhaBancaria(barras);
+    // A digit of each field, its own check digit, and the one digit no field checks.
+    QTest::newRow("1º campo") << trocaDigito(linha, 5) << campo.arg(1);
+    QTest::newRow("dígito do 1º campo") << trocaDigito(linha, 9) << campo.arg(1);
+    QTest::newRow("2º campo") << trocaDigito(linha, 12) << campo.arg(2);
+    QTest::newRow("dígito do 2º campo") << trocaDigito(linha, 20) << campo.arg(2);
+    QTest::newRow("3º campo") << trocaDigito(linha, 25) << campo.arg(3);
+    QTest::newRow("dígito do 3º campo") << trocaDigito(linha, 31) << campo.arg(3);
+    QTest::newRow("dígito geral") << trocaDigito(linha, 32) << geralLinha;
+    QTest::newRow("valor, que só o geral confere") << trocaDigito(linha, 45) << geralLinha;
+    QTest::newRow("código de barras") << trocaDigito(barras, 30) << geralBarras;
+    QTest::newRow("Santander com um número trocado") << trocaDigito(soDigitos(Santander), 40) << geralLinha;
+    QTest::newRow("moeda que não é o real") << linhaBancaria(barrasBancarias("1000", Valor12345, u'0'))
+                                            << "O boleto não é em reais: o código da moeda é 0, e o do real é 9.";
+
+    for (const int identificador : {6, 8}) {
+        const QString codigo = barrasArrecadacao(identificador, "00000012345");
+        const QString linhaConta = linhaArrecadacao(codigo);
+        for (int bloco = 0; bloco < 4; ++bloco)
+            QTest::addRow("arrecadação %d, %dº campo", identificador, bloco + 1)
+                << trocaDigito(linhaConta, 12 * bloco + 5) << campo.arg(bloco + 1);
+        QTest::addRow("arrecadação %d, dígito do 2º campo", identificador)
+            << trocaDigito(linhaConta, 23) << campo.arg(2);
+        QTest::addRow("arrecadação %d, código de barras", identificador) << trocaDigito(codigo, 20) << geralBarras;
+    }
+    QTest::newRow("conta de luz com um número trocado") << trocaDigito(soDigitos(ContaDeLuz), 30) << campo.arg(3);
+    QTest::newRow("identificador de valor 5")
+        << linhaArrecadacao(barrasArrecadacao(5, "00000012345"))
+        << "O 3º número de uma conta de consumo ou tributo diz como ler o valor e é 6, 7, 8 ou 9; neste é 5. Confira "
+           "os números digitados.";
+    QTest::newRow("48 números sem o 8") << "1" + linha
+                                        << "Uma linha digitável de 48 números é de conta de consumo ou tributo e "
+                                           "começa com 8; esta começa com 1. Confira os números digitados.";
+
+    const QString tamanho = QStringLiteral("O texto tem %1 números: a linha digitável de um boleto tem 47 (48 nas "
+                                           "contas de consumo e tributos) e o código de barras, 44.");
+    QTest::newRow("um número a menos") << linha.left(46) << tamanho.arg(46);
+    QTest::newRow("dois números a mais") << linha + "00" << tamanho.arg(49);
+    QTest::newRow("código de barras curto") << barras.left(43) << tamanho.arg(43);
+    QTest::newRow("só separadores") << " .-. " << tamanho.arg(0);
+    QTest::newRow("letra") << linha.left(20) + "O" + linha.mid(21)
+                           << "A linha digitável e o código de barras só têm números; o texto tem \"O\". Confira o "
+                              "que foi colado.";
+    QTest::newRow("dígito de outra escrita") << linha.left(46) + QChar(0x0661)
+                                             << QString("A linha digitável e o código de barras só têm números; o "
+                                                        "texto tem \"%1\". Confira o que foi colado.")
+                                                    .arg(QChar(0x0661));
+}
+
+void TesteBoleto::recusa() {
+    QFETCH(QString, texto);
+    QFETCH(QString, erro);
+    const LeituraBoleto lido = leBoleto(texto, Hoje);
+    QVERIFY(!lido.boleto);
+    QCOMPARE(lido.erro, erro);
+}
+
+void TesteBoleto::vencimentoDoFator_data() {
+    QTest::addColumn<int>("fator");
+    QTest::addColumn<QDate>("hoje");
+    QTest::addColumn<QDate>("vencimento");
+    QTest::newRow("1000 em 2000") << 1000 << QDate(2000, 6, 1) << QDate(2000, 7, 3);
+    QTest::newRow("1000 hoje") << 1000 << Hoje << QDate(2025, 2, 22);
+    QTest::newRow("1000 na véspera da virada") << 1000 << QDate(2025, 2, 21) << QDate(2025, 2, 22);
+    QTest::newRow("9999 logo depois da virada") << 9999 << QDate(2025, 3, 1) << QDate(2025, 2, 21);
+    QTest::newRow("4789 em 2010") << 4789 << QDate(2010, 11, 1) << QDate(2010, 11, 17);
+    QTest::newRow("4789 hoje, no ciclo novo") << 4789 << Hoje << QDate(2035, 7, 9);
+    QTest::newRow("antes de 1000, só o primeiro ciclo") << 999 << Hoje << QDate(2000, 7, 2);
+    QTest::newRow("0000") << 0 << Hoje << QDate();
+}
+
+void TesteBoleto::vencimentoDoFator() {
+    QFETCH(int, fator);
+    QFETCH(QDate, hoje);
+    QFETCH(QDate, vencimento);
+    QCOMPARE(::vencimentoDoFator(fator, hoje), vencimento);
+}
+
+void TesteBoleto::formataComoImpresso() {
+    QCOMPARE(formataLinhaDigitavel(soDigitos(Santander)), Santander);
+    QCOMPARE(formataLinhaDigitavel(soDigitos(ContaModulo10)), ContaModulo10);
+    QCOMPARE(formataLinhaDigitavel(QString()), QString());
+}
+
+// The panel fills from the Inter boleto, in both due-date modes, and Save stores it.
+void TesteBoleto::boletoPreencheOPainelESalva_data() {
+    QTest::addColumn<QByteArray>("dtVenc");
+    QTest::addColumn<QDate>("vencimento");
+    QTest::newRow("data completa") << QByteArray("0") << QDate(2022, 5, 31);
+    QTest::newRow("mês e ano") << QByteArray("1") << QDate(2022, 5, 15);
+}
+
+void TesteBoleto::boletoPreencheOPainelESalva() {
+    QFETCH(QByteArray, dtVenc);
+    QFETCH(QDate, vencimento);
+    Ambiente amb;
+    amb.plataforma.dataHoje = QDate(2022, 5, 1);
+    TelaMovimentos t(amb, Cadastros, dtVenc.constData());
+    t.mostra();
+    auto* boleto = t.c<QPushButton>("cmdBoleto");
+    QVERIFY(!boleto->isEnabled());
+    QCOMPARE(boleto->text(), "Bole&to...");
+    QCOMPARE(boleto->toolTip(), "Ler a linha digitável ou o código de barras de um boleto");
+
+    t.clicaBotao("cmdMovNovo");
+    QVERIFY(boleto->isEnabled());
+    t.c<QComboBox>("cmbContas")->setCurrentIndex(2);
+    t.c<QPushButton>("cmdMovSalvar")->setEnabled(false);
+    amb.plataforma.entradas << Inter;
+    t.clicaBotao("cmdBoleto");
+    QCOMPARE(amb.plataforma.prompts, QStringList{Prompt + "|"});
+    QCOMPARE(amb.plataforma.titulosEntradas, QList<Titulo>{QStringLiteral("Brelvo")});
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "151,30");
+    if (dtVenc == "0") {
+        QCOMPARE(t.c<CaixaData>("txtDataVencimento")->texto(), "31/05/2022");
+    } else {
+        QCOMPARE(t.c<QComboBox>("cmbMes")->currentText(), "5");
+        QCOMPARE(t.c<QComboBox>("cmbAno")->currentText(), "22");
+    }
+    QCOMPARE(t.c<QComboBox>("cmbTipoPagamento")->currentText(), "Boleto");
+    QVERIFY(t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+
+    t.clicaBotao("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    auto c = BancoDados->consulta("select valor, data_venc, tipo_pagamento, linha_digitavel from MOVIMENTOS "
+                                  "where numero = 2");
+    QCOMPARE(c.campo(0).toDouble(), 151.30);
+    QCOMPARE(c.campo(1).toDate(), vencimento);
+    QCOMPARE(c.campo(2).toInt(), 5);
+    QCOMPARE(c.campo(3).toString(), soDigitos(Inter));
+}
+
+void TesteBoleto::boletoRecusadoDeixaOPainel_data() {
+    QTest::addColumn<QByteArray>("dtVenc");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("2º campo errado")
+        << QByteArray("0") << trocaDigito(Inter, 14)
+        << "O 2º campo da linha digitável não confere (dígito verificador). Confira os números digitados.";
+    QTest::newRow("letras") << QByteArray("0") << "boleto"
+                            << "A linha digitável e o código de barras só têm números; o texto tem \"b\". Confira o "
+                               "que foi colado.";
+    // Factor 4294: 01/03/2034 is nearer today than 10/07/2009, and the year list ends in 2033.
+    QTest::newRow("ano fora da lista")
+        << QByteArray("1") << linhaBancaria(barrasBancarias("4294", Valor12345))
+        << "O vencimento do boleto, 01/03/2034, cai num ano que a lista de anos não tem.";
+}
+
+void TesteBoleto::boletoRecusadoDeixaOPainel() {
+    QFETCH(QByteArray, dtVenc);
+    QFETCH(QString, texto);
+    QFETCH(QString, mensagem);
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros, dtVenc.constData());
+    t.lista();
+    t.clica(1);
+    const auto estado = [&] {
+        return QStringList{t.c<QLineEdit>("txtValor")->text(), t.c<CaixaData>("txtDataVencimento")->texto(),
+                           t.c<QComboBox>("cmbMes")->currentText(), t.c<QComboBox>("cmbAno")->currentText(),
+                           t.c<QComboBox>("cmbTipoPagamento")->currentText()};
+    };
+    const QStringList antes = estado();
+    QCOMPARE(antes[0], "80,00");
+    amb.plataforma.entradas << texto;
+    t.clicaBotao("cmdBoleto");
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{mensagem});
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo(QStringLiteral("Brelvo")));
+    QCOMPARE(estado(), antes);
+    QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+
+    // Nothing was kept for a save either.
+    t.c<QLineEdit>("txtObservacao")->setText("outra");
+    t.clicaBotao("cmdMovSalvar");
+    QVERIFY(BancoDados->valor("select linha_digitavel from MOVIMENTOS where numero = 1").isNull());
+}
+
+void TesteBoleto::linhaVoltaComOMovimentoESomeNoNovo() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros + QStringList{"update MOVIMENTOS set linha_digitavel = '" + soDigitos(ContaDeLuz) +
+                                                  "' where numero = 1"});
+    t.lista();
+    t.clica(1);
+    // Cancelling the box changes nothing.
+    amb.plataforma.entradas << "";
+    t.clicaBotao("cmdBoleto");
+    QCOMPARE(amb.plataforma.prompts.last(), Prompt + "|84820000000-0 59900402000-7 00286802600-6 07337750318-0");
+    QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+
+    // Reading a collection document keeps the payment type; a save keeps the new line.
+    amb.plataforma.entradas << ContaModulo10;
+    t.clicaBotao("cmdBoleto");
+    QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "133,12");
+    QCOMPARE(t.c<CaixaData>("txtDataVencimento")->texto(), "10/11/2026");
+    QCOMPARE(t.c<QComboBox>("cmbTipoPagamento")->currentText(), "Dinheiro");
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(BancoDados->valor("select linha_digitavel from MOVIMENTOS where numero = 1").toString(),
+             soDigitos(ContaModulo10));
+
+    t.clicaBotao("cmdMovNovo");
+    amb.plataforma.entradas << "";
+    t.clicaBotao("cmdBoleto");
+    QCOMPARE(amb.plataforma.prompts.last(), Prompt + "|");
+}
+
+void TesteBoleto::geracaoNaoCopiaALinha() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros + QStringList{"update MOVIMENTOS set criar_automatico = 1, linha_digitavel = '" +
+                                                  soDigitos(Inter) + "'"});
+    QCOMPARE(geraCopiasAutomaticas(*BancoDados, {1, 2027}, Hoje, 0), std::optional<int>(1));
+    QCOMPARE(BancoDados->valor("select linha_digitavel from MOVIMENTOS where numero = 1").toString(), soDigitos(Inter));
+    QVERIFY(BancoDados->valor("select linha_digitavel from MOVIMENTOS where numero = 2").isNull());
+}
+
+QTEST_MAIN(TesteBoleto)
+#include "tst_boleto.moc"

@@ -1,0 +1,210 @@
+// The automatic copies of the database: when they are made, what they hold, how many are kept,
+// and the damaged file's message that points at them.
+
+#include "TelaMovimentos.h"
+
+#include "app/BrelvoFuncoes.h"
+#include "app/Copias.h"
+#include "app/Globais.h"
+#include "data/Banco.h"
+#include "movements/ModeloGrade.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+namespace {
+
+int modo(const QString& caminho) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(caminho).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+const QStringList Automaticos{
+    "insert into CONTAS values (1, 'Salário', 1, ' ')",
+    "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, data_cad, data_venc, tipo_pagamento, situacao, "
+    "criar_automatico, usuario) values (1, 1, 1, 100, '2026-11-01', '2026-11-10', 1, 0, 1, 0), "
+    "(2, 1, 1, 50, '2026-11-01', '2026-11-20', 1, 0, 0, 0)",
+};
+
+QStringList nomes(const QStringList& caminhos) {
+    QStringList n;
+    for (const QString& c : caminhos)
+        n << QFileInfo(c).fileName();
+    return n;
+}
+
+QString pastaCopias(const Ambiente& amb) {
+    return amb.pastaAppData() + "copias/";
+}
+
+// Flips one byte inside a page of the file, as a failing disk would.
+void danificaPagina(const QString& arquivo, qint64 pagina) {
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const qint64 posicao = (pagina - 1) * 1024 + 200;
+    f.seek(posicao);
+    char byte = 0;
+    QVERIFY(f.getChar(&byte));
+    f.seek(posicao);
+    QVERIFY(f.putChar(char(byte ^ 0x5a)));
+}
+
+} // namespace
+
+class TesteCopias : public QObject {
+    Q_OBJECT
+
+private slots:
+    void geracaoFazCopiaQueAbreComAChave();
+    void guardaSoAsUltimasDeCadaBanco();
+    void copiaDoDiaAntesDaPrimeiraEscrita();
+    void mudancaDeLayoutFazCopiaAntes();
+    void arquivoDanificadoIndicaACopia_data();
+    void arquivoDanificadoIndicaACopia();
+};
+
+void TesteCopias::geracaoFazCopiaQueAbreComAChave() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Automaticos);
+    QVERIFY(!QFileInfo::exists(pastaCopias(amb)));
+    t.c<QCheckBox>("chkSoAutomaticos")->click();
+    t.lista();
+    amb.plataforma.entradas.enqueue("01/2027");
+    t.aperta("cmdGerarAutomaticos");
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Foram criados  1 movimentos."});
+
+    const QString copia = pastaCopias(amb) + "brelvo_2026-12-12_10-00-00.dbk";
+    QCOMPARE(Copias_Do_Banco(CaminhoBanco), QStringList{copia});
+    QCOMPARE(modo(pastaCopias(amb)), 0700);
+    QCOMPARE(modo(copia), 0600);
+    // A standard client opens the copy with the database's key; it holds the file as it was
+    // before the generation.
+    QCOMPARE(shellSqlcipher(copia, "select count(*), sum(criar_automatico) from MOVIMENTOS;").trimmed(), "2|1");
+    QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS").toInt(), 3);
+}
+
+void TesteCopias::guardaSoAsUltimasDeCadaBanco() {
+    Ambiente amb;
+    criaBancoPadrao(amb);
+    Define_Pastas();
+    QVERIFY(Localiza_BancoDados());
+    SaveSetting("zuz3", "config", "Opc_Copias", "3");
+    QDir().mkpath(pastaCopias(amb));
+    const QString outroBanco = pastaCopias(amb) + "outro_2020-01-01_00-00-00.dbk";
+    const QString alheio = pastaCopias(amb) + "brelvo_notas.txt";
+    const QString interrompida = pastaCopias(amb) + "brelvo_2026-12-01_10-00-00.dbk.parcial";
+    escreveArquivo(outroBanco, "x");
+    escreveArquivo(alheio, "x");
+    escreveArquivo(interrompida, "x");
+    QFile velha(interrompida);
+    QVERIFY(velha.open(QIODevice::ReadWrite));
+    QVERIFY(velha.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
+    velha.close();
+
+    for (const QTime hora : {QTime(9, 0), QTime(10, 0), QTime(10, 0), QTime(8, 0)}) {
+        amb.plataforma.horaAgora = hora;
+        QVERIFY(!Faz_Copia_Automatica().isEmpty());
+    }
+    // Two copies in one second are told apart and kept in the order they were made; the oldest
+    // beyond the three kept is gone.
+    QCOMPARE(nomes(Copias_Do_Banco(CaminhoBanco)),
+             (QStringList{"brelvo_2026-12-12_09-00-00.dbk", "brelvo_2026-12-12_10-00-00.dbk",
+                          "brelvo_2026-12-12_10-00-00_2.dbk"}));
+    QVERIFY(!QFileInfo::exists(pastaCopias(amb) + "brelvo_2026-12-12_08-00-00.dbk"));
+    QVERIFY(QFileInfo::exists(outroBanco));
+    QVERIFY(QFileInfo::exists(alheio));
+    QVERIFY(!QFileInfo::exists(interrompida));
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+}
+
+void TesteCopias::copiaDoDiaAntesDaPrimeiraEscrita() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Automaticos);
+    t.lista();
+    QVERIFY(Copias_Do_Banco(CaminhoBanco).isEmpty());
+
+    // The first write of the day copies the file as it was; later writes of the day do not.
+    t.clica(2);
+    t.tela.flxMovi_DblClick(Coluna::Automatico);
+    QCOMPARE(Copias_Do_Banco(CaminhoBanco).size(), 1);
+    QCOMPARE(
+        shellSqlcipher(Copias_Do_Banco(CaminhoBanco)[0], "select criar_automatico from MOVIMENTOS where numero = 2;")
+            .trimmed(),
+        "0");
+    t.tela.flxMovi_DblClick(Coluna::Automatico);
+    QCOMPARE(Copias_Do_Banco(CaminhoBanco).size(), 1);
+
+    amb.plataforma.dataHoje = amb.plataforma.dataHoje.addDays(1);
+    t.tela.flxMovi_DblClick(Coluna::Automatico);
+    QCOMPARE(nomes(Copias_Do_Banco(CaminhoBanco)),
+             (QStringList{"brelvo_2026-12-12_10-00-00.dbk", "brelvo_2026-12-13_10-00-00.dbk"}));
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+}
+
+void TesteCopias::mudancaDeLayoutFazCopiaAntes() {
+    Ambiente amb;
+    Define_Pastas();
+    const QString arquivo = amb.pastaAppData() + "brelvo.dbk";
+    criaBancoTeste(arquivo, {"CLIENTES", "CONTAS", "GRUPOS", "CLIENTES_GRUPOS"});
+    shellSqlcipher(arquivo, "CREATE TABLE MOVIMENTOS (numero INTEGER, valor REAL);");
+    QVERIFY(Localiza_BancoDados());
+    const QStringList copias = Copias_Do_Banco(arquivo);
+    QCOMPARE(copias.size(), 1);
+    QCOMPARE(shellSqlcipher(copias[0], "PRAGMA table_info(MOVIMENTOS);").trimmed().split('\n').size(), 2);
+    BancoDados.reset();
+
+    // An up-to-date file opens without a copy.
+    QVERIFY(QFile::remove(copias[0]));
+    QVERIFY(Localiza_BancoDados());
+    QVERIFY(Copias_Do_Banco(arquivo).isEmpty());
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+}
+
+void TesteCopias::arquivoDanificadoIndicaACopia_data() {
+    QTest::addColumn<QString>("pagina");
+    QTest::addColumn<QString>("erro");
+    QTest::newRow("primeira página") << "1"
+                                     << "Erro ao abrir banco de dados: O arquivo não é um banco de dados";
+    QTest::newRow("página dos movimentos") << "MOVIMENTOS"
+                                           << "Erro: O arquivo do banco de dados está danificado";
+}
+
+void TesteCopias::arquivoDanificadoIndicaACopia() {
+    QFETCH(QString, pagina);
+    QFETCH(QString, erro);
+    Ambiente amb;
+    qint64 numeroPagina = 1;
+    {
+        TelaMovimentos t(amb, Automaticos);
+        QVERIFY(!Faz_Copia_Automatica().isEmpty());
+        if (pagina != "1")
+            numeroPagina =
+                BancoDados->valor("select rootpage from sqlite_master where name = '" + pagina + "'").toLongLong();
+    }
+    BancoDados.reset();
+    danificaPagina(amb.pastaAppData() + "brelvo.dbk", numeroPagina);
+
+    amb.plataforma.mensagens.clear();
+    frmMovimentos tela;
+    // Without a database the start-up opens the parameters screen: close it once it is up.
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    tela.Form_Load();
+    if (BancoDados) acha<QPushButton>(&tela, "cmdOK")->click();
+    const QStringList vistas = amb.plataforma.textosMensagens();
+    QVERIFY2(!vistas.isEmpty() && vistas[0].startsWith(erro), qPrintable(vistas.join('\n')));
+    QVERIFY2(vistas[0].endsWith("A cópia automática mais recente é brelvo_2026-12-12_10-00-00.dbk, na pasta " +
+                                pastaCopias(amb) + "."),
+             qPrintable(vistas[0]));
+}
+
+QTEST_MAIN(TesteCopias)
+#include "tst_copias.moc"

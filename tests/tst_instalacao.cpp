@@ -1,0 +1,456 @@
+// The program as a desktop application: the command lines, the first use through the database
+// creator, and what `cmake --install` puts in place. The programs run as child processes, with
+// no display and their own data and settings folders.
+
+#include "Ambiente.h"
+#include "TelaMovimentos.h"
+
+#include "app/Aplicacao.h"
+#include "app/BrelvoFuncoes.h"
+#include "app/Globais.h"
+#include "app/Sobre.h"
+#include "data/ArquivoDb.h"
+#include "data/Banco.h"
+#include "data/Esquema.h"
+#include "platform/PlataformaQt.h"
+#include "screens/frmRegistro.h"
+#include "settings/Configuracao.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+struct Execucao {
+    int codigo = -1; // -1 when the program crashed or did not end
+    QString saida;
+    QString erros;
+};
+
+// The environment of a child: no display at all, and the data and settings folders of `raiz`.
+QProcessEnvironment semTela(const QString& raiz) {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        e.remove(QString::fromLatin1(v));
+    e.insert("XDG_DATA_HOME", raiz + "/dados");
+    e.insert("XDG_CONFIG_HOME", raiz + "/config");
+    e.insert("HOME", raiz);
+    return e;
+}
+
+Execucao executa(const QString& programa, const QStringList& argumentos, const QString& raiz,
+                 const QString& pasta = QString()) {
+    QProcess p;
+    p.setProcessEnvironment(semTela(raiz));
+    p.setWorkingDirectory(pasta.isEmpty() ? raiz : pasta);
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    Execucao r;
+    r.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.saida = QString::fromUtf8(p.readAllStandardOutput());
+    r.erros = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QStringList arquivosEm(const QString& pasta) {
+    return QDir(pasta).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+bool bancoDoSistema(const QString& caminho) {
+    Banco banco(caminho, senhaBanco());
+    return Existe_Tabela("CLIENTES", banco);
+}
+
+QString valorDoDesktop(const QString& arquivo, const QString& chave) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (const QString& l : linhas)
+        if (l.startsWith(chave + u'=')) return l.mid(chave.size() + 1);
+    return QString();
+}
+
+} // namespace
+
+class TesteInstalacao : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void linhaDoPrograma_data();
+    void linhaDoPrograma();
+    void linhaDoCriador_data();
+    void linhaDoCriador();
+    void criadorNaoSubstituiArquivo();
+    void padraoConformeDbTxt_data();
+    void padraoConformeDbTxt();
+    void criadorDepoisDoPrimeiroInicio();
+
+    void instalaOsArquivos_data();
+    void instalaOsArquivos();
+    void validadoresAceitamOsArquivos_data();
+    void validadoresAceitamOsArquivos();
+    void janelaCorrespondeAEntradaDoMenu();
+    void arquivosDbkTemTipoProprio();
+    void lancadorPreparaOPrimeiroUso();
+    void dialogoDoBancoEmPortugues();
+    void nomesAcessiveis_data();
+    void nomesAcessiveis();
+
+private:
+    QTemporaryDir m_instalacao;
+    QString prefixo() const { return m_instalacao.filePath("usr"); }
+};
+
+void TesteInstalacao::initTestCase() {
+    QVERIFY(m_instalacao.isValid());
+    QProcess cmake;
+    cmake.start(CMAKE_EXE, {"--install", PASTA_BUILD, "--prefix", prefixo()});
+    QVERIFY(cmake.waitForFinished(120000));
+    QVERIFY2(cmake.exitCode() == 0, cmake.readAllStandardError().constData());
+}
+
+void TesteInstalacao::linhaDoPrograma_data() {
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QString>("saida"); // a line the standard output must hold
+    const QString versao = QStringLiteral("brelvo " BRELVO_VERSAO_PROJETO);
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << versao;
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << versao;
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "  -v, --version  Mostra a versão e termina.";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "  -h, --help     Mostra esta ajuda e termina.";
+    QTest::newRow("opção desconhecida") << QStringList{"--xyz"} << 2 << "";
+    QTest::newRow("argumento a mais") << QStringList{"banco.dbk"} << 2 << "";
+    QTest::newRow("opção do Qt sem valor") << QStringList{"-platform"} << 2 << "";
+}
+
+void TesteInstalacao::linhaDoPrograma() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, codigo);
+    QFETCH(QString, saida);
+    QTemporaryDir raiz;
+    const Execucao r = executa(BRELVO_EXE, argumentos, raiz.path());
+    QCOMPARE(r.codigo, codigo);
+    if (!saida.isEmpty()) QVERIFY2(r.saida.split(u'\n').contains(saida), qPrintable(r.saida));
+    if (codigo != 0) QVERIFY(r.erros.contains("brelvo --help"));
+    // Nothing of the start-up ran: no data folder was made.
+    QCOMPARE(arquivosEm(raiz.path()), QStringList{});
+}
+
+void TesteInstalacao::linhaDoCriador_data() {
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QStringList>("criados");
+    QTest::newRow("caminho") << QStringList{"novo.dbk"} << 0 << QStringList{"novo.dbk"};
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << QStringList{};
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << QStringList{};
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringList{};
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << QStringList{};
+    QTest::newRow("nome que parece opção") << QStringList{"-x"} << 2 << QStringList{};
+    QTest::newRow("traço sozinho") << QStringList{"-"} << 2 << QStringList{};
+    QTest::newRow("nome com traço depois de --") << QStringList{"--", "-x"} << 0 << QStringList{"-x"};
+    QTest::newRow("--help depois de --") << QStringList{"--", "--help"} << 0 << QStringList{"--help"};
+    QTest::newRow("sem argumentos") << QStringList{} << 2 << QStringList{};
+    QTest::newRow("dois caminhos") << QStringList{"a.dbk", "b.dbk"} << 2 << QStringList{};
+    QTest::newRow("--padrao e caminho") << QStringList{"--padrao", "a.dbk"} << 2 << QStringList{};
+    QTest::newRow("caminho vazio") << QStringList{""} << 2 << QStringList{};
+    QTest::newRow("pasta que não existe") << QStringList{"falta/novo.dbk"} << 1 << QStringList{};
+}
+
+void TesteInstalacao::linhaDoCriador() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, codigo);
+    QFETCH(QStringList, criados);
+    QTemporaryDir raiz;
+    const QString trabalho = raiz.filePath("trabalho");
+    QDir().mkpath(trabalho);
+    const Execucao r = executa(CRIABANCO_EXE, argumentos, raiz.path(), trabalho);
+    QCOMPARE(r.codigo, codigo);
+    QCOMPARE(arquivosEm(trabalho), criados);
+    for (const QString& c : criados)
+        QVERIFY(bancoDoSistema(trabalho + u'/' + c));
+    if (argumentos == QStringList{"--version"})
+        QCOMPARE(r.saida, QStringLiteral("brelvo-criabanco %1\n").arg(textoVersao()));
+    // Only --padrao touches the data folder.
+    QVERIFY(!QFileInfo::exists(raiz.filePath("dados")));
+}
+
+void TesteInstalacao::criadorNaoSubstituiArquivo() {
+    QTemporaryDir raiz;
+    escreveArquivo(raiz.filePath("existe.dbk"), "dados do usuário");
+    const Execucao r = executa(CRIABANCO_EXE, {"existe.dbk"}, raiz.path());
+    QCOMPARE(r.codigo, 1);
+    QCOMPARE(conteudo(raiz.filePath("existe.dbk")), "dados do usuário");
+}
+
+void TesteInstalacao::padraoConformeDbTxt_data() {
+    // Db.txt's line ("<padrao>" and "<outro>" stand for the default database and another file;
+    // null: no Db.txt), which files exist before, and what --padrao leaves.
+    QTest::addColumn<QString>("dbTxt");
+    QTest::addColumn<bool>("padraoExiste");
+    QTest::addColumn<bool>("outroExiste");
+    QTest::addColumn<bool>("sucesso");
+    QTest::addColumn<bool>("padraoCriado");
+    QTest::addColumn<QString>("dbTxtDepois");
+    QTest::newRow("primeiro uso") << QString() << false << false << true << true << "<padrao>";
+    QTest::newRow("Db.txt em branco") << "   " << false << false << true << true << "<padrao>";
+    QTest::newRow("Db.txt indica o padrão que falta") << "<padrao>" << false << false << true << true << "<padrao>";
+    QTest::newRow("padrão existe sem Db.txt") << QString() << true << false << true << false << "<padrao>";
+    QTest::newRow("padrão em uso") << "<padrao>" << true << false << true << false << "<padrao>";
+    QTest::newRow("outro banco em uso") << "<outro>" << false << true << true << false << "<outro>";
+    QTest::newRow("Db.txt indica outro que falta") << "<outro>" << false << false << false << false << "<outro>";
+}
+
+void TesteInstalacao::padraoConformeDbTxt() {
+    QFETCH(QString, dbTxt);
+    QFETCH(bool, padraoExiste);
+    QFETCH(bool, outroExiste);
+    QFETCH(bool, sucesso);
+    QFETCH(bool, padraoCriado);
+    QFETCH(QString, dbTxtDepois);
+    QTemporaryDir raiz;
+    const QString pasta = raiz.filePath("dados/Quenda/Brelvo/");
+    const QString padrao = pasta + "brelvo.dbk";
+    const QString outro = raiz.filePath("outro.dbk");
+    const auto troca = [&](QString t) { return t.replace("<padrao>", padrao).replace("<outro>", outro); };
+    QDir().mkpath(pasta);
+    if (!dbTxt.isNull()) gravaArquivoDb(pasta + "Db.txt", troca(dbTxt));
+    if (padraoExiste) escreveArquivo(padrao, "banco do usuário");
+    if (outroExiste) escreveArquivo(outro, "outro banco");
+
+    const Execucao r = executa(CRIABANCO_EXE, {"--padrao"}, raiz.path());
+    QVERIFY2((r.codigo == 0) == sucesso, qPrintable(r.erros));
+    QCOMPARE(leArquivoDb(pasta + "Db.txt"), troca(dbTxtDepois));
+    if (padraoCriado)
+        QVERIFY(bancoDoSistema(padrao));
+    else if (padraoExiste)
+        QCOMPARE(conteudo(padrao), "banco do usuário");
+    else
+        QVERIFY(!QFileInfo::exists(padrao));
+    if (outroExiste) QCOMPARE(conteudo(outro), "outro banco");
+}
+
+void TesteInstalacao::criadorDepoisDoPrimeiroInicio() {
+    // Started before the creator, the program points Db.txt at the default file that does not
+    // exist yet; the creator then makes that file and the next start opens it.
+    Ambiente amb;
+    Define_Pastas();
+    QVERIFY(!Localiza_BancoDados());
+    const QString padrao = amb.pastaAppData() + "brelvo.dbk";
+    QCOMPARE(leArquivoDb(amb.pastaAppData() + "Db.txt"), padrao);
+    const Execucao r = executa(CRIABANCO_EXE, {"--padrao"}, QFileInfo(amb.caminho("dados")).path());
+    QCOMPARE(r.codigo, 0);
+    QVERIFY(Localiza_BancoDados());
+    QCOMPARE(CaminhoBanco, padrao);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+}
+
+void TesteInstalacao::instalaOsArquivos_data() {
+    QTest::addColumn<QString>("arquivo");
+    const QString id = idDesktop();
+    for (const QString& a :
+         {QStringLiteral("bin/brelvo"), QStringLiteral("bin/brelvo-criabanco"), "share/applications/" + id + ".desktop",
+          "share/metainfo/" + id + ".metainfo.xml", "share/mime/packages/" + id + ".xml",
+          "share/icons/hicolor/scalable/apps/" + id + ".svg", "share/icons/hicolor/16x16/apps/" + id + ".png",
+          "share/icons/hicolor/48x48/apps/" + id + ".png", "share/icons/hicolor/256x256/apps/" + id + ".png",
+          QStringLiteral("share/brelvo/ajuda/index.html")})
+        QTest::newRow(qPrintable(a)) << a;
+}
+
+void TesteInstalacao::instalaOsArquivos() {
+    QFETCH(QString, arquivo);
+    QVERIFY(QFileInfo(prefixo() + u'/' + arquivo).isFile());
+}
+
+void TesteInstalacao::validadoresAceitamOsArquivos_data() {
+    QTest::addColumn<QString>("programa");
+    QTest::addColumn<QStringList>("argumentos");
+    const QString id = idDesktop();
+    QTest::newRow("desktop-file-validate")
+        << "desktop-file-validate" << QStringList{prefixo() + "/share/applications/" + id + ".desktop"};
+    QTest::newRow("appstreamcli") << "appstreamcli"
+                                  << QStringList{"validate", "--no-net",
+                                                 prefixo() + "/share/metainfo/" + id + ".metainfo.xml"};
+}
+
+void TesteInstalacao::validadoresAceitamOsArquivos() {
+    QFETCH(QString, programa);
+    QFETCH(QStringList, argumentos);
+    const QString caminho = QStandardPaths::findExecutable(programa);
+    if (caminho.isEmpty()) QSKIP("validador não instalado");
+    QProcess p;
+    p.start(caminho, argumentos);
+    QVERIFY(p.waitForFinished(60000));
+    QVERIFY2(p.exitCode() == 0, (p.readAllStandardOutput() + p.readAllStandardError()).constData());
+}
+
+void TesteInstalacao::janelaCorrespondeAEntradaDoMenu() {
+    configuraAplicacao();
+    const QString desktop = prefixo() + "/share/applications/" + QGuiApplication::desktopFileName() + ".desktop";
+    QVERIFY(QFileInfo(desktop).isFile());
+    // The window's class on X11 is the application's name.
+    QCOMPARE(valorDoDesktop(desktop, "StartupWMClass"), QGuiApplication::applicationName());
+    QCOMPARE(valorDoDesktop(desktop, "Icon"), idDesktop());
+    const QList<QSize> tamanhos = QGuiApplication::windowIcon().availableSizes();
+    for (const int t : {16, 32, 48, 256})
+        QVERIFY2(tamanhos.contains(QSize(t, t)), qPrintable(QString::number(t)));
+}
+
+void TesteInstalacao::arquivosDbkTemTipoProprio() {
+    // The system's database with ours merged in, as the package's installation leaves it.
+    const QString sistema = "/usr/share/mime/packages/freedesktop.org.xml";
+    const QString atualiza = QStandardPaths::findExecutable("update-mime-database");
+    if (atualiza.isEmpty() || !QFileInfo::exists(sistema)) QSKIP("shared-mime-info não instalado");
+    QTemporaryDir pasta;
+    const QString pacotes = pasta.filePath("share/mime/packages/");
+    QDir().mkpath(pacotes);
+    QVERIFY(QFile::copy(sistema, pacotes + "freedesktop.org.xml"));
+    const QString nossoXml = idDesktop() + ".xml";
+    QVERIFY(QFile::copy(prefixo() + "/share/mime/packages/" + nossoXml, pacotes + nossoXml));
+    QProcess atualizacao;
+    atualizacao.start(atualiza, {pasta.filePath("share/mime")});
+    QVERIFY(atualizacao.waitForFinished(60000));
+    QCOMPARE(atualizacao.exitCode(), 0);
+    qputenv("XDG_DATA_DIRS", pasta.filePath("share").toUtf8());
+    qputenv("XDG_DATA_HOME", pasta.filePath("nenhuma").toUtf8());
+
+    const QString nosso = pasta.filePath("contas.dbk");
+    criaBancoTeste(nosso, {"CLIENTES"});
+    // DocBook also claims *.dbk: such a file stays DocBook.
+    const QString docbook = pasta.filePath("livro.dbk");
+    escreveArquivo(docbook, "<?xml version=\"1.0\"?>\n<!DOCTYPE book PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" "
+                            "\"http://www.oasis-open.org/docbook/xml/4.5/docbookx.dtd\">\n<book/>\n");
+    QMimeDatabase banco;
+    const QMimeType tipo = banco.mimeTypeForFile(nosso);
+    QCOMPARE(tipo.name(), "application/x-brelvo-database");
+    QCOMPARE(tipo.comment(), "Banco de dados Brelvo");
+    QVERIFY(banco.mimeTypeForFile(docbook).name() != "application/x-brelvo-database");
+}
+
+void TesteInstalacao::lancadorPreparaOPrimeiroUso() {
+    // The menu entry's launcher makes the default database for a new user and leaves an
+    // existing user's database alone; --version ends the program it starts.
+    const QString lancador = valorDoDesktop(prefixo() + "/share/applications/" + idDesktop() + ".desktop", "Exec");
+    QVERIFY(QFileInfo(lancador).isExecutable());
+    QTemporaryDir novo;
+    Execucao r = executa(lancador, {"--version"}, novo.path());
+    QCOMPARE(r.codigo, 0);
+    QVERIFY(bancoDoSistema(novo.filePath("dados/Quenda/Brelvo/brelvo.dbk")));
+
+    QTemporaryDir antigo;
+    const QString pasta = antigo.filePath("dados/Quenda/Brelvo/");
+    QDir().mkpath(pasta);
+    const QString dele = antigo.filePath("meu.dbk");
+    escreveArquivo(dele, "banco do usuário");
+    gravaArquivoDb(pasta + "Db.txt", dele);
+    r = executa(lancador, {"--version"}, antigo.path());
+    QCOMPARE(r.codigo, 0);
+    QCOMPARE(conteudo(dele), "banco do usuário");
+    QCOMPARE(leArquivoDb(pasta + "Db.txt"), dele);
+    QVERIFY(!QFileInfo::exists(pasta + "brelvo.dbk"));
+}
+
+void TesteInstalacao::dialogoDoBancoEmPortugues() {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("contas.dbk");
+    escreveArquivo(arquivo, "banco");
+    QString filtro;
+    QString data;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialogo) return;
+        filtro = dialogo->nameFilters().join(";;");
+        auto* lista = dialogo->findChild<QTreeView*>("treeView");
+        const auto linha = [&]() -> QModelIndex {
+            for (int i = 0; lista && i < lista->model()->rowCount(lista->rootIndex()); ++i) {
+                const QModelIndex nome = lista->model()->index(i, 0, lista->rootIndex());
+                if (nome.data().toString() == "contas.dbk") return nome.siblingAtColumn(3);
+            }
+            return {};
+        };
+        // The folder is read in the background.
+        if (QTest::qWaitFor([&] { return linha().isValid(); }, 10000)) data = linha().data().toString();
+        dialogo->reject();
+    });
+    PlataformaQt qt;
+    QCOMPARE(qt.dialogoAbrirArquivo("dbk", "Banco de dados Brelvo|*.dbk", pasta.path()), QString());
+    QCOMPARE(filtro, "Banco de dados Brelvo (*.dbk)");
+    QCOMPARE(data, QLocale().toString(QFileInfo(arquivo).lastModified(), QLocale::ShortFormat));
+}
+
+void TesteInstalacao::nomesAcessiveis_data() {
+    // What a screen reader announces, and the caption that stays as it is.
+    QTest::addColumn<QString>("tela");
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("legenda");
+    const auto linha = [](const char* tela, const char* controle, const char* nome, const char* legenda = "") {
+        QTest::addRow("%s %s", tela, controle) << tela << controle << QString::fromUtf8(nome) << legenda;
+    };
+    linha("principal", "flxMovi", "Movimentos listados");
+    linha("principal", "txtDe", "Vencimento de");
+    linha("principal", "cmbContas2", "Filtrar por conta");
+    linha("principal", "cmbCliente2", "Filtrar por nome");
+    linha("principal", "cmbSituacao2", "Filtrar por situação");
+    linha("principal", "cmbContas", "Conta");
+    linha("principal", "txtValor", "Valor");
+    linha("principal", "txtObservacao", "Observação");
+    linha("principal", "txtNossoNumero", "Número do documento no banco (nosso número)");
+    linha("principal", "cmdMovNovo", "Novo movimento", "&N");
+    linha("principal", "cmdMovSalvar", "Salvar o movimento", "&S");
+    linha("principal", "cmdLimpaDatas", "Apagar as datas", "&D");
+    linha("principal", "cmdAjuda", "Ajuda", "?");
+    linha("principal", "cmdMovExcluir", "Excluir os movimentos selecionados");
+    linha("contas", "lstgrupos", "Contas cadastradas");
+    linha("contas", "txtgr", "Nome da conta");
+    linha("nomes", "lstgrupos", "Nomes cadastrados");
+    linha("nomes", "txtgr", "Nome");
+}
+
+void TesteInstalacao::nomesAcessiveis() {
+    QFETCH(QString, tela);
+    QFETCH(QString, controle);
+    QFETCH(QString, nome);
+    QFETCH(QString, legenda);
+    Ambiente amb;
+    std::unique_ptr<TelaMovimentos> principal;
+    std::unique_ptr<QWidget> registro;
+    QWidget* raiz = nullptr;
+    if (tela == "principal") {
+        principal = std::make_unique<TelaMovimentos>(amb, QStringList{});
+        raiz = &principal->tela;
+    } else {
+        criaBancoPadrao(amb);
+        BancoDados = std::make_unique<Banco>(amb.pastaAppData() + "brelvo.dbk", senhaBanco());
+        if (tela == "contas")
+            registro = std::make_unique<frmNomesContas>([] {});
+        else
+            registro = std::make_unique<frmNomes>([] {});
+        raiz = registro.get();
+    }
+    auto* w = acha<QWidget>(raiz, controle);
+    QAccessibleInterface* acessivel = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(acessivel);
+    QCOMPARE(acessivel->text(QAccessible::Name), nome);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), legenda);
+}
+
+QTEST_MAIN(TesteInstalacao)
+#include "tst_instalacao.moc"

@@ -1,0 +1,295 @@
+// What every screen shares: where it opens, its captions, and its buttons under the keyboard.
+
+#include "TelaMovimentos.h"
+
+#include "screens/frmAbout.h"
+#include "screens/frmParametros.h"
+#include "screens/frmRegistro.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+const QStringList Dados{
+    "insert into CONTAS values (1, 'Salário', 1, ' ')",
+    "insert into CLIENTES values (1, 'Ana', 1, ' ')",
+};
+
+// The text a caption shows: mnemonic marks dropped, "&&" kept as one "&".
+QStringList linhasDaLegenda(const QString& legenda) {
+    QString t;
+    for (qsizetype i = 0; i < legenda.size(); ++i) {
+        if (legenda[i] == u'&' && i + 1 < legenda.size()) ++i;
+        t += legenda[i];
+    }
+    return t.split(u'\n');
+}
+
+int avanco(const QFontMetrics& fm, const QString& legenda) {
+    int maior = 0;
+    for (const QString& l : linhasDaLegenda(legenda))
+        maior = std::max(maior, fm.horizontalAdvance(l));
+    return maior;
+}
+
+// Where the style draws a control's caption, and the caption's text; none when the control
+// shows no text.
+struct Legenda {
+    QString texto;
+    QRect area;
+    QFont fonte;
+    std::optional<Qt::Alignment> alinhamento; // for the text beside a control, not inside it
+};
+
+std::optional<Legenda> legendaDe(QWidget* w) {
+    QStyle* estilo = w->style();
+    const Qt::Alignment esquerda = Qt::AlignLeft | Qt::AlignVCenter;
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        if (b->text().isEmpty()) return std::nullopt;
+        QStyleOptionButton op;
+        op.initFrom(b);
+        op.text = b->text();
+        return Legenda{b->text(), estilo->subElementRect(QStyle::SE_PushButtonContents, &op, b), b->font(), {}};
+    }
+    if (auto* c = qobject_cast<QCheckBox*>(w)) {
+        QStyleOptionButton op;
+        op.initFrom(c);
+        op.text = c->text();
+        return Legenda{c->text(), estilo->subElementRect(QStyle::SE_CheckBoxContents, &op, c), c->font(), esquerda};
+    }
+    if (auto* r = qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton op;
+        op.initFrom(r);
+        op.text = r->text();
+        return Legenda{r->text(), estilo->subElementRect(QStyle::SE_RadioButtonContents, &op, r), r->font(), esquerda};
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().isEmpty()) return std::nullopt;
+        const int m = l->margin();
+        return Legenda{l->text(), l->contentsRect().adjusted(m, m, -m, -m), l->font(), l->alignment()};
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (g->title().isEmpty()) return std::nullopt;
+        QStyleOptionGroupBox op;
+        op.initFrom(g);
+        op.text = g->title();
+        op.lineWidth = 1;
+        op.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        op.textAlignment = g->alignment();
+        const QRect titulo = estilo->subControlRect(QStyle::CC_GroupBox, &op, QStyle::SC_GroupBoxLabel, g);
+        // The title may use the whole top edge of the frame.
+        return Legenda{
+            g->title(), QRect(titulo.left(), titulo.top(), g->width() - titulo.left(), titulo.height()), g->font(), {}};
+    }
+    return std::nullopt;
+}
+
+// The visible control of the same parent that the text covers, if any.
+QWidget* vizinhoSobOTexto(QWidget* tela, QWidget* w, const QRect& texto) {
+    for (QObject* o : w->parentWidget()->children()) {
+        auto* vizinho = qobject_cast<QWidget*>(o);
+        if (vizinho && vizinho != w && !vizinho->isWindow() && vizinho->isVisibleTo(tela) &&
+            vizinho->geometry().intersects(texto))
+            return vizinho;
+    }
+    return nullptr;
+}
+
+// Every caption of a screen that its control cuts or that runs over another control, as
+// "screen control "text": what is wrong".
+QStringList legendasCortadas(QWidget* tela) {
+    QStringList cortadas;
+    tela->ensurePolished();
+    for (QWidget* w : tela->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(tela)) continue;
+        const auto legenda = legendaDe(w);
+        if (!legenda) continue;
+        const QString nome = QStringLiteral("%1 %2 \"%3\": ").arg(tela->objectName(), w->objectName(), legenda->texto);
+        const QFontMetrics fm(legenda->fonte);
+        const auto* rotulo = qobject_cast<QLabel*>(w);
+        QSize precisa(avanco(fm, legenda->texto), fm.height() * int(linhasDaLegenda(legenda->texto).size()));
+        if (rotulo && rotulo->wordWrap())
+            precisa =
+                fm.boundingRect(QRect(0, 0, legenda->area.width(), 10000), Qt::TextWordWrap, legenda->texto).size();
+        if (precisa.width() > legenda->area.width() || precisa.height() > legenda->area.height())
+            cortadas << nome + QStringLiteral("precisa %1x%2, tem %3x%4")
+                                   .arg(precisa.width())
+                                   .arg(precisa.height())
+                                   .arg(legenda->area.width())
+                                   .arg(legenda->area.height());
+        if (!legenda->alinhamento) continue;
+        const QRect texto = QStyle::alignedRect(w->layoutDirection(), *legenda->alinhamento,
+                                                precisa.boundedTo(legenda->area.size()), legenda->area)
+                                .translated(w->pos());
+        if (QWidget* vizinho = vizinhoSobOTexto(tela, w, texto))
+            cortadas << nome + QStringLiteral("encosta em ") + vizinho->objectName() +
+                            vizinho->metaObject()->className();
+    }
+    return cortadas;
+}
+
+} // namespace
+
+class TesteTelas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void legendasInteirasEmTodasAsTelas_data();
+    void legendasInteirasEmTodasAsTelas();
+    void cabecalhoDaGradeTemCorLisa();
+    void telaAbreNoMeioDaAreaLivre_data();
+    void telaAbreNoMeioDaAreaLivre();
+    void tecladoApertaOBotaoFocado_data();
+    void tecladoApertaOBotaoFocado();
+};
+
+void TesteTelas::legendasInteirasEmTodasAsTelas_data() {
+    QTest::addColumn<bool>("larga");
+    QTest::newRow("fonte do sistema") << false;
+    QTest::newRow("fonte de largura fixa, mais larga") << true;
+}
+
+void TesteTelas::legendasInteirasEmTodasAsTelas() {
+    QFETCH(bool, larga);
+    const QFont antes = QApplication::font();
+    if (larga) QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const auto volta = qScopeGuard([&] { QApplication::setFont(antes); });
+    QStringList cortadas;
+    // Both due-date modes: each shows its own controls.
+    for (const char* dtVenc : {"0", "1"}) {
+        Ambiente amb;
+        TelaMovimentos t(amb, Dados, dtVenc);
+        cortadas += legendasCortadas(&t.tela);
+        if (*dtVenc == '1') continue;
+        frmParametros parametros({}, &t.tela);
+        cortadas += legendasCortadas(&parametros);
+        frmNomesContas contas({}, &t.tela);
+        cortadas += legendasCortadas(&contas);
+        frmNomes nomes({}, &t.tela);
+        cortadas += legendasCortadas(&nomes);
+        frmAbout sobre(&t.tela);
+        cortadas += legendasCortadas(&sobre);
+    }
+    QCOMPARE(cortadas.join(u'\n'), QString());
+}
+
+void TesteTelas::cabecalhoDaGradeTemCorLisa() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Dados);
+    QHeaderView* cabecalho = t.c<QTableView>("flxMovi")->horizontalHeader();
+    const QImage imagem = cabecalho->grab().toImage();
+    const QColor cor(210, 210, 230);
+    for (int coluna : {int(Coluna::Conta), int(Coluna::Valor), int(Coluna::Situacao), int(Coluna::Automatico)}) {
+        const int x = cabecalho->sectionViewportPosition(coluna);
+        const int largura = cabecalho->sectionSize(coluna);
+        // Top and bottom of the section, clear of its text and of the lines between sections.
+        for (int y : {1, imagem.height() - 3}) {
+            QCOMPARE(imagem.pixelColor(x + 2, y), cor);
+            QCOMPARE(imagem.pixelColor(x + largura / 2, y), cor);
+        }
+        // The caption is still there.
+        int escuros = 0;
+        for (int px = x; px < x + largura; ++px)
+            for (int y = 0; y < imagem.height(); ++y)
+                if (imagem.pixelColor(px, y).lightness() < 100) ++escuros;
+        QVERIFY2(escuros > 0, qPrintable(ModeloGrade::cabecalho(coluna)));
+    }
+}
+
+void TesteTelas::telaAbreNoMeioDaAreaLivre_data() {
+    QTest::addColumn<QString>("tela");
+    for (const char* tela : {"parametros", "contas", "nomes", "sobre"})
+        QTest::newRow(tela) << tela;
+}
+
+void TesteTelas::telaAbreNoMeioDaAreaLivre() {
+    QFETCH(QString, tela);
+    Ambiente amb;
+    TelaMovimentos t(amb, Dados);
+    // The owner is away from the middle: the screens open in the middle of the display anyway.
+    t.tela.move(250, 150);
+    t.tela.show();
+    std::unique_ptr<QWidget> dialogo;
+    if (tela == "parametros") dialogo = std::make_unique<frmParametros>(LigacoesParametros{}, &t.tela);
+    if (tela == "contas") dialogo = std::make_unique<frmNomesContas>(std::function<void()>{}, &t.tela);
+    if (tela == "nomes") dialogo = std::make_unique<frmNomes>(std::function<void()>{}, &t.tela);
+    if (tela == "sobre") dialogo = std::make_unique<frmAbout>(&t.tela);
+    dialogo->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
+    const QRect area = dialogo->screen()->availableGeometry();
+    // Up to the width of the window's frame, which is not known before the window is shown.
+    const QPoint desvio = dialogo->geometry().center() - area.center();
+    QVERIFY2(qAbs(desvio.x()) <= 4 && qAbs(desvio.y()) <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(desvio.x()).arg(desvio.y())));
+}
+
+void TesteTelas::tecladoApertaOBotaoFocado_data() {
+    QTest::addColumn<QString>("tela");
+    QTest::addColumn<QString>("focado");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<Qt::KeyboardModifiers>("modificadores");
+    QTest::addColumn<QString>("apertado");
+    const Qt::KeyboardModifiers nenhum;
+    QTest::newRow("Enter em Voltar") << "parametros"
+                                     << "cmdVoltar" << int(Qt::Key_Return) << nenhum << "cmdVoltar";
+    QTest::newRow("Enter do teclado numérico em Voltar")
+        << "parametros"
+        << "cmdVoltar" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "cmdVoltar";
+    QTest::newRow("espaço em Voltar") << "parametros"
+                                      << "cmdVoltar" << int(Qt::Key_Space) << nenhum << "cmdVoltar";
+    QTest::newRow("Enter na caixa do banco não aperta nada") << "parametros"
+                                                             << "txtBancoPadrao" << int(Qt::Key_Return) << nenhum << "";
+    QTest::newRow("Enter em Listar") << "principal"
+                                     << "cmdOK" << int(Qt::Key_Return) << nenhum << "cmdOK";
+    QTest::newRow("Enter na data inicial não aperta nada") << "principal"
+                                                           << "txtDe" << int(Qt::Key_Return) << nenhum << "";
+    QTest::newRow("Enter em Nova conta") << "contas"
+                                         << "cmdNovo" << int(Qt::Key_Return) << nenhum << "cmdNovo";
+    QTest::newRow("Enter em OK do sobre") << "sobre"
+                                          << "cmdOK" << int(Qt::Key_Return) << nenhum << "cmdOK";
+}
+
+void TesteTelas::tecladoApertaOBotaoFocado() {
+    QFETCH(QString, tela);
+    QFETCH(QString, focado);
+    QFETCH(int, tecla);
+    QFETCH(Qt::KeyboardModifiers, modificadores);
+    QFETCH(QString, apertado);
+    Ambiente amb;
+    TelaMovimentos t(amb, Dados);
+    std::unique_ptr<QWidget> dialogo;
+    if (tela == "parametros") dialogo = std::make_unique<frmParametros>(LigacoesParametros{}, &t.tela);
+    if (tela == "contas") dialogo = std::make_unique<frmNomesContas>(std::function<void()>{}, &t.tela);
+    if (tela == "sobre") dialogo = std::make_unique<frmAbout>(&t.tela);
+    QWidget* janela = dialogo ? dialogo.get() : &t.tela;
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowActive(janela));
+
+    QMap<QString, int> apertos;
+    for (QPushButton* b : janela->findChildren<QPushButton*>())
+        connect(b, &QPushButton::clicked, janela, [&apertos, b] { ++apertos[b->objectName()]; });
+    auto* alvo = acha<QWidget>(janela, focado);
+    alvo->setFocus();
+    QCOMPARE(QApplication::focusWidget(), alvo);
+    // Through the window, to whatever has the focus.
+    QTest::keyClick(janela->windowHandle(), Qt::Key(tecla), modificadores);
+    QMap<QString, int> esperado;
+    if (!apertado.isEmpty()) esperado[apertado] = 1;
+    QCOMPARE(apertos, esperado);
+}
+
+QTEST_MAIN(TesteTelas)
+#include "tst_telas.moc"
