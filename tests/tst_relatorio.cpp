@@ -154,6 +154,10 @@ void TesteRelatorio::windows1252_data() {
     QTest::newRow("euro e aspas curvas") << "€ “x”" << QByteArray("\x80 \x93x\x94");
     QTest::newRow("fora da página de código") << "→ 😀" << QByteArray("&#8594; &#128512;");
     QTest::newRow("controle da faixa 80") << QString(QChar(0x81)) << QByteArray("&#129;");
+    QTest::newRow("misturado") << "a€b😀c"
+                               << QByteArray("a\x80"
+                                             "b&#128512;c");
+    QTest::newRow("metade de um par") << QString(QChar(0xD83D)) + "x" << QByteArray("&#65533;x");
 }
 
 void TesteRelatorio::windows1252() {

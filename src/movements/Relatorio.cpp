@@ -83,13 +83,19 @@ QString escapaHtml(const QString& texto) {
     return texto.toHtmlEscaped().replace(u'\'', QLatin1String("&#39;"));
 }
 
-QByteArray paraWindows1252(const QString& texto) {
-    QByteArray saida;
-    saida.reserve(texto.size());
-    for (const char32_t c : texto.toUcs4()) {
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            saida += char(c);
+void acrescentaWindows1252(QStringView texto, QByteArray& saida) {
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t u = texto[i].unicode();
+        // Most text is ASCII or Latin-1, whose codes are the page's bytes.
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            saida += char(u);
             continue;
+        }
+        char32_t c = u;
+        if (QChar::isSurrogate(u)) {
+            const bool par =
+                QChar::isHighSurrogate(u) && i + 1 < texto.size() && QChar::isLowSurrogate(texto[i + 1].unicode());
+            c = par ? QChar::surrogateToUcs4(u, texto[++i].unicode()) : char32_t(QChar::ReplacementCharacter);
         }
         const auto it = faixa80().constFind(c);
         if (it != faixa80().cend())
@@ -97,40 +103,92 @@ QByteArray paraWindows1252(const QString& texto) {
         else
             saida += "&#" + QByteArray::number(quint32(c)) + ';';
     }
+}
+
+QByteArray paraWindows1252(const QString& texto) {
+    QByteArray saida;
+    saida.reserve(texto.size());
+    acrescentaWindows1252(texto, saida);
     return saida;
+}
+
+namespace {
+
+// Appends the text with "<", ">", "&" and quotes as character references, as escapaHtml does.
+void acrescentaEscapado(QString& saida, const QString& texto) {
+    for (const QChar ch : texto) {
+        switch (ch.unicode()) {
+        case u'<':
+            saida += QLatin1String("&lt;");
+            break;
+        case u'>':
+            saida += QLatin1String("&gt;");
+            break;
+        case u'&':
+            saida += QLatin1String("&amp;");
+            break;
+        case u'"':
+            saida += QLatin1String("&quot;");
+            break;
+        case u'\'':
+            saida += QLatin1String("&#39;");
+            break;
+        default:
+            saida += ch;
+        }
+    }
+}
+
+} // namespace
+
+void geraRelatorio(int linhas, const std::function<QString(int, int)>& celula, const QString& total,
+                   const std::function<void(const QString&)>& escreve) {
+    QString linha;
+    const auto fixa = [&](QLatin1String texto) {
+        linha = texto;
+        escreve(linha);
+    };
+    for (const char* cabeca : Cabeca)
+        fixa(QLatin1String(cabeca));
+    for (int r = 0; r < linhas; ++r) {
+        if (r == 0) {
+            fixa(QLatin1String("<THEAD>"));
+            fixa(QLatin1String("<tr class='tit1'>"));
+        } else {
+            fixa(r % 2 == 0 ? QLatin1String("<tr class='LinhaPar'>") : QLatin1String("<tr class='LinhaImpar'>"));
+        }
+        for (int c = 1; c < Coluna::Total; ++c) {
+            if (c >= Coluna::CodConta && c <= Coluna::CodSituacao) continue;
+            linha = r == 0 ? QLatin1String("<td>")
+                           : QLatin1String(c == Coluna::Valor ? "<td class='dados3'>" : "<td class='dados1'>");
+            acrescentaEscapado(linha, celula(r, c));
+            linha += QLatin1String("</td>");
+            escreve(linha);
+        }
+        fixa(QLatin1String("</tr>"));
+        if (r == 0) fixa(QLatin1String("</THEAD>"));
+    }
+    linha = QLatin1String("<tr class='tit1'><td colspan='3'></td><td class='dados3'><b>");
+    acrescentaEscapado(linha, total);
+    linha += QLatin1String("</b></td><td colspan='5'></td></tr>");
+    escreve(linha);
+    fixa(QLatin1String("</table></body></html>"));
 }
 
 QStringList linhasRelatorio(int linhas, const std::function<QString(int, int)>& celula, const QString& total) {
     QStringList saida;
-    for (const char* linha : Cabeca)
-        saida << QString::fromLatin1(linha);
-    for (int r = 0; r < linhas; ++r) {
-        if (r == 0) {
-            saida << QStringLiteral("<THEAD>") << QStringLiteral("<tr class='tit1'>");
-        } else {
-            saida << (r % 2 == 0 ? QStringLiteral("<tr class='LinhaPar'>") : QStringLiteral("<tr class='LinhaImpar'>"));
-        }
-        for (int c = 1; c < Coluna::Total; ++c) {
-            if (c >= Coluna::CodConta && c <= Coluna::CodSituacao) continue;
-            const QString abre = r == 0               ? QStringLiteral("<td>")
-                                 : c == Coluna::Valor ? QStringLiteral("<td class='dados3'>")
-                                                      : QStringLiteral("<td class='dados1'>");
-            saida << abre + escapaHtml(celula(r, c)) + QStringLiteral("</td>");
-        }
-        saida << QStringLiteral("</tr>");
-        if (r == 0) saida << QStringLiteral("</THEAD>");
-    }
-    saida << QStringLiteral("<tr class='tit1'><td colspan='3'></td><td class='dados3'><b>") + escapaHtml(total) +
-                 QStringLiteral("</b></td><td colspan='5'></td></tr>");
-    saida << QStringLiteral("</table></body></html>");
+    geraRelatorio(linhas, celula, total, [&](const QString& linha) { saida << linha; });
     return saida;
 }
 
 ArquivoTemp::ArquivoTemp() = default;
 ArquivoTemp::~ArquivoTemp() = default;
 
-void ArquivoTemp::escreveLinha(const QString& linha) {
-    if (arquivo->write(paraWindows1252(linha) + "\r\n") < 0)
+void ArquivoTemp::escreveLinha(const QString& texto) {
+    linha.resize(0);
+    acrescentaWindows1252(texto, linha);
+    linha += "\r\n";
+    if (arquivo->write(linha) < 0)
         throw Erro(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo->fileName(), arquivo->errorString()));
 }
 

@@ -91,7 +91,7 @@ void frmMovimentos::cmdRelatorio_Click() {
     ArquivoTemp arquivo;
     Abre_Arquivo_Temp(caminho, arquivo);
     const auto celula = [this](int linha, int coluna) { return m_modelo->texto(linha, coluna); };
-    for (const QString& linha : linhasRelatorio(m_modelo->linhas(), celula, lblTotal->text()))
-        arquivo.escreveLinha(linha);
+    geraRelatorio(m_modelo->linhas(), celula, lblTotal->text(),
+                  [&](const QString& linha) { arquivo.escreveLinha(linha); });
     Fecha_Arquivo_Temp(caminho, arquivo, true);
 }
