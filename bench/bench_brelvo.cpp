@@ -13,15 +13,18 @@
 //     same process (both once the file's pages are in the cache), and the heap the listed rows
 //     hold;
 //   - a narrow listing (one name) in a fresh process, and another narrow listing after it;
+//   - the report of the 100 000 listed rows against writing the same rows as plain HTML from
+//     the query, and the peak memory before and after the report;
 //   - the save of a new movement at 10 000, 100 000 and 1 000 000 movements (median of 21
 //     saves), and the block delete of 1 000 movements of 100 000.
 // One measure alone: build-rel/bench_brelvo --cria CAMINHO MOVIMENTOS, then --listagem CAMINHO,
-// --estreita CAMINHO or --escrita CAMINHO RODADA (-1 for no block delete).
+// --estreita CAMINHO, --relatorio CAMINHO or --escrita CAMINHO RODADA (-1: no block delete).
 // The machine this runs on may be shared: the ranges say how much the runs spread.
 
 #include "BancoBench.h"
 
 #include "app/Globais.h"
+#include "base/Erro.h"
 #include "data/Banco.h"
 #include "data/ConjuntoAtualizavel.h"
 #include "data/Esquema.h"
@@ -203,6 +206,56 @@ int medeListagemEstreita(int argc, char* argv[], const QString& caminho) {
     return 0;
 }
 
+// The report of a 100 000-row listing against writing the same rows as plain HTML straight from
+// the query, and the peak memory before and after the report.
+int medeRelatorio(int argc, char* argv[], const QString& caminho) {
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    PlataformaConsole plataformaConsole;
+    definePlataforma(&plataformaConsole);
+    QTemporaryDir pasta;
+    Pasta_App_Data = pasta.path() + u'/';
+    std::unique_ptr<frmMovimentos> tela(telaDeListagem(caminho));
+
+    listaNaGrade(*tela);
+    const qint64 picoListagem = picoDeMemoriaKb();
+
+    // The floor, with the pages in the cache as for the report: the rows' fields as table
+    // cells, one reused line buffer.
+    qint64 t = agoraNs();
+    {
+        QFile html(pasta.filePath(QStringLiteral("simples.htm")));
+        if (!html.open(QIODevice::WriteOnly)) return 1;
+        QByteArray linha;
+        const int campos[] = {1, 3, 7, 5, 4, 6, 8, 9};
+        for (auto c = BancoDados->consulta(QStringLiteral("select * from MOVIMENTOS order by data_venc")); !c.fim();
+             c.proximo()) {
+            linha = "<tr>";
+            for (const int i : campos)
+                linha += "<td>" + QByteArray(c.bytes(i).data(), c.bytes(i).size()) + "</td>";
+            linha += "</tr>\r\n";
+            html.write(linha);
+        }
+    }
+    const qint64 simples = agoraNs() - t;
+
+    t = agoraNs();
+    try {
+        tela->cmdRelatorio_Click();
+    } catch (const Erro&) {
+        // The file is written; there is no browser to open it here.
+    }
+    const qint64 relatorio = agoraNs() - t;
+    informa("relatorio_ms", ms(relatorio));
+    informa("html_ms", ms(simples));
+    informa("razao", double(relatorio) / double(simples));
+    informa("pico_listagem_mib", double(picoListagem) / 1024.0);
+    informaPico();
+    tela.reset();
+    BancoDados.reset();
+    return 0;
+}
+
 // One new movement, through the same calls as the main screen's save.
 void salvaNovo(Banco& banco) {
     ConjuntoAtualizavel r = novoMovimento(banco);
@@ -342,6 +395,7 @@ int dirige(int argc, char* argv[]) {
         }
         roda({"--listagem", banco(100000)}, m, QStringLiteral("listagem_"));
         roda({"--estreita", banco(100000)}, m, QStringLiteral("estreita_"));
+        roda({"--relatorio", banco(100000)}, m, QStringLiteral("relatorio_"));
         for (const int n : {10000, 100000, 1000000})
             roda({"--escrita", banco(n), QString::number(n == 100000 ? r : -1)}, m, QStringLiteral("%1_").arg(n));
     }
@@ -385,6 +439,12 @@ int dirige(int argc, char* argv[]) {
           QString(), QStringLiteral("estreita_pico_mib"));
     linha(QStringLiteral("listagem estreita (outro nome), a seguinte"), QStringLiteral("estreita_estreita2_ms"),
           QStringLiteral("meta: metade da primeira"), QStringLiteral("estreita_razao"), QString());
+    linha(QStringLiteral("HTML simples das mesmas linhas, direto da consulta"), QStringLiteral("relatorio_html_ms"),
+          QString(), QString(), QString());
+    linha(QStringLiteral("relatório de 100 000 linhas listadas"), QStringLiteral("relatorio_relatorio_ms"),
+          QStringLiteral("o HTML simples"), QStringLiteral("relatorio_razao"), QStringLiteral("relatorio_pico_mib"));
+    linha(QStringLiteral("o pico antes do relatório, só com a listagem"), QString(), QString(), QString(),
+          QStringLiteral("relatorio_pico_listagem_mib"));
     for (const int n : {10000, 100000, 1000000})
         linha(QStringLiteral("salvar um movimento novo, %1 movimentos")
                   .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n)),
@@ -405,6 +465,8 @@ int main(int argc, char* argv[]) {
         return medeListagem(argc, argv, QString::fromLocal8Bit(argv[2]));
     if (modo == QLatin1String("--estreita") && argc > 2)
         return medeListagemEstreita(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (modo == QLatin1String("--relatorio") && argc > 2)
+        return medeRelatorio(argc, argv, QString::fromLocal8Bit(argv[2]));
     if (modo == QLatin1String("--escrita") && argc > 3)
         return medeEscrita(argc, argv, QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
     if (modo == QLatin1String("--cria") && argc > 3) {
