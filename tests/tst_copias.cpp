@@ -66,6 +66,7 @@ private slots:
     void guardaSoAsUltimasDeCadaBanco();
     void copiaDoDiaAntesDaPrimeiraEscrita();
     void mudancaDeLayoutFazCopiaAntes();
+    void copiaQueFalhaAvisaUmaVez();
     void arquivoDanificadoIndicaACopia_data();
     void arquivoDanificadoIndicaACopia();
 };
@@ -165,6 +166,23 @@ void TesteCopias::mudancaDeLayoutFazCopiaAntes() {
     QVERIFY(Localiza_BancoDados());
     QVERIFY(Copias_Do_Banco(arquivo).isEmpty());
     QVERIFY(amb.plataforma.mensagens.isEmpty());
+}
+
+void TesteCopias::copiaQueFalhaAvisaUmaVez() {
+    // The folder of the copies cannot be made: the upgrade of an old file says so once, and the
+    // day's first write, right after it, does not try again.
+    Ambiente amb;
+    Define_Pastas();
+    const QString arquivo = amb.pastaAppData() + "brelvo.dbk";
+    criaBancoTeste(arquivo, {"CLIENTES", "CONTAS", "GRUPOS", "CLIENTES_GRUPOS"});
+    shellSqlcipher(arquivo, "CREATE TABLE MOVIMENTOS (numero INTEGER, valor REAL);");
+    escreveArquivo(amb.pastaAppData() + "copias", "x");
+    QVERIFY(Localiza_BancoDados());
+    const QStringList vistas = amb.plataforma.textosMensagens();
+    QCOMPARE(vistas.size(), 1);
+    QVERIFY2(vistas[0].startsWith("Não foi possível fazer a cópia automática"), qPrintable(vistas[0]));
+    BancoDados->executa("insert into CONTAS values (1, 'Salário', 1, ' ')");
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
 }
 
 void TesteCopias::arquivoDanificadoIndicaACopia_data() {
