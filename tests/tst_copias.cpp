@@ -7,6 +7,7 @@
 #include "app/Copias.h"
 #include "app/Globais.h"
 #include "data/Banco.h"
+#include "data/Esquema.h"
 #include "movements/ModeloGrade.h"
 
 #include <QApplication>
@@ -160,6 +161,20 @@ void TesteCopias::mudancaDeLayoutFazCopiaAntes() {
     QCOMPARE(copias.size(), 1);
     QCOMPARE(shellSqlcipher(copias[0], "PRAGMA table_info(MOVIMENTOS);").trimmed().split('\n').size(), 2);
     BancoDados.reset();
+
+    // A file that lacks a table and fields too is copied once, as it was, before either change.
+    const QString velho = amb.caminho("velho.dbk");
+    criaBancoTeste(velho, {"CLIENTES", "CONTAS", "CLIENTES_GRUPOS"});
+    shellSqlcipher(velho, "CREATE TABLE MOVIMENTOS (numero INTEGER, valor REAL);");
+    escreveArquivo(amb.pastaAppData() + "Db.txt", velho.toUtf8());
+    QVERIFY(Localiza_BancoDados());
+    QVERIFY(Existe_Tabela("GRUPOS", *BancoDados));
+    const QStringList copiasVelho = Copias_Do_Banco(velho);
+    QCOMPARE(copiasVelho.size(), 1);
+    QCOMPARE(shellSqlcipher(copiasVelho[0], "select count(*) from sqlite_master where name = 'GRUPOS';").trimmed(),
+             "0");
+    BancoDados.reset();
+    escreveArquivo(amb.pastaAppData() + "Db.txt", arquivo.toUtf8());
 
     // An up-to-date file opens without a copy.
     QVERIFY(QFile::remove(copias[0]));

@@ -126,6 +126,14 @@ void Copia_Automatica() {
     }
 }
 
+void Copia_Antes_Do_Layout() {
+    // The upgrade adds tables and then fields: the file as it was is copied once, before both.
+    static QString copiado;
+    if (copiado == CaminhoBanco) return;
+    copiado = CaminhoBanco;
+    Copia_Automatica();
+}
+
 void Copia_Do_Dia() {
     // One look at the folder per file and day; a failure is not repeated at every write.
     const QDate hoje = plataforma().hoje();
