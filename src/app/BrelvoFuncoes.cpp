@@ -152,11 +152,10 @@ void Atualiza_Tabelas(const QString& caminho) {
         erroAbertura = e.descricao();
     }
     try {
-        bool copiado = false;
         for (const DefTabela& tabela : tabelasDoSistema()) {
             if (Existe_Tabela(tabela.nome, *BancoDados)) continue;
             if (!segunda) throw ErroBanco(erroAbertura);
-            if (!std::exchange(copiado, true)) Copia_Automatica();
+            Copia_Antes_Do_Layout();
             criaTabelaDoSistema(*segunda, tabela);
         }
     } catch (const Erro& e) {
@@ -171,7 +170,7 @@ void Atualiza_Campos() {
         const bool semDiaVenc = !Existe_Campo(tabela, campoDiaVencimento().nome, *BancoDados);
         const bool semLinha = !Existe_Campo(tabela, campoLinhaDigitavel().nome, *BancoDados);
         if (!semDataPagto && !semDiaVenc && !semLinha) return;
-        Copia_Automatica();
+        Copia_Antes_Do_Layout();
         if (semDataPagto)
             for (const DefCampo& campo : camposNovosMovimentos())
                 BancoDados->adicionaCampo(tabela, campo);
