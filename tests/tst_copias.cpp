@@ -7,6 +7,7 @@
 #include "app/Copias.h"
 #include "app/Globais.h"
 #include "data/Banco.h"
+#include "data/Esquema.h"
 #include "movements/ModeloGrade.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ private slots:
     void guardaSoAsUltimasDeCadaBanco();
     void copiaDoDiaAntesDaPrimeiraEscrita();
     void mudancaDeLayoutFazCopiaAntes();
+    void copiaQueFalhaAvisaUmaVez();
     void arquivoDanificadoIndicaACopia_data();
     void arquivoDanificadoIndicaACopia();
 };
@@ -160,11 +162,42 @@ void TesteCopias::mudancaDeLayoutFazCopiaAntes() {
     QCOMPARE(shellSqlcipher(copias[0], "PRAGMA table_info(MOVIMENTOS);").trimmed().split('\n').size(), 2);
     BancoDados.reset();
 
+    // A file that lacks a table and fields too is copied once, as it was, before either change.
+    const QString velho = amb.caminho("velho.dbk");
+    criaBancoTeste(velho, {"CLIENTES", "CONTAS", "CLIENTES_GRUPOS"});
+    shellSqlcipher(velho, "CREATE TABLE MOVIMENTOS (numero INTEGER, valor REAL);");
+    escreveArquivo(amb.pastaAppData() + "Db.txt", velho.toUtf8());
+    QVERIFY(Localiza_BancoDados());
+    QVERIFY(Existe_Tabela("GRUPOS", *BancoDados));
+    const QStringList copiasVelho = Copias_Do_Banco(velho);
+    QCOMPARE(copiasVelho.size(), 1);
+    QCOMPARE(shellSqlcipher(copiasVelho[0], "select count(*) from sqlite_master where name = 'GRUPOS';").trimmed(),
+             "0");
+    BancoDados.reset();
+    escreveArquivo(amb.pastaAppData() + "Db.txt", arquivo.toUtf8());
+
     // An up-to-date file opens without a copy.
     QVERIFY(QFile::remove(copias[0]));
     QVERIFY(Localiza_BancoDados());
     QVERIFY(Copias_Do_Banco(arquivo).isEmpty());
     QVERIFY(amb.plataforma.mensagens.isEmpty());
+}
+
+void TesteCopias::copiaQueFalhaAvisaUmaVez() {
+    // The folder of the copies cannot be made: the upgrade of an old file says so once, and the
+    // day's first write, right after it, does not try again.
+    Ambiente amb;
+    Define_Pastas();
+    const QString arquivo = amb.pastaAppData() + "brelvo.dbk";
+    criaBancoTeste(arquivo, {"CLIENTES", "CONTAS", "GRUPOS", "CLIENTES_GRUPOS"});
+    shellSqlcipher(arquivo, "CREATE TABLE MOVIMENTOS (numero INTEGER, valor REAL);");
+    escreveArquivo(amb.pastaAppData() + "copias", "x");
+    QVERIFY(Localiza_BancoDados());
+    const QStringList vistas = amb.plataforma.textosMensagens();
+    QCOMPARE(vistas.size(), 1);
+    QVERIFY2(vistas[0].startsWith("Não foi possível fazer a cópia automática"), qPrintable(vistas[0]));
+    BancoDados->executa("insert into CONTAS values (1, 'Salário', 1, ' ')");
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
 }
 
 void TesteCopias::arquivoDanificadoIndicaACopia_data() {

@@ -80,6 +80,7 @@ private slots:
     void mudarALinhaAtualCarregaOPainel_data();
     void mudarALinhaAtualCarregaOPainel();
     void listagemNaoDeixaMovimentoCarregado();
+    void focoNaGradeNaoTrocaOQueFoiDigitado();
     void cliqueSemLinhaAtualNaoFazNada();
     void duploCliqueAlternaAutomatico();
     void duploCliqueSemLinhaAtualNaoAtualiza();
@@ -425,6 +426,28 @@ void TesteGrade::listagemNaoDeixaMovimentoCarregado() {
     t.c<QComboBox>("cmbContas")->setCurrentIndex(1);
     QTest::keyClicks(t.c<QLineEdit>("txtValor"), "7");
     QTest::keyClicks(t.c<QLineEdit>("txtDataVencimento"), "01022024");
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS").toInt(), 6);
+    QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS where observacao = 'm' || numero").toInt(), 5);
+}
+
+// Reaching the grid with Tab chooses no row: what was typed after New stays in the panel and is
+// saved as a new movement.
+void TesteGrade::focoNaGradeNaoTrocaOQueFoiDigitado() {
+    Ambiente amb;
+    Tela t(amb, cinco());
+    t.lista();
+    t.mostra();
+    t.clicaBotao("cmdMovNovo");
+    t.c<QComboBox>("cmbContas")->setCurrentIndex(1);
+    QTest::keyClicks(t.c<QLineEdit>("txtValor"), "7");
+    QTest::keyClicks(t.c<QLineEdit>("txtDataVencimento"), "01022024");
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "novo");
+    for (int i = 0; i < 100 && !t.grade()->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(t.grade()->hasFocus());
+    QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), QStringLiteral("novo"));
+    QVERIFY(t.c<QPushButton>("cmdMovSalvar")->isEnabled());
     t.clicaBotao("cmdMovSalvar");
     QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS").toInt(), 6);
     QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS where observacao = 'm' || numero").toInt(), 5);

@@ -3,6 +3,7 @@
 #include "TelaMovimentos.h"
 
 #include "app/BrelvoFuncoes.h"
+#include "app/Copias.h"
 #include "app/Globais.h"
 #include "data/Banco.h"
 #include "screens/frmAbout.h"
@@ -12,6 +13,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,6 +87,7 @@ private slots:
     void bancoEscolhidoVaiParaODbTxtEEhAberto();
     void outroBancoEncerraPorQualquerSaida_data();
     void outroBancoEncerraPorQualquerSaida();
+    void dbTxtQueNaoGravaDeixaOBancoEmUso();
     void gravacaoQueFalhaEhAvisada_data();
     void gravacaoQueFalhaEhAvisada();
     void diagnosticoDePastas_data();
@@ -322,6 +326,25 @@ void TesteParametros::outroBancoEncerraPorQualquerSaida() {
     QCOMPARE(amb.plataforma.encerramentos, 1);
     QCOMPARE(p.parametros, 0);
     QVERIFY(!p.tela->isVisible());
+}
+
+void TesteParametros::dbTxtQueNaoGravaDeixaOBancoEmUso() {
+    // Db.txt cannot be replaced (a folder stands in its place): the screen closes and the main
+    // screen goes on with its file, whose copies keep its name.
+    Ambiente amb;
+    TelaParametros p(amb);
+    const QString emUso = BancoDados->caminho();
+    const QString dbTxt = amb.pastaAppData() + "Db.txt";
+    QVERIFY(QFile::remove(dbTxt));
+    QVERIFY(QDir().mkpath(dbTxt));
+    const QString outro = amb.caminho("outro.dbk");
+    criaBancoTeste(outro, {"CLIENTES"});
+    amb.plataforma.arquivos.enqueue(outro);
+    p.c<QPushButton>("cmdProcurarBanco")->click();
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    QCOMPARE(p.tela->result(), int(QDialog::Rejected));
+    QCOMPARE(BancoDados->caminho(), emUso);
+    QVERIFY(QFileInfo(Faz_Copia_Automatica()).fileName().startsWith("brelvo_"));
 }
 
 void TesteParametros::gravacaoQueFalhaEhAvisada_data() {

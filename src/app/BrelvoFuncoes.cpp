@@ -147,11 +147,10 @@ void Atualiza_Tabelas(const QString& caminho) {
     // again, which is most of the start-up's time. Failing to open it is an error of that table.
     std::unique_ptr<Banco> segunda;
     try {
-        bool copiado = false;
         for (const DefTabela& tabela : tabelasDoSistema()) {
             if (Existe_Tabela(tabela.nome, *BancoDados)) continue;
             if (!segunda) segunda = std::make_unique<Banco>(caminho, senhaBanco());
-            if (!std::exchange(copiado, true)) Copia_Automatica();
+            Copia_Antes_Do_Layout();
             criaTabelaDoSistema(*segunda, tabela);
         }
     } catch (const Erro& e) {
@@ -166,7 +165,7 @@ void Atualiza_Campos() {
         const bool semDiaVenc = !Existe_Campo(tabela, campoDiaVencimento().nome, *BancoDados);
         const bool semLinha = !Existe_Campo(tabela, campoLinhaDigitavel().nome, *BancoDados);
         if (!semDataPagto && !semDiaVenc && !semLinha) return;
-        Copia_Automatica();
+        Copia_Antes_Do_Layout();
         if (semDataPagto)
             for (const DefCampo& campo : camposNovosMovimentos())
                 BancoDados->adicionaCampo(tabela, campo);

@@ -64,6 +64,10 @@ void removeExcedentes(const QString& caminhoBanco) {
         if (f.lastModified() < ontem) QFile::remove(f.filePath());
 }
 
+// The file and day whose copy of the day has been tried already.
+QString bancoVisto;
+QDate diaVisto;
+
 } // namespace
 
 QString Pasta_Copias() {
@@ -110,6 +114,10 @@ QString Faz_Copia_Automatica() {
 }
 
 void Copia_Automatica() {
+    // Made or failed, this is the day's attempt: the day's first write does not repeat it (nor
+    // its message) right after an upgrade or a generation.
+    bancoVisto = CaminhoBanco;
+    diaVisto = plataforma().hoje();
     try {
         Faz_Copia_Automatica();
     } catch (const Erro& e) {
@@ -118,10 +126,16 @@ void Copia_Automatica() {
     }
 }
 
+void Copia_Antes_Do_Layout() {
+    // The upgrade adds tables and then fields: the file as it was is copied once, before both.
+    static QString copiado;
+    if (copiado == CaminhoBanco) return;
+    copiado = CaminhoBanco;
+    Copia_Automatica();
+}
+
 void Copia_Do_Dia() {
     // One look at the folder per file and day; a failure is not repeated at every write.
-    static QString bancoVisto;
-    static QDate diaVisto;
     const QDate hoje = plataforma().hoje();
     if (bancoVisto == CaminhoBanco && diaVisto == hoje) return;
     bancoVisto = CaminhoBanco;

@@ -25,6 +25,9 @@ QStringList Copias_Do_Banco(const QString& caminhoBanco);
 QString Faz_Copia_Automatica();
 // The same, for the program's moments: a failure is shown and the work goes on without a copy.
 void Copia_Automatica();
+// The copy before the start-up's upgrade of the file's layout: once per file, however many
+// steps the upgrade takes.
+void Copia_Antes_Do_Layout();
 // The copy of the day: made before the first write of a day when the folder has no copy of the
 // file from that day yet.
 void Copia_Do_Dia();

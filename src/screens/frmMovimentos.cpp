@@ -11,12 +11,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTableView>
 
@@ -57,6 +59,7 @@ void frmMovimentos::ligaEventos() {
         connect(cmdTela1[size_t(i)], &QPushButton::clicked, this, [this, i] { protege([&] { cmdTela1_Click(i); }); });
 
     connect(flxMovi, &QTableView::clicked, this, [this] { protege([&] { flxMovi_Click(); }); });
+    flxMovi->installEventFilter(this);
     connect(flxMovi->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmMovimentos::linhaAtualMudou);
     // Delete acts on the selected rows, so it is on while there are any.
     connect(flxMovi->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -77,6 +80,16 @@ void frmMovimentos::ligaEventos() {
                                                           txtDocumento, txtNossoNumero, txtDataPagamento})
         connect(t, &QLineEdit::textChanged, this, &frmMovimentos::marcaAlteracao);
     connect(chkGerarAutomatico, &QCheckBox::stateChanged, this, &frmMovimentos::marcaAlteracao);
+}
+
+bool frmMovimentos::eventFilter(QObject* objeto, QEvent* evento) {
+    // Reaching the grid by Tab makes its first row current when none is; that chooses no
+    // movement, so the panel keeps what it holds (a new movement being typed, say).
+    if (objeto == flxMovi && evento->type() == QEvent::FocusIn) {
+        const QScopedValueRollback<bool> guarda(m_movendoLinha, true);
+        return static_cast<QObject*>(flxMovi)->event(evento);
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void frmMovimentos::preencheListasFixas() {

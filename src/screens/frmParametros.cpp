@@ -178,11 +178,14 @@ void frmParametros::cmdProcurarBanco_Click() {
         QStringLiteral("dbk"), QStringLiteral("Banco de dados Brelvo|*.dbk"), FolderOfPath(txtBancoPadrao->text()));
     if (arquivo.isEmpty()) return;
     txtBancoPadrao->setText(arquivo);
+    const QString emUso = CaminhoBanco;
     CaminhoBanco = arquivo;
     try {
         gravaArquivoDb(Pasta_App_Data + NomeArquivoDb, arquivo);
     } catch (const Erro& e) {
-        // Nothing else can follow without the pointer file: say why, and leave the screen.
+        // Nothing else can follow without the pointer file: say why, and leave the screen. The
+        // program goes on with the file it has open, under that file's name (its copies too).
+        CaminhoBanco = emUso;
         Mensagem(e.descricao());
         reject();
         return;
