@@ -2,11 +2,11 @@
 
 #include "screens/frmMovimentos.h"
 
+#include "app/ArquivoTemp.h"
 #include "app/Copias.h"
 #include "movements/Geracao.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
-#include "movements/Relatorio.h"
 #include "screens/Protecao.h"
 
 #include <QCheckBox>
