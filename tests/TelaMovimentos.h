@@ -40,6 +40,20 @@ public:
         QTest::mouseClick(grade()->viewport(), Qt::LeftButton, {}, ponto(linha));
         if (ate > 0) QTest::mouseClick(grade()->viewport(), Qt::LeftButton, teclas, ponto(ate));
     }
+    // Double-clicks one cell of a movement row with the mouse, as the user switches its mark.
+    void duploClique(int linha, int coluna) {
+        mostra();
+        const QModelIndex i = tela.modelo()->index(linha - 1, coluna);
+        grade()->scrollTo(i);
+        // As the window system delivers it: a click, then a second press that also arrives as a
+        // double click, then its release.
+        QWidget* area = grade()->viewport();
+        const QPoint p = grade()->visualRect(i).center();
+        QTest::mouseClick(area, Qt::LeftButton, {}, p);
+        QTest::mousePress(area, Qt::LeftButton, {}, p);
+        QTest::mouseDClick(area, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, p);
+    }
     // Drags the mouse over the grid from one row to another.
     void arrasta(int de, int ate) {
         QWidget* area = grade()->viewport();

@@ -133,18 +133,17 @@ void TesteCopias::copiaDoDiaAntesDaPrimeiraEscrita() {
     QVERIFY(Copias_Do_Banco(CaminhoBanco).isEmpty());
 
     // The first write of the day copies the file as it was; later writes of the day do not.
-    t.clica(2);
-    t.tela.flxMovi_DblClick(Coluna::Automatico);
+    t.duploClique(2, Coluna::Automatico);
     QCOMPARE(Copias_Do_Banco(CaminhoBanco).size(), 1);
     QCOMPARE(
         shellSqlcipher(Copias_Do_Banco(CaminhoBanco)[0], "select criar_automatico from MOVIMENTOS where numero = 2;")
             .trimmed(),
         "0");
-    t.tela.flxMovi_DblClick(Coluna::Automatico);
+    t.duploClique(2, Coluna::Automatico);
     QCOMPARE(Copias_Do_Banco(CaminhoBanco).size(), 1);
 
     amb.plataforma.dataHoje = amb.plataforma.dataHoje.addDays(1);
-    t.tela.flxMovi_DblClick(Coluna::Automatico);
+    t.duploClique(2, Coluna::Automatico);
     QCOMPARE(nomes(Copias_Do_Banco(CaminhoBanco)),
              (QStringList{"brelvo_2026-12-12_10-00-00.dbk", "brelvo_2026-12-13_10-00-00.dbk"}));
     QVERIFY(amb.plataforma.mensagens.isEmpty());

@@ -467,21 +467,20 @@ void TesteGrade::duploCliqueAlternaAutomatico() {
     Ambiente amb;
     Tela t(amb);
     t.lista();
-    t.clica(2);
     const auto automatico = [] {
         return BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 1").toInt();
     };
-    t.tela.flxMovi_DblClick(Coluna::Automatico);
+    t.duploClique(2, Coluna::Automatico);
     QCOMPARE(automatico(), 0);
     QCOMPARE(t.celula(2, Coluna::Automatico), " ");
     QVERIFY(!t.c<QCheckBox>("chkGerarAutomatico")->isChecked());
     QVERIFY(t.c<QPushButton>("cmdMovSalvar")->isEnabled());
-    t.tela.flxMovi_DblClick(Coluna::Automatico);
+    t.duploClique(2, Coluna::Automatico);
     QCOMPARE(automatico(), 1);
     QCOMPARE(t.celula(2, Coluna::Automatico), "X");
     QVERIFY(t.c<QCheckBox>("chkGerarAutomatico")->isChecked());
     // Anywhere else nothing changes.
-    t.tela.flxMovi_DblClick(Coluna::Observacao);
+    t.duploClique(2, Coluna::Observacao);
     QCOMPARE(automatico(), 1);
 }
 
