@@ -115,7 +115,7 @@ void frmMovimentos::gravaMovimento() {
     const bool outroVencimento =
         vencimento.isValid() && (incluindo || r.campo(QStringLiteral("data_venc")).toDate() != vencimento);
     if (!txtDataVencimento->vazia()) r.define(QStringLiteral("data_venc"), txtDataVencimento->texto());
-    if (outroVencimento && Existe_Campo(QStringLiteral("MOVIMENTOS"), campoDiaVencimento().nome, *BancoDados))
+    if (outroVencimento && r.temCampo(campoDiaVencimento().nome))
         r.define(campoDiaVencimento().nome, vencimento.day());
     if (const auto tipo = chaveSelecionada(cmbTipoPagamento)) r.define(QStringLiteral("tipo_pagamento"), *tipo);
     r.define(QStringLiteral("tipo_conta"), !imgMais->isHidden() ? TipoConta::Credito : TipoConta::Debito);
@@ -126,7 +126,7 @@ void frmMovimentos::gravaMovimento() {
     r.define(QStringLiteral("nosso_numero"), textoOuNulo(txtNossoNumero->text()));
     r.define(QStringLiteral("data_pagto"),
              txtDataPagamento->vazia() ? QVariant() : QVariant(txtDataPagamento->texto()));
-    if (Existe_Campo(QStringLiteral("MOVIMENTOS"), campoLinhaDigitavel().nome, *BancoDados))
+    if (r.temCampo(campoLinhaDigitavel().nome))
         r.define(campoLinhaDigitavel().nome, textoOuNulo(linhaBoleto));
     if (incluindo)
         numero = gravaNovoMovimento(*BancoDados, r);

@@ -199,7 +199,7 @@ void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
     txtNossoNumero->setText(registro.campo(QStringLiteral("nosso_numero")).toString());
     txtDataPagamento->defineTexto(
         Formata_Campo(registro.campo(QStringLiteral("data_pagto")), QStringLiteral("dd/mm/yyyy")));
-    if (Existe_Campo(QStringLiteral("MOVIMENTOS"), campoLinhaDigitavel().nome, *BancoDados))
+    if (registro.temCampo(campoLinhaDigitavel().nome))
         linhaBoleto = registro.campo(campoLinhaDigitavel().nome).toString();
 }
 
