@@ -5,6 +5,9 @@
 //   salva ARQUIVO N        saves N new movements and N new names, bypassing the file's lock
 //   exclui ARQUIVO         deletes every movement of even number in one block
 //   gera ARQUIVO MM/AAAA   generates the automatic movements into that month
+//   atualiza ARQUIVO [K]   opens the file and brings its layout up to date as the start-up does;
+//                          with K, it kills itself as its K-th change of the layout (ALTER TABLE,
+//                          then COMMIT) begins
 //
 // Settings come from XDG_CONFIG_HOME, which the test points at its own folder.
 
@@ -13,6 +16,7 @@
 #include "data/Banco.h"
 #include "data/ConjuntoAtualizavel.h"
 #include "data/ErroBanco.h"
+#include "data/Sqlite.h"
 #include "movements/Geracao.h"
 #include "movements/Movimentos.h"
 #include "platform/PlataformaConsole.h"
@@ -23,6 +27,7 @@
 #include <QLocale>
 #include <QTextStream>
 #include <QThread>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -66,6 +71,34 @@ void salva(Banco& banco, int vezes) {
     }
 }
 
+// The K-th change of the layout at which the helper kills itself; 0 for none.
+int passoFatal = 0;
+
+int rastreia(unsigned evento, void*, void*, void* texto) {
+    if (evento != SQLITE_TRACE_STMT) return 0;
+    const QByteArray sql = QByteArray(static_cast<const char*>(texto)).trimmed().toUpper();
+    if ((sql.startsWith("ALTER TABLE") || sql.startsWith("COMMIT")) && --passoFatal == 0) std::raise(SIGKILL);
+    return 0;
+}
+
+int instalaRastreio(sqlite3* db, const char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &rastreia, nullptr);
+    return SQLITE_OK;
+}
+
+int atualiza(const QString& arquivo, int passo) {
+    passoFatal = passo;
+    if (passo > 0) sqlite3_auto_extension(reinterpret_cast<void (*)()>(&instalaRastreio));
+    if (!Abre_banco_Dados(arquivo, QString())) {
+        avisa("recusado");
+        return 1;
+    }
+    avisa("começando");
+    Atualiza_Campos();
+    BancoDados.reset();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -88,6 +121,11 @@ int main(int argc, char* argv[]) {
             while (!entrada.readLine().isNull()) {
             }
             BancoDados.reset();
+            return 0;
+        }
+        if (modo == QLatin1String("atualiza")) {
+            if (atualiza(arquivo, args.size() > 3 ? args[3].toInt() : 0) != 0) return 1;
+            avisa("feito");
             return 0;
         }
         Banco banco(arquivo, senhaBanco());

@@ -84,6 +84,8 @@ private slots:
     void geracaoQueChegaDepoisDeOutraNaoGeraDeNovo();
     void escritaInterrompidaFicaInteiraOuNenhuma_data();
     void escritaInterrompidaFicaInteiraOuNenhuma();
+    void atualizacaoInterrompidaFicaAntigaOuInteira_data();
+    void atualizacaoInterrompidaFicaAntigaOuInteira();
 };
 
 void TesteConcorrencia::segundoProgramaEhRecusadoAteOPrimeiroFechar() {
@@ -284,6 +286,54 @@ void TesteConcorrencia::escritaInterrompidaFicaInteiraOuNenhuma() {
     }
     qInfo("%s", qPrintable(QStringLiteral("escrita de %1 ms; morta em ").arg(duracao) +
                            desfechos.join(QStringLiteral("; "))));
+}
+
+void TesteConcorrencia::atualizacaoInterrompidaFicaAntigaOuInteira_data() {
+    // The change of the layout at which the helper is killed: eight fields, then the commit.
+    QTest::addColumn<int>("passo");
+    QTest::newRow("ao primeiro campo") << 1;
+    QTest::newRow("depois do primeiro campo") << 2;
+    QTest::newRow("depois de cinco campos") << 6;
+    QTest::newRow("ao último campo") << 8;
+    QTest::newRow("ao confirmar") << 9;
+}
+
+void TesteConcorrencia::atualizacaoInterrompidaFicaAntigaOuInteira() {
+    QFETCH(int, passo);
+    Ambiente amb;
+    const QString arquivo = amb.caminho(QStringLiteral("velho.dbk"));
+    criaBancoTeste(arquivo, {"CLIENTES", "CONTAS", "GRUPOS", "CLIENTES_GRUPOS"});
+    shellSqlcipher(
+        arquivo, "CREATE TABLE MOVIMENTOS (numero INTEGER, numero_conta SMALLINT, tipo_conta SMALLINT, "
+                 "numero_cliente SMALLINT, observacao VARCHAR(100), valor REAL, data_cad DATE, data_venc DATE, "
+                 "tipo_pagamento SMALLINT, situacao SMALLINT, criar_automatico SMALLINT, usuario SMALLINT);\n"
+                 "INSERT INTO MOVIMENTOS VALUES (1, 3, -1, 7, 'luz', 120.5, '2024-01-02', '2024-01-10', 5, 1, 1, 0);");
+    const QString estado = QStringLiteral("PRAGMA table_info(MOVIMENTOS); select * from MOVIMENTOS;");
+    const QString antes = shellSqlcipher(arquivo, estado);
+    {
+        Ajudante morto(amb, {QStringLiteral("atualiza"), arquivo, QString::number(passo)});
+        QCOMPARE(morto.linha(), QStringLiteral("começando"));
+        QVERIFY(morto.processo().waitForFinished(20000));
+        QCOMPARE(morto.processo().exitStatus(), QProcess::CrashExit);
+    }
+    // Nothing of the upgrade was committed: the file has its old layout and rows.
+    QCOMPARE(shellSqlcipher(arquivo, estado), antes);
+
+    // The next start brings it whole.
+    QVERIFY(Abre_banco_Dados(arquivo, {}));
+    Atualiza_Campos();
+    QVERIFY2(amb.plataforma.mensagens.isEmpty(), qPrintable(amb.plataforma.textosMensagens().join('\n')));
+    QStringList campos;
+    for (const DefCampo& c : BancoDados->campos(QStringLiteral("MOVIMENTOS")))
+        campos << c.nome;
+    QStringList esperados;
+    for (const DefCampo& c : tabelaDoSistema(QStringLiteral("MOVIMENTOS")).campos)
+        esperados << c.nome;
+    esperados.move(esperados.indexOf(QStringLiteral("usuario")), 11);
+    QCOMPARE(campos, esperados);
+    QCOMPARE(BancoDados->valor(QStringLiteral("select observacao || valor from MOVIMENTOS")).toString(),
+             QStringLiteral("luz120.5"));
+    BancoDados.reset();
 }
 
 QTEST_MAIN(TesteConcorrencia)

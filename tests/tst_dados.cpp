@@ -139,7 +139,6 @@ private slots:
     void atualizaTabelasParaNoPrimeiroErro();
     void atualizaCamposAcrescentaCamposPreservandoLinhas_data();
     void atualizaCamposAcrescentaCamposPreservandoLinhas();
-    void atualizaCamposNaoMexeQuandoJaTemDataPagto();
 
     void definePastasCriaPastasComBarraFinal();
     void definePastasUsaPastaDoProgramaComMarca_data();
@@ -480,16 +479,30 @@ void TesteDados::atualizaTabelasParaNoPrimeiroErro() {
 }
 
 void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas_data() {
+    // A table and the fields it holds already, as an older version could leave it: each prefix of
+    // the six later fields (one commit each, killed after any of them), or missing one of ours.
     QTest::addColumn<QString>("tabela");
-    QTest::addColumn<int>("novos");
-    QTest::newRow("doze campos") << MovimentosAntigos << 8;
-    QTest::newRow("dezoito campos, sem o dia do vencimento") << MovimentosSemDiaVenc << 2;
-    QTest::newRow("com o dia do vencimento, sem a linha digitável") << MovimentosSemLinhaDigitavel << 1;
+    QTest::newRow("doze campos") << MovimentosAntigos;
+    const QStringList tipos{"DATE", "VARCHAR(9)", "VARCHAR(20)", "VARCHAR(1)", "REAL", "SMALLINT"};
+    for (int k = 1; k <= 6; ++k) {
+        QString t = MovimentosAntigos;
+        for (int i = 0; i < k; ++i)
+            t += QStringLiteral("ALTER TABLE MOVIMENTOS ADD COLUMN %1 %2;\n")
+                     .arg(camposNovosMovimentos()[i].nome, tipos[i]);
+        QTest::addRow("interrompido com %d dos seis", k) << t;
+    }
+    QTest::newRow("dezoito campos, sem o dia do vencimento") << QString(MovimentosSemDiaVenc);
+    QTest::newRow("com o dia do vencimento, sem a linha digitável") << MovimentosSemLinhaDigitavel;
+    QTest::newRow("só sem o dia do vencimento")
+        << QString(MovimentosSemDiaVenc) + "ALTER TABLE MOVIMENTOS ADD COLUMN linha_digitavel VARCHAR(48);\n";
+    QTest::newRow("com data_pagto, sem os outros cinco")
+        << QString(MovimentosAntigos) + "ALTER TABLE MOVIMENTOS ADD COLUMN data_pagto DATE;\n"
+                                        "ALTER TABLE MOVIMENTOS ADD COLUMN dia_venc SMALLINT;\n"
+                                        "ALTER TABLE MOVIMENTOS ADD COLUMN linha_digitavel VARCHAR(48);\n";
 }
 
 void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas() {
     QFETCH(QString, tabela);
-    QFETCH(int, novos);
     Ambiente amb;
     const QString arquivo = amb.caminho("velho.dbk");
     criaBancoTeste(arquivo, {"CLIENTES"});
@@ -512,14 +525,14 @@ void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas() {
     QVERIFY(amb.plataforma.mensagens.isEmpty());
     QCOMPARE(conteudo(arquivo), depoisDaPrimeira);
 
-    // The documented fields keep their order, the six of the older layout after usuario, and
-    // our own two last: the day of the due date, then the boleto's line.
+    // The fields already there keep their places; the missing ones follow in the order of the
+    // full layout: the six later ones, then ours (the day of the due date, the boleto's line).
     Banco banco(arquivo, senhaBanco());
-    QStringList esperados = camposAntes;
     QList<DefCampo> acrescentados;
-    if (novos == 8) acrescentados << camposNovosMovimentos();
-    if (novos >= 2) acrescentados << campoDiaVencimento();
-    acrescentados << campoLinhaDigitavel();
+    for (const DefCampo& c : tabelaDoSistema("MOVIMENTOS").campos)
+        if (!camposAntes.contains(c.nome)) acrescentados << c;
+    QVERIFY(!acrescentados.isEmpty());
+    QStringList esperados = camposAntes;
     for (const DefCampo& c : acrescentados)
         esperados << c.nome;
     QCOMPARE(nomesCampos(banco, "MOVIMENTOS"), esperados);
@@ -529,24 +542,29 @@ void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas() {
     const QString linhasDepois = shellSqlcipher(arquivo, "select * from MOVIMENTOS;");
     QStringList comNulos;
     for (const QString& l : linhasAntes.split(u'\n', Qt::SkipEmptyParts))
-        comNulos << l + QString(novos, u'|');
+        comNulos << l + QString(acrescentados.size(), u'|');
     QCOMPARE(linhasDepois.split(u'\n', Qt::SkipEmptyParts), comNulos);
     QCOMPARE(banco.valor("select observacao from MOVIMENTOS where numero = 2").toString(), "it's");
     // The older file gained the index on the movement number; ind1 is untouched.
     QCOMPARE(banco.indices("MOVIMENTOS"), QStringList{"ind_numero"});
-}
 
-void TesteDados::atualizaCamposNaoMexeQuandoJaTemDataPagto() {
-    Ambiente amb;
-    const QString arquivo = amb.caminho("b.dbk");
-    criaBancoTeste(arquivo, {"CLIENTES"});
-    shellSqlcipher(arquivo, "create table MOVIMENTOS (numero INTEGER, data_pagto DATE);");
-    QVERIFY(Abre_banco_Dados(arquivo, {}));
-    Atualiza_Campos();
-    // None of the six documented ones; only our own two.
-    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS"),
-             (QStringList{"numero", "data_pagto", "dia_venc", "linha_digitavel"}));
-    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    // A save fills every field of the layout.
+    ConjuntoAtualizavel r = novoMovimento(banco);
+    r.adiciona();
+    r.define("numero_conta", 1);
+    r.define("tipo_conta", -1);
+    r.define("valor", "12,34");
+    r.define("data_venc", "10/03/2025");
+    r.define("documento", "NF 10");
+    r.define("nosso_numero", "77");
+    r.define("dia_venc", 10);
+    r.define("linha_digitavel", "1");
+    const qint64 numero = gravaNovoMovimento(banco, r);
+    QCOMPARE(banco
+                 .valor("select documento || '/' || nosso_numero || '/' || dia_venc from MOVIMENTOS where numero = ?",
+                        {numero})
+                 .toString(),
+             "NF 10/77/10");
 }
 
 void TesteDados::definePastasCriaPastasComBarraFinal() {

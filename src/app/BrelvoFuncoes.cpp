@@ -160,17 +160,19 @@ void Atualiza_Tabelas(const QString& caminho) {
 
 void Atualiza_Campos() {
     try {
-        const QString tabela = QStringLiteral("MOVIMENTOS");
-        const bool semDataPagto = !Existe_Campo(tabela, QStringLiteral("data_pagto"), *BancoDados);
-        const bool semDiaVenc = !Existe_Campo(tabela, campoDiaVencimento().nome, *BancoDados);
-        const bool semLinha = !Existe_Campo(tabela, campoLinhaDigitavel().nome, *BancoDados);
-        if (!semDataPagto && !semDiaVenc && !semLinha) return;
+        // Each field of the full layout is looked for on its own: an older version added them one
+        // commit at a time, and a start killed halfway left some of them. All that are missing
+        // are added in one transaction, so the file ends with either its old layout or the whole.
+        const DefTabela& movimentos = tabelaDoSistema(QStringLiteral("MOVIMENTOS"));
+        QList<DefCampo> faltando;
+        for (const DefCampo& campo : movimentos.campos)
+            if (!Existe_Campo(movimentos.nome, campo.nome, *BancoDados)) faltando << campo;
+        if (faltando.isEmpty()) return;
         Copia_Antes_Do_Layout();
-        if (semDataPagto)
-            for (const DefCampo& campo : camposNovosMovimentos())
-                BancoDados->adicionaCampo(tabela, campo);
-        if (semDiaVenc) BancoDados->adicionaCampo(tabela, campoDiaVencimento());
-        if (semLinha) BancoDados->adicionaCampo(tabela, campoLinhaDigitavel());
+        GuardaTransacao transacao(*BancoDados);
+        for (const DefCampo& campo : faltando)
+            BancoDados->adicionaCampo(movimentos.nome, campo);
+        transacao.confirma();
     } catch (const Erro& e) {
         Mensagem(QStringLiteral("Erro: ") + e.descricao());
     }

@@ -23,8 +23,9 @@ extern QString MotivoBancoRecusado;
 bool Abre_banco_Dados(const QString& b, const QString& senha);
 // Creates every missing table of the system, through a second connection to the file.
 void Atualiza_Tabelas(const QString& caminho);
-// Adds the six later fields and our own fields (the day of the due date, the boleto line) to an
-// older MOVIMENTOS table, after an automatic copy.
+// Adds every field of the full MOVIMENTOS layout that the file lacks (the six later fields, our
+// own day of the due date and boleto line), each looked for on its own, all in one transaction,
+// after an automatic copy.
 void Atualiza_Campos();
 // Adds the auxiliary indexes an older file lacks. They only speed things up, so a failure (a
 // read-only file) is silent and the next start tries again.
