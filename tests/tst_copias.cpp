@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -65,6 +66,7 @@ class TesteCopias : public QObject {
 private slots:
     void geracaoFazCopiaQueAbreComAChave();
     void guardaSoAsUltimasDeCadaBanco();
+    void copiaRemoveRestosDeCopiasInterrompidas();
     void copiaDoDiaAntesDaPrimeiraEscrita();
     void mudancaDeLayoutFazCopiaAntes();
     void copiaQueFalhaAvisaUmaVez();
@@ -82,9 +84,13 @@ void TesteCopias::geracaoFazCopiaQueAbreComAChave() {
     t.aperta("cmdGerarAutomaticos");
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Foram criados  1 movimentos."});
 
-    const QString copia = pastaCopias(amb) + "brelvo_2026-12-12_10-00-00.dbk";
+    const QString pasta = Pasta_Copias_Do_Banco(CaminhoBanco);
+    QVERIFY2(QRegularExpression("^" + pastaCopias(amb) + "brelvo-[0-9a-f]{8}/$").match(pasta).hasMatch(),
+             qPrintable(pasta));
+    const QString copia = pasta + "brelvo_2026-12-12_10-00-00.dbk";
     QCOMPARE(Copias_Do_Banco(CaminhoBanco), QStringList{copia});
     QCOMPARE(modo(pastaCopias(amb)), 0700);
+    QCOMPARE(modo(pasta), 0700);
     QCOMPARE(modo(copia), 0600);
     // A standard client opens the copy with the database's key; it holds the file as it was
     // before the generation.
@@ -93,37 +99,93 @@ void TesteCopias::geracaoFazCopiaQueAbreComAChave() {
 }
 
 void TesteCopias::guardaSoAsUltimasDeCadaBanco() {
+    // Two databases of one name in two folders, and copies of that name from before copies were
+    // kept per file.
+    Ambiente amb;
+    Define_Pastas();
+    SaveSetting("zuz3", "config", "Opc_Copias", "3");
+    QStringList todas;
+    for (const DefTabela& t : tabelasDoSistema())
+        todas << t.nome;
+    const QString casa = amb.caminho("casa/brelvo.dbk");
+    const QString empresa = amb.caminho("empresa/brelvo.dbk");
+    QDir().mkpath(amb.caminho("casa"));
+    QDir().mkpath(amb.caminho("empresa"));
+    criaBancoTeste(casa, todas);
+    criaBancoTeste(empresa, todas);
+    QDir().mkpath(pastaCopias(amb));
+    const QStringList antigas{pastaCopias(amb) + "brelvo_2026-12-01_10-00-00.dbk",
+                              pastaCopias(amb) + "brelvo_2026-12-02_10-00-00.dbk"};
+    const QString outroNome = pastaCopias(amb) + "outro_2020-01-01_00-00-00.dbk";
+    const QString alheio = pastaCopias(amb) + "brelvo_notas.txt";
+    for (const QString& f : antigas + QStringList{outroNome, alheio})
+        escreveArquivo(f, "x");
+
+    const auto copia = [&](const QString& banco, const QList<QTime>& horas) {
+        CaminhoBanco = banco;
+        QVERIFY(Abre_banco_Dados(banco, {}));
+        for (const QTime hora : horas) {
+            amb.plataforma.horaAgora = hora;
+            QVERIFY(!Faz_Copia_Automatica().isEmpty());
+        }
+    };
+    copia(casa, {QTime(9, 0), QTime(10, 0), QTime(10, 0), QTime(8, 0)});
+    // Two copies in one second are told apart and kept in the order they were made; the oldest
+    // beyond the three kept is gone. While casa is the only file of its name with copies, the
+    // older copies of the name count as its own, and rotation leaves them alone.
+    const QStringList deCasa{"brelvo_2026-12-12_09-00-00.dbk", "brelvo_2026-12-12_10-00-00.dbk",
+                             "brelvo_2026-12-12_10-00-00_2.dbk"};
+    QCOMPARE(nomes(Copias_Do_Banco(casa)),
+             QStringList({"brelvo_2026-12-01_10-00-00.dbk", "brelvo_2026-12-02_10-00-00.dbk"}) + deCasa);
+    QVERIFY(!QFileInfo::exists(Pasta_Copias_Do_Banco(casa) + "brelvo_2026-12-12_08-00-00.dbk"));
+
+    copia(empresa, {QTime(11, 0), QTime(12, 0), QTime(13, 0), QTime(14, 0)});
+    QCOMPARE(nomes(Copias_Do_Banco(empresa)),
+             (QStringList{"brelvo_2026-12-12_12-00-00.dbk", "brelvo_2026-12-12_13-00-00.dbk",
+                          "brelvo_2026-12-12_14-00-00.dbk"}));
+    // Each file keeps its own; the older copies now might be either's, so they count for neither
+    // and stay.
+    QCOMPARE(nomes(Copias_Do_Banco(casa)), deCasa);
+    QVERIFY(Pasta_Copias_Do_Banco(casa) != Pasta_Copias_Do_Banco(empresa));
+    for (const QString& f : antigas + QStringList{outroNome, alheio})
+        QVERIFY2(QFileInfo::exists(f), qPrintable(f));
+    CaminhoBanco = casa;
+    QCOMPARE(Indicacao_Copia_Recente(),
+             "A cópia automática mais recente é brelvo_2026-12-12_10-00-00_2.dbk, na pasta " +
+                 Pasta_Copias_Do_Banco(casa) + ".");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+}
+
+void TesteCopias::copiaRemoveRestosDeCopiasInterrompidas() {
     Ambiente amb;
     criaBancoPadrao(amb);
     Define_Pastas();
     QVERIFY(Localiza_BancoDados());
-    SaveSetting("zuz3", "config", "Opc_Copias", "3");
-    QDir().mkpath(pastaCopias(amb));
-    const QString outroBanco = pastaCopias(amb) + "outro_2020-01-01_00-00-00.dbk";
-    const QString alheio = pastaCopias(amb) + "brelvo_notas.txt";
-    const QString interrompida = pastaCopias(amb) + "brelvo_2026-12-01_10-00-00.dbk.parcial";
-    escreveArquivo(outroBanco, "x");
-    escreveArquivo(alheio, "x");
-    escreveArquivo(interrompida, "x");
-    QFile velha(interrompida);
-    QVERIFY(velha.open(QIODevice::ReadWrite));
-    QVERIFY(velha.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
-    velha.close();
-
-    for (const QTime hora : {QTime(9, 0), QTime(10, 0), QTime(10, 0), QTime(8, 0)}) {
-        amb.plataforma.horaAgora = hora;
-        QVERIFY(!Faz_Copia_Automatica().isEmpty());
+    const QString pasta = Pasta_Copias_Do_Banco(CaminhoBanco);
+    QDir().mkpath(pasta);
+    const QString feita = pasta + "brelvo_2026-12-11_10-00-00.dbk";
+    const QStringList restos{pasta + "brelvo_2026-12-11_11-00-00.dbk.parcial",
+                             pasta + "brelvo_2026-12-11_11-00-00.dbk.parcial-journal",
+                             pasta + "brelvo_2026-12-11_12-00-00_2.dbk.parcial-journal"};
+    // In the folder shared with the older naming, only what a day has passed over.
+    const QString antigoResto = pastaCopias(amb) + "brelvo_2026-11-01_10-00-00.dbk.parcial-journal";
+    const QString recenteResto = pastaCopias(amb) + "brelvo_2026-12-12_09-59-00.dbk.parcial";
+    const QStringList alheios{pasta + "brelvo_notas.dbk.parcial",
+                              pastaCopias(amb) + "outro_2026-11-01_10-00-00.dbk.parcial"};
+    for (const QString& f : restos + alheios + QStringList{feita, antigoResto, recenteResto})
+        escreveArquivo(f, "x");
+    for (const QString& f : alheios + QStringList{antigoResto}) {
+        QFile velho(f);
+        QVERIFY(velho.open(QIODevice::ReadWrite));
+        QVERIFY(velho.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
     }
-    // Two copies in one second are told apart and kept in the order they were made; the oldest
-    // beyond the three kept is gone.
-    QCOMPARE(nomes(Copias_Do_Banco(CaminhoBanco)),
-             (QStringList{"brelvo_2026-12-12_09-00-00.dbk", "brelvo_2026-12-12_10-00-00.dbk",
-                          "brelvo_2026-12-12_10-00-00_2.dbk"}));
-    QVERIFY(!QFileInfo::exists(pastaCopias(amb) + "brelvo_2026-12-12_08-00-00.dbk"));
-    QVERIFY(QFileInfo::exists(outroBanco));
-    QVERIFY(QFileInfo::exists(alheio));
-    QVERIFY(!QFileInfo::exists(interrompida));
-    QVERIFY(amb.plataforma.mensagens.isEmpty());
+
+    QVERIFY(!Faz_Copia_Automatica().isEmpty());
+    for (const QString& f : restos + QStringList{antigoResto})
+        QVERIFY2(!QFileInfo::exists(f), qPrintable(f));
+    for (const QString& f : alheios + QStringList{feita, recenteResto})
+        QVERIFY2(QFileInfo::exists(f), qPrintable(f));
+    QCOMPARE(QDir(pasta).entryList({"*.dbk"}, QDir::Files).size(), 2);
 }
 
 void TesteCopias::copiaDoDiaAntesDaPrimeiraEscrita() {
@@ -220,8 +282,17 @@ void TesteCopias::arquivoDanificadoIndicaACopia() {
             numeroPagina =
                 BancoDados->valor("select rootpage from sqlite_master where name = '" + pagina + "'").toLongLong();
     }
+    // Another database of the same name has a newer copy: it is not this file's.
+    const QString outro = amb.caminho("outro/brelvo.dbk");
+    QDir().mkpath(amb.caminho("outro"));
+    criaBancoTeste(outro, {"CLIENTES"});
+    CaminhoBanco = outro;
+    QVERIFY(Abre_banco_Dados(outro, {}));
+    amb.plataforma.horaAgora = QTime(11, 0);
+    QVERIFY(!Faz_Copia_Automatica().isEmpty());
     BancoDados.reset();
-    danificaPagina(amb.pastaAppData() + "brelvo.dbk", numeroPagina);
+    const QString arquivo = amb.pastaAppData() + "brelvo.dbk";
+    danificaPagina(arquivo, numeroPagina);
 
     amb.plataforma.mensagens.clear();
     frmMovimentos tela;
@@ -234,7 +305,7 @@ void TesteCopias::arquivoDanificadoIndicaACopia() {
     const QStringList vistas = amb.plataforma.textosMensagens();
     QVERIFY2(!vistas.isEmpty() && vistas[0].startsWith(erro), qPrintable(vistas.join('\n')));
     QVERIFY2(vistas[0].endsWith("A cópia automática mais recente é brelvo_2026-12-12_10-00-00.dbk, na pasta " +
-                                pastaCopias(amb) + "."),
+                                Pasta_Copias_Do_Banco(arquivo) + "."),
              qPrintable(vistas[0]));
 }
 

@@ -1,12 +1,13 @@
 #include "app/Copias.h"
 
-#include "base/Erro.h"
 #include "app/Globais.h"
+#include "base/Erro.h"
 #include "data/Banco.h"
 #include "platform/PastasSistema.h"
 #include "platform/Plataforma.h"
 #include "settings/Configuracao.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,28 +19,73 @@ namespace {
 const QString FormatoData = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
 
 struct Copia {
-    QString nome;
+    QString caminho;
     QDateTime quando;
     int ordem; // 1 for the first copy of a second, 2 for the next ...
 };
 
+QString nomeBase(const QString& caminhoBanco) {
+    return QFileInfo(caminhoBanco).completeBaseName();
+}
+
 // name_yyyy-MM-dd_HH-mm-ss.dbk, with "_2", "_3" ... before the extension for more copies in one
-// second.
-QList<Copia> copiasDe(const QString& caminhoBanco) {
-    const QString pasta = Pasta_Copias();
-    if (pasta.isEmpty()) return {};
-    const QRegularExpression padrao(QStringLiteral("^%1_(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d)(?:_(\\d+))?\\.dbk$")
-                                        .arg(QRegularExpression::escape(QFileInfo(caminhoBanco).completeBaseName())));
-    QList<Copia> copias;
+// second; sufixo matches what follows ".dbk" (nothing for a finished copy).
+QRegularExpression padraoCopia(const QString& base, const QString& sufixo = QString()) {
+    return QRegularExpression(QStringLiteral("^%1_(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d)(?:_(\\d+))?\\.dbk%2$")
+                                  .arg(QRegularExpression::escape(base), sufixo));
+}
+
+void acrescentaCopias(QList<Copia>& copias, const QString& pasta, const QString& base) {
+    const QRegularExpression padrao = padraoCopia(base);
     for (const QString& nome : QDir(pasta).entryList(QDir::Files | QDir::Hidden)) {
         const auto m = padrao.match(nome);
         if (!m.hasMatch()) continue;
         const QDateTime quando = QDateTime::fromString(m.captured(1), FormatoData);
-        if (quando.isValid()) copias.append({nome, quando, m.captured(2).isEmpty() ? 1 : m.captured(2).toInt()});
+        if (quando.isValid())
+            copias.append({pasta + nome, quando, m.captured(2).isEmpty() ? 1 : m.captured(2).toInt()});
     }
+}
+
+void ordena(QList<Copia>& copias) {
     std::sort(copias.begin(), copias.end(), [](const Copia& a, const Copia& b) {
         return a.quando != b.quando ? a.quando < b.quando : a.ordem < b.ordem;
     });
+}
+
+// The per-file folders of the databases of this name that have had a copy made.
+QStringList pastasDoNome(const QString& base) {
+    const QRegularExpression padrao(
+        QStringLiteral("^%1-[0-9a-f]{%2}$").arg(QRegularExpression::escape(base)).arg(TamanhoChaveCopias));
+    QStringList pastas;
+    for (const QString& nome : QDir(Pasta_Copias()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (padrao.match(nome).hasMatch()) pastas << nome;
+    return pastas;
+}
+
+// Copies made before copies were kept per file lie in the folder of the copies itself, named
+// after the file only. They are this file's when no other database of the name is known, that
+// is, none other has a folder of its own.
+bool copiasAntigasSaoDoBanco(const QString& caminhoBanco) {
+    const QString propria = QDir(Pasta_Copias_Do_Banco(caminhoBanco)).dirName();
+    for (const QString& pasta : pastasDoNome(nomeBase(caminhoBanco)))
+        if (pasta != propria) return false;
+    return true;
+}
+
+// Only the copies in the file's own folder: the older ones might be another file's.
+QList<Copia> copiasDaPasta(const QString& caminhoBanco) {
+    QList<Copia> copias;
+    acrescentaCopias(copias, Pasta_Copias_Do_Banco(caminhoBanco), nomeBase(caminhoBanco));
+    ordena(copias);
+    return copias;
+}
+
+QList<Copia> copiasDe(const QString& caminhoBanco) {
+    if (Pasta_Copias().isEmpty()) return {};
+    QList<Copia> copias;
+    acrescentaCopias(copias, Pasta_Copias_Do_Banco(caminhoBanco), nomeBase(caminhoBanco));
+    if (copiasAntigasSaoDoBanco(caminhoBanco)) acrescentaCopias(copias, Pasta_Copias(), nomeBase(caminhoBanco));
+    ordena(copias);
     return copias;
 }
 
@@ -52,16 +98,22 @@ QString nomeNovo(const QString& pasta, const QString& base, const QDateTime& ago
     return nome;
 }
 
-void removeExcedentes(const QString& caminhoBanco) {
-    const QList<Copia> copias = copiasDe(caminhoBanco);
-    for (qsizetype i = 0; i + Copias_A_Guardar() < copias.size(); ++i)
-        QFile::remove(Pasta_Copias() + copias[i].nome);
-    // A working file a day old was left by a copy that never finished.
-    const QString base = QFileInfo(caminhoBanco).completeBaseName();
+// What interrupted copies left: the working file and the engine's journal beside it, named as
+// our copies are. In the file's own folder nobody else writes while this program holds the file,
+// so they all go; in the folder shared with the older naming only those a day old.
+void removeRestos(const QString& caminhoBanco) {
+    const QRegularExpression padrao = padraoCopia(nomeBase(caminhoBanco), QStringLiteral("\\.parcial(?:-journal)?"));
     const QDateTime ontem = QDateTime::currentDateTime().addDays(-1);
-    for (const QFileInfo& f :
-         QDir(Pasta_Copias()).entryInfoList({base + QStringLiteral("_*.dbk.parcial")}, QDir::Files))
-        if (f.lastModified() < ontem) QFile::remove(f.filePath());
+    for (const QString& pasta : {Pasta_Copias_Do_Banco(caminhoBanco), Pasta_Copias()})
+        for (const QFileInfo& f : QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden))
+            if (padrao.match(f.fileName()).hasMatch() && (pasta != Pasta_Copias() || f.lastModified() < ontem))
+                QFile::remove(f.filePath());
+}
+
+void removeExcedentes(const QString& caminhoBanco) {
+    const QList<Copia> copias = copiasDaPasta(caminhoBanco);
+    for (qsizetype i = 0; i + Copias_A_Guardar() < copias.size(); ++i)
+        QFile::remove(copias[i].caminho);
 }
 
 // The file and day whose copy of the day has been tried already.
@@ -82,19 +134,30 @@ int Copias_A_Guardar() {
     return ok && n >= 1 && n <= 1000 ? n : 10;
 }
 
+QString Pasta_Copias_Do_Banco(const QString& caminhoBanco) {
+    if (Pasta_Copias().isEmpty()) return QString();
+    const QFileInfo info(caminhoBanco);
+    QString canonico = info.canonicalFilePath();
+    if (canonico.isEmpty()) canonico = QDir::cleanPath(info.absoluteFilePath());
+    const QByteArray chave = QCryptographicHash::hash(canonico.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return Pasta_Copias() + nomeBase(caminhoBanco) + u'-' + QString::fromLatin1(chave.left(TamanhoChaveCopias)) + u'/';
+}
+
 QStringList Copias_Do_Banco(const QString& caminhoBanco) {
     QStringList caminhos;
     for (const Copia& c : copiasDe(caminhoBanco))
-        caminhos << Pasta_Copias() + c.nome;
+        caminhos << c.caminho;
     return caminhos;
 }
 
 QString Faz_Copia_Automatica() {
-    const QString pasta = Pasta_Copias();
-    if (pasta.isEmpty() || !BancoDados) return QString();
+    if (Pasta_Copias().isEmpty() || !BancoDados) return QString();
+    const QString pasta = Pasta_Copias_Do_Banco(CaminhoBanco);
     QString erro;
-    if (!preparaPastaPrivada(pasta.chopped(1), &erro))
-        throw Erro(QStringLiteral("a pasta %1 não pôde ser preparada: %2").arg(pasta, erro));
+    for (const QString& p : {Pasta_Copias(), pasta})
+        if (!preparaPastaPrivada(p.chopped(1), &erro))
+            throw Erro(QStringLiteral("a pasta %1 não pôde ser preparada: %2").arg(p, erro));
+    removeRestos(CaminhoBanco);
     const QString nome = nomeNovo(pasta, QFileInfo(CaminhoBanco).completeBaseName(), plataforma().agora());
     // Written under a working name and renamed when whole, so a copy in the folder is complete.
     const QString parcial = pasta + nome + QStringLiteral(".parcial");
@@ -148,6 +211,7 @@ void Copia_Do_Dia() {
 QString Indicacao_Copia_Recente() {
     const QList<Copia> copias = copiasDe(CaminhoBanco);
     if (copias.isEmpty()) return QString();
+    const QFileInfo recente(copias.last().caminho);
     return QStringLiteral("A cópia automática mais recente é %1, na pasta %2.")
-        .arg(copias.last().nome, QDir::toNativeSeparators(Pasta_Copias()));
+        .arg(recente.fileName(), QDir::toNativeSeparators(recente.absolutePath() + u'/'));
 }

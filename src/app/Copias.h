@@ -6,18 +6,29 @@
 
 // Automatic copies of the database in use, so that a damaged file is not the end: taken
 // before a change of the file's layout, before each generation and before the first write of
-// each day, into the folder "copias" of the data folder (0700, files 0600), named after the
-// database file with the date and time ("brelvo_2026-12-12_10-00-00.dbk"), under the same
-// password. The last Opc_Copias of each database file are kept (10 by default).
+// each day, under the same password. Each database file has its own folder inside the folder
+// "copias" of the data folder, named after the file and a short key of its canonical path
+// ("copias/brelvo-1a2b3c4d/", 0700), so that two files of one name never share copies; a copy
+// is named after the file with the date and time ("brelvo_2026-12-12_10-00-00.dbk", 0600).
+// The last Opc_Copias of each database file are kept (10 by default).
+//
+// Older versions put every copy straight into "copias", named after the file only. Those are
+// still counted as a file's copies while no other database of that name has a folder of its
+// own (so for the only file of that name this program has copied), and they are never removed:
+// they might be another file's.
 
 inline const QString NomePastaCopias = QStringLiteral("copias");
 
 // The folder of the copies, ending in "/"; empty while no data folder is known.
 QString Pasta_Copias();
+// The folder of one database file's copies, ending in "/"; empty while no data folder is known.
+QString Pasta_Copias_Do_Banco(const QString& caminhoBanco);
+// Hex digits of the canonical path's key in that folder's name.
+inline constexpr int TamanhoChaveCopias = 8;
 // How many copies of a file are kept: the setting Opc_Copias, a whole number from 1 to 1000;
 // anything else gives 10.
 int Copias_A_Guardar();
-// The copies of a database file in the folder, oldest first.
+// The copies of a database file, oldest first.
 QStringList Copias_Do_Banco(const QString& caminhoBanco);
 
 // Copies BancoDados now and removes the oldest copies past the limit; the copy's path, or empty
