@@ -70,6 +70,8 @@ private slots:
     void copiaDoDiaAntesDaPrimeiraEscrita();
     void mudancaDeLayoutFazCopiaAntes();
     void copiaQueFalhaAvisaUmaVez();
+    void copiaQueFalhaAntesDeGravar_data();
+    void copiaQueFalhaAntesDeGravar();
     void arquivoDanificadoIndicaACopia_data();
     void arquivoDanificadoIndicaACopia();
 };
@@ -259,6 +261,67 @@ void TesteCopias::copiaQueFalhaAvisaUmaVez() {
     QVERIFY2(vistas[0].startsWith("Não foi possível fazer a cópia automática"), qPrintable(vistas[0]));
     BancoDados->executa("insert into CONTAS values (1, 'Salário', 1, ' ')");
     QCOMPARE(amb.plataforma.mensagens.size(), 1);
+}
+
+void TesteCopias::copiaQueFalhaAntesDeGravar_data() {
+    // What goes wrong with the day's copy, the message (%1: the file's folder of copies) and
+    // whether the write that asked for the copy goes on.
+    QTest::addColumn<QString>("situacao");
+    QTest::addColumn<QString>("inicio");
+    QTest::addColumn<QString>("fim");
+    QTest::addColumn<bool>("gravou");
+    QTest::newRow("disco cheio") << "cheio"
+                                 << "Não foi possível fazer a cópia automática do banco de dados: não há espaço livre "
+                                    "no disco para a cópia (database or disk is full). A gravação continua sem esta "
+                                    "cópia."
+                                 << "" << true;
+    QTest::newRow("arquivo danificado")
+        << "danificado"
+        << "O arquivo do banco de dados está danificado: a cópia automática não conseguiu lê-lo ("
+        << "). Nada foi gravado nele; volte a uma cópia do arquivo. A cópia automática mais recente é "
+           "brelvo_2026-12-11_10-00-00.dbk, na pasta %1."
+        << false;
+}
+
+void TesteCopias::copiaQueFalhaAntesDeGravar() {
+    QFETCH(QString, situacao);
+    QFETCH(QString, inicio);
+    QFETCH(QString, fim);
+    QFETCH(bool, gravou);
+    Ambiente amb;
+    TelaMovimentos t(amb, Automaticos);
+    const QString pasta = Pasta_Copias_Do_Banco(CaminhoBanco);
+    amb.plataforma.dataHoje = QDate(2026, 12, 11);
+    QVERIFY(!Faz_Copia_Automatica().isEmpty());
+    amb.plataforma.dataHoje = QDate(2026, 12, 12);
+    if (situacao == "cheio") {
+        // The copy's journal lands on a device that is always full; the database's disk is not.
+        QVERIFY(QFile::link("/dev/full", pasta + "brelvo_2026-12-12_10-00-00.dbk.parcial-journal"));
+    } else {
+        // A page that neither the listing nor the write reads, so only the copy finds it; the
+        // file is opened again, as the next start would, so that no page of it is in memory.
+        const qint64 pagina =
+            BancoDados->valor("select rootpage from sqlite_master where name = 'GRUPOS'").toLongLong();
+        BancoDados.reset();
+        danificaPagina(CaminhoBanco, pagina);
+        QVERIFY(Localiza_BancoDados());
+    }
+    t.lista();
+
+    // The day's first write: the automatic mark of movement 2.
+    t.duploClique(2, Coluna::Automatico);
+    const QStringList vistas = amb.plataforma.textosMensagens();
+    QCOMPARE(vistas.size(), 1);
+    QVERIFY2(vistas[0].contains(inicio) && vistas[0].endsWith(QString(fim).replace("%1", pasta)),
+             qPrintable(vistas[0]));
+    QVERIFY(!vistas[0].contains("não foi gravada"));
+    QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 2").toInt(), gravou ? 1 : 0);
+    QCOMPARE(Copias_Do_Banco(CaminhoBanco).size(), 1);
+
+    // A damaged file refuses every write, not only the first of the day.
+    t.duploClique(2, Coluna::Automatico);
+    QCOMPARE(amb.plataforma.mensagens.size(), gravou ? 1 : 2);
+    QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 2").toInt(), 0);
 }
 
 void TesteCopias::arquivoDanificadoIndicaACopia_data() {

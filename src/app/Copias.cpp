@@ -3,6 +3,7 @@
 #include "app/Globais.h"
 #include "base/Erro.h"
 #include "data/Banco.h"
+#include "data/ErroBanco.h"
 #include "platform/PastasSistema.h"
 #include "platform/Plataforma.h"
 #include "settings/Configuracao.h"
@@ -105,7 +106,7 @@ void removeRestos(const QString& caminhoBanco) {
     const QRegularExpression padrao = padraoCopia(nomeBase(caminhoBanco), QStringLiteral("\\.parcial(?:-journal)?"));
     const QDateTime ontem = QDateTime::currentDateTime().addDays(-1);
     for (const QString& pasta : {Pasta_Copias_Do_Banco(caminhoBanco), Pasta_Copias()})
-        for (const QFileInfo& f : QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden))
+        for (const QFileInfo& f : QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
             if (padrao.match(f.fileName()).hasMatch() && (pasta != Pasta_Copias() || f.lastModified() < ontem))
                 QFile::remove(f.filePath());
 }
@@ -176,16 +177,27 @@ QString Faz_Copia_Automatica() {
     return pasta + nome;
 }
 
-void Copia_Automatica() {
+void Copia_Automatica(const QString& depois) {
     // Made or failed, this is the day's attempt: the day's first write does not repeat it (nor
     // its message) right after an upgrade or a generation.
     bancoVisto = CaminhoBanco;
     diaVisto = plataforma().hoje();
     try {
         Faz_Copia_Automatica();
+    } catch (const ErroArquivoDanificado& e) {
+        // Nothing goes on into a file that cannot be read whole; each later write tries the copy
+        // again and is refused the same way while the file stays so.
+        bancoVisto.clear();
+        QString texto = QStringLiteral("O arquivo do banco de dados está danificado: a cópia automática não "
+                                       "conseguiu lê-lo (%1). Nada foi gravado nele; volte a uma cópia do arquivo.")
+                            .arg(e.descricao());
+        const QString copia = Indicacao_Copia_Recente();
+        if (!copia.isEmpty()) texto += u' ' + copia;
+        throw ErroBanco(texto);
     } catch (const Erro& e) {
-        Mensagem(QStringLiteral("Não foi possível fazer a cópia automática do banco de dados: ") + e.descricao(),
-                 TituloSistema);
+        QString texto = QStringLiteral("Não foi possível fazer a cópia automática do banco de dados: ") + e.descricao();
+        if (!texto.endsWith(u'.')) texto += u'.';
+        Mensagem(texto + u' ' + depois, TituloSistema);
     }
 }
 
@@ -194,7 +206,12 @@ void Copia_Antes_Do_Layout() {
     static QString copiado;
     if (copiado == CaminhoBanco) return;
     copiado = CaminhoBanco;
-    Copia_Automatica();
+    try {
+        Copia_Automatica(QStringLiteral("A atualização do arquivo continua sem esta cópia."));
+    } catch (...) {
+        copiado.clear();
+        throw;
+    }
 }
 
 void Copia_Do_Dia() {
@@ -205,7 +222,8 @@ void Copia_Do_Dia() {
     diaVisto = hoje;
     const QList<Copia> copias = copiasDe(CaminhoBanco);
     if (!copias.isEmpty() && copias.last().quando.date() == hoje) return;
-    Copia_Automatica();
+    // The write's own result is told by the write.
+    Copia_Automatica(QStringLiteral("A gravação continua sem esta cópia."));
 }
 
 QString Indicacao_Copia_Recente() {

@@ -34,13 +34,15 @@ QStringList Copias_Do_Banco(const QString& caminhoBanco);
 // Copies BancoDados now and removes the oldest copies past the limit; the copy's path, or empty
 // when there is no data folder. Raises Erro when the copy cannot be made.
 QString Faz_Copia_Automatica();
-// The same, for the program's moments: a failure is shown and the work goes on without a copy.
-void Copia_Automatica();
+// The same, for the program's moments. A copy that cannot be written is shown, followed by depois
+// (what happens next), and the work goes on without it. A file too damaged to be copied raises
+// ErroBanco saying so and naming the newest copy: what was about to write must not go on.
+void Copia_Automatica(const QString& depois = QStringLiteral("O trabalho continua sem esta cópia."));
 // The copy before the start-up's upgrade of the file's layout: once per file, however many
 // steps the upgrade takes.
 void Copia_Antes_Do_Layout();
 // The copy of the day: made before the first write of a day when the folder has no copy of the
-// file from that day yet.
+// file from that day yet. Raises, refusing the write, when the file is damaged.
 void Copia_Do_Dia();
 
 // The sentence that a damaged or unreadable file's message ends with: the newest copy of the

@@ -159,7 +159,35 @@ void Banco::copiaPara(const QString& destino, const QString& senha) {
         sqlite3_sleep(100);
     }
     sqlite3_backup_finish(copiador);
-    if (rc != SQLITE_DONE) throw ErroBanco(textoErroMotor(rc, QString::fromUtf8(sqlite3_errstr(rc))));
+    if (rc == SQLITE_DONE) return;
+    const QString texto = QString::fromUtf8(sqlite3_errstr(rc));
+    if (danificado(rc)) throw ErroArquivoDanificado(texto);
+    throw ErroBanco(textoErroCopia(rc, texto));
+}
+
+bool Banco::danificado(int codigo) {
+    const int primario = codigo & 0xff;
+    if (primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB) return true;
+    // A copy fails alike on a page of the file that cannot be read and on a disk that cannot take
+    // the copy; reading the whole file tells them apart. It does not run for what is plainly the
+    // copy's side (a full disk, a folder that cannot be written) or another program's lock.
+    if (primario == SQLITE_FULL || primario == SQLITE_READONLY || primario == SQLITE_PERM ||
+        primario == SQLITE_CANTOPEN || primario == SQLITE_BUSY || primario == SQLITE_LOCKED)
+        return false;
+    sqlite3_stmt* verificacao = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check(1)", -1, &verificacao, nullptr);
+    bool resposta = false;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(verificacao);
+        if (rc == SQLITE_ROW)
+            resposta = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(verificacao, 0)), "ok") != 0;
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const int p = rc & 0xff;
+        resposta = p != SQLITE_BUSY && p != SQLITE_LOCKED && p != SQLITE_NOMEM;
+    }
+    sqlite3_finalize(verificacao);
+    return resposta;
 }
 
 GuardaTransacao::GuardaTransacao(Banco& banco) : m_banco(banco) {

@@ -56,14 +56,18 @@ public:
     // write it).
     bool somenteLeitura() const;
     // A consistent copy of the whole database into a new file at destino, under the password
-    // given, through the engine's online backup; raises ErroBanco. Call it while no
-    // transaction of this connection is open.
+    // given, through the engine's online backup. Raises ErroArquivoDanificado when this file
+    // cannot be read whole, ErroBanco (described by textoErroCopia) when the copy cannot be
+    // written. Call it while no transaction of this connection is open.
     void copiaPara(const QString& destino, const QString& senha);
     // Runs acao before a statement that writes (or begins a transaction) while no transaction
     // is open, so that a copy can be made before the first write of a day.
     void defineAntesDeEscrever(std::function<void()> acao) { m_antesDeEscrever = std::move(acao); }
 
 private:
+    // Whether a copy that ended with this result code failed because this file is damaged.
+    bool danificado(int codigo);
+
     std::unique_ptr<TravaBanco> m_trava; // released after the connection is closed
     sqlite3* m_db = nullptr;
     QString m_caminho;

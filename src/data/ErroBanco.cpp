@@ -59,6 +59,30 @@ QString textoErroMotor(int codigo, const QString& textoMotor) {
     return texto;
 }
 
+QString textoErroCopia(int codigo, const QString& textoMotor) {
+    QString sentenca;
+    switch (codigo & 0xff) {
+    case SQLITE_FULL:
+        sentenca = QStringLiteral("não há espaço livre no disco para a cópia");
+        break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        sentenca = QStringLiteral("a pasta das cópias não permite gravação");
+        break;
+    case SQLITE_IOERR:
+        sentenca = QStringLiteral("erro do disco ao gravar a cópia");
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        sentenca = QStringLiteral("o banco de dados está ocupado por outro programa");
+        break;
+    default:
+        return textoMotor;
+    }
+    return sentenca + QStringLiteral(" (") + textoMotor + u')';
+}
+
 void defineIndicacaoCopia(std::function<QString()> indicacao) {
     indicacaoCopia() = std::move(indicacao);
 }

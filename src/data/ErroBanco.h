@@ -12,8 +12,20 @@ public:
     using Erro::Erro;
 };
 
+// A copy that failed because the file being copied cannot be read whole: the file itself is
+// damaged. Its description is the engine's own text.
+class ErroArquivoDanificado : public ErroBanco {
+public:
+    using ErroBanco::ErroBanco;
+};
+
 // The description for a result code (primary or extended) and the engine's text.
 QString textoErroMotor(int codigo, const QString& textoMotor);
+
+// The description of a copy's failure to write the copy, by the result code: a sentence about
+// the copy (never about the database, which a failed copy leaves as it was), then the engine's
+// text in parentheses.
+QString textoErroCopia(int codigo, const QString& textoMotor);
 
 // Where a damaged or unreadable file's message sends the user: whoever keeps copies of the
 // database answers with a sentence naming the newest one (empty when there is none).
