@@ -26,7 +26,7 @@ const QStringList Dois{
 };
 
 const char* const Cabeca =
-    "<html>\r\n<HEAD>\r\n<STYLE>\r\n"
+    "<html>\r\n<HEAD>\r\n<meta charset=\"windows-1252\">\r\n<STYLE>\r\n"
     ".tit1 {FONT-WEIGHT: bold; FONT-SIZE: 14px; COLOR: #0707aa; FONT-FAMILY: Arial, Helvetica, sans-serif}\r\n"
     ".LinhaPar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size:11px; BACKGROUND-COLOR: "
     "#E2F0FA;}\r\n"

@@ -11,6 +11,8 @@ namespace {
 const char* const Cabeca[] = {
     "<html>",
     "<HEAD>",
+    // The page is written in Windows-1252: said here, a browser need not guess.
+    "<meta charset=\"windows-1252\">",
     "<STYLE>",
     ".tit1 {FONT-WEIGHT: bold; FONT-SIZE: 14px; COLOR: #0707aa; FONT-FAMILY: Arial, Helvetica, sans-serif}",
     ".LinhaPar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size:11px; BACKGROUND-COLOR: "
