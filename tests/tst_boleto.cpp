@@ -252,6 +252,17 @@ void TesteBoleto::recusa_data() {
                                              << QString("A linha digitável e o código de barras só têm números; o "
                                                         "texto tem \"%1\". Confira o que foi colado.")
                                                     .arg(QChar(0x0661));
+    // What shows nothing is told by its code.
+    const QString invisivel = QStringLiteral("A linha digitável e o código de barras só têm números; o texto tem o "
+                                             "caractere invisível %1. Confira o que foi colado.");
+    QTest::newRow("espaço de largura zero") << linha.left(5) + QChar(0x200B) + linha.mid(5) << invisivel.arg("U+200B");
+    QTest::newRow("caractere de controle") << linha + QChar(0x07) << invisivel.arg("U+0007");
+    QTest::newRow("marca de direção") << QChar(0x200E) + linha << invisivel.arg("U+200E");
+    QTest::newRow("fora do plano básico") << linha + QString::fromUcs4(U"\U000E0031") << invisivel.arg("U+E0031");
+    QTest::newRow("emoji é mostrado") << linha + QString::fromUcs4(U"\U0001F4B0")
+                                      << QString("A linha digitável e o código de barras só têm números; o texto tem "
+                                                 "\"%1\". Confira o que foi colado.")
+                                             .arg(QString::fromUcs4(U"\U0001F4B0"));
 }
 
 void TesteBoleto::recusa() {

@@ -137,15 +137,43 @@ bool separador(QChar c) {
 
 } // namespace
 
+// A character that shows nothing on screen (a control or format character such as U+200B, a mark
+// with nothing to sit on, a lone half of a pair) is told by its code, or the message would quote
+// nothing.
+QString caractereVisto(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return QStringLiteral("o caractere invisível U+") +
+               QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+    default:
+        return u'"' + QString::fromUcs4(&c, 1) + u'"';
+    }
+}
+
 LeituraBoleto leBoleto(const QString& texto, const QDate& hoje) {
     QString d;
-    for (const QChar c : texto) {
-        if (c >= u'0' && c <= u'9')
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c >= u'0' && c <= u'9') {
             d += c;
-        else if (!separador(c))
-            return recusa(QStringLiteral("A linha digitável e o código de barras só têm números; o texto tem \"%1\". "
-                                         "Confira o que foi colado.")
-                              .arg(c));
+            continue;
+        }
+        if (separador(c)) continue;
+        char32_t ponto = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
+            ponto = QChar::surrogateToUcs4(c, texto[i + 1]);
+        return recusa(QStringLiteral("A linha digitável e o código de barras só têm números; o texto tem %1. "
+                                     "Confira o que foi colado.")
+                          .arg(caractereVisto(ponto)));
     }
     if (d.size() == 47 || (d.size() == 44 && d[0] != u'8')) return leBancario(d, hoje);
     if (d.size() == 48 || d.size() == 44) {
