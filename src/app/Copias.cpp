@@ -83,10 +83,11 @@ QList<Copia> copiasDaPasta(const QString& caminhoBanco) {
 
 QList<Copia> copiasDe(const QString& caminhoBanco) {
     if (Pasta_Copias().isEmpty()) return {};
-    QList<Copia> copias;
-    acrescentaCopias(copias, Pasta_Copias_Do_Banco(caminhoBanco), nomeBase(caminhoBanco));
-    if (copiasAntigasSaoDoBanco(caminhoBanco)) acrescentaCopias(copias, Pasta_Copias(), nomeBase(caminhoBanco));
-    ordena(copias);
+    QList<Copia> copias = copiasDaPasta(caminhoBanco);
+    if (copiasAntigasSaoDoBanco(caminhoBanco)) {
+        acrescentaCopias(copias, Pasta_Copias(), nomeBase(caminhoBanco));
+        ordena(copias);
+    }
     return copias;
 }
 
