@@ -69,6 +69,7 @@ private slots:
     void seletoresDeNomesEContas_data();
     void seletoresDeNomesEContas();
     void recargaDeContasReescreveTipos();
+    void inicioCompletaAtualizacaoInterrompida();
 };
 
 void TesteInicio::semBancoAbreParametrosSobreTelaReduzida() {
@@ -325,6 +326,30 @@ void TesteInicio::recargaDeContasReescreveTipos() {
     tela.Carrega_Contas();
     QCOMPARE(textos(acha<QComboBox>(&tela, "cmbContas")), (QStringList{" ", "Aluguel"}));
     QCOMPARE(tela.tipos_contas[1], "2");
+}
+
+void TesteInicio::inicioCompletaAtualizacaoInterrompida() {
+    // A file whose upgrade an older version left after the first of the six later fields.
+    Ambiente amb;
+    criaBancoPadrao(amb, {"DROP TABLE MOVIMENTOS",
+                          "CREATE TABLE MOVIMENTOS (numero INTEGER, numero_conta SMALLINT, tipo_conta SMALLINT, "
+                          "numero_cliente SMALLINT, observacao VARCHAR(100), valor REAL, data_cad DATE, "
+                          "data_venc DATE, tipo_pagamento SMALLINT, situacao SMALLINT, criar_automatico "
+                          "SMALLINT, usuario SMALLINT, data_pagto DATE)",
+                          "insert into CONTAS values (1, 'Salário', 1, ' ')",
+                          "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, data_venc) values "
+                          "(1, 1, 1, 10, '2026-12-08')"});
+    frmMovimentos tela;
+    tela.Form_Load();
+    acha<QPushButton>(&tela, "cmdMovNovo")->click();
+    acha<QComboBox>(&tela, "cmbContas")->setCurrentIndex(1);
+    acha<QLineEdit>(&tela, "txtValor")->setText("25,00");
+    acha<QLineEdit>(&tela, "txtDataVencimento")->setText("15/12/2026");
+    acha<QLineEdit>(&tela, "txtDocumento")->setText("NF 7");
+    acha<QPushButton>(&tela, "cmdMovSalvar")->click();
+    QVERIFY2(amb.plataforma.mensagens.isEmpty(), qPrintable(amb.plataforma.textosMensagens().join('\n')));
+    QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS").toInt(), 2);
+    QCOMPARE(BancoDados->valor("select documento from MOVIMENTOS where numero = 2").toString(), "NF 7");
 }
 
 QTEST_MAIN(TesteInicio)
