@@ -495,6 +495,8 @@ void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas_data() {
     QTest::newRow("com o dia do vencimento, sem a linha digitável") << MovimentosSemLinhaDigitavel;
     QTest::newRow("só sem o dia do vencimento")
         << QString(MovimentosSemDiaVenc) + "ALTER TABLE MOVIMENTOS ADD COLUMN linha_digitavel VARCHAR(48);\n";
+    QTest::newRow("dia do vencimento com outra caixa")
+        << QString(MovimentosSemDiaVenc) + "ALTER TABLE MOVIMENTOS ADD COLUMN Dia_Venc SMALLINT;\n";
     QTest::newRow("com data_pagto, sem os outros cinco")
         << QString(MovimentosAntigos) + "ALTER TABLE MOVIMENTOS ADD COLUMN data_pagto DATE;\n"
                                         "ALTER TABLE MOVIMENTOS ADD COLUMN dia_venc SMALLINT;\n"
@@ -530,7 +532,7 @@ void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas() {
     Banco banco(arquivo, senhaBanco());
     QList<DefCampo> acrescentados;
     for (const DefCampo& c : tabelaDoSistema("MOVIMENTOS").campos)
-        if (!camposAntes.contains(c.nome)) acrescentados << c;
+        if (!camposAntes.contains(c.nome, Qt::CaseInsensitive)) acrescentados << c;
     QVERIFY(!acrescentados.isEmpty());
     QStringList esperados = camposAntes;
     for (const DefCampo& c : acrescentados)

@@ -163,10 +163,15 @@ void Atualiza_Campos() {
         // Each field of the full layout is looked for on its own: an older version added them one
         // commit at a time, and a start killed halfway left some of them. All that are missing
         // are added in one transaction, so the file ends with either its old layout or the whole.
+        // The engine takes field names whatever their case, and refuses a second one that differs
+        // only in case: such a field is there already.
         const DefTabela& movimentos = tabelaDoSistema(QStringLiteral("MOVIMENTOS"));
+        QStringList existentes;
+        for (const DefCampo& campo : BancoDados->campos(movimentos.nome))
+            existentes << campo.nome;
         QList<DefCampo> faltando;
         for (const DefCampo& campo : movimentos.campos)
-            if (!Existe_Campo(movimentos.nome, campo.nome, *BancoDados)) faltando << campo;
+            if (!existentes.contains(campo.nome, Qt::CaseInsensitive)) faltando << campo;
         if (faltando.isEmpty()) return;
         Copia_Antes_Do_Layout();
         GuardaTransacao transacao(*BancoDados);
