@@ -189,3 +189,31 @@ QString FolderOfPath(const QString& caminho) {
     if (barra < 0) return caminho;
     return barra == 0 ? QStringLiteral("/") : caminho.left(barra);
 }
+
+TrocaBanco Troca_BancoDados(const QString& caminho) {
+    if (BancoDados && mesmoArquivo(BancoDados->caminho(), caminho)) return TrocaBanco::Mesmo;
+    const QFileInfo info(caminho);
+    if (!info.isFile()) {
+        Mensagem(QStringLiteral("%1 não é um arquivo de banco de dados.").arg(caminho), TituloSistema);
+        return TrocaBanco::Recusado;
+    }
+    // The candidate is checked on a connection of its own, which is closed again before Db.txt
+    // changes: a refused file leaves the one in use open and named in Db.txt.
+    try {
+        Banco candidato(caminho, senhaBanco());
+        const TravaBanco trava(caminho);
+        if (trava.resultado() == TravaBanco::Resultado::Ocupada) {
+            Mensagem(textoBancoEmUso(caminho, trava), TituloSistema);
+            return TrocaBanco::Recusado;
+        }
+        if (!Existe_Tabela(QStringLiteral("CLIENTES"), candidato)) {
+            Mensagem(QStringLiteral("Este não é um banco de dados válido."), TituloSistema);
+            return TrocaBanco::Recusado;
+        }
+    } catch (const Erro& e) {
+        Mensagem(QStringLiteral("Erro ao abrir banco de dados: ") + e.descricao(), TituloSistema);
+        return TrocaBanco::Recusado;
+    }
+    gravaArquivoDb(Pasta_App_Data + NomeArquivoDb, caminho);
+    return Localiza_BancoDados() ? TrocaBanco::Trocado : TrocaBanco::NaoAberto;
+}
