@@ -364,7 +364,7 @@ void TesteParametros::bancoRecusadoDeixaDbTxtEOBancoEmUso_data() {
     QTest::addColumn<QString>("caso");
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("arquivo que não é banco") << "texto"
-                                            << "Erro ao abrir banco de dados: ";
+                                             << "Erro ao abrir banco de dados: ";
     QTest::newRow("banco sem CLIENTES") << "sem clientes"
                                         << "Este não é um banco de dados válido.";
     QTest::newRow("pasta") << "pasta"
