@@ -383,10 +383,13 @@ void TesteParametros::bancoRecusadoDeixaDbTxtEOBancoEmUso() {
     if (caso == "texto") escreveArquivo(outro, "isto não é um banco de dados\n");
     if (caso == "sem clientes") criaBancoTeste(outro, {"CONTAS"});
     if (caso == "pasta") QVERIFY(QDir().mkpath(outro));
+    // The copies of the file in use have nothing to do with the chosen file.
+    QVERIFY(!Faz_Copia_Automatica().isEmpty());
     amb.plataforma.arquivos.enqueue(outro);
     QTest::mouseClick(p.c<QPushButton>("cmdProcurarBanco"), Qt::LeftButton);
     QCOMPARE(amb.plataforma.mensagens.size(), 1);
     QVERIFY2(amb.plataforma.mensagens[0].texto.contains(mensagem), qPrintable(amb.plataforma.mensagens[0].texto));
+    QVERIFY(!amb.plataforma.mensagens[0].texto.contains("cópia"));
     QCOMPARE(conteudo(amb.pastaAppData() + "Db.txt"), dbTxt);
     QCOMPARE(BancoDados->caminho(), emUso);
     QCOMPARE(CaminhoBanco, emUso);

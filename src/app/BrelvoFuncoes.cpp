@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <utility>
 
 namespace {
@@ -198,7 +199,10 @@ TrocaBanco Troca_BancoDados(const QString& caminho) {
         return TrocaBanco::Recusado;
     }
     // The candidate is checked on a connection of its own, which is closed again before Db.txt
-    // changes: a refused file leaves the one in use open and named in Db.txt.
+    // changes: a refused file leaves the one in use open and named in Db.txt. Its errors do not
+    // point at the copies of the file in use.
+    defineIndicacaoCopia({});
+    const auto restaura = qScopeGuard([] { defineIndicacaoCopia(&Indicacao_Copia_Recente); });
     try {
         Banco candidato(caminho, senhaBanco());
         const TravaBanco trava(caminho);
