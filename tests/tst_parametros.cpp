@@ -85,6 +85,7 @@ private slots:
     void gruposGuardadosFicamQuandoAsListasNaoForamLidas();
     void opcaoDeInicioForaDaFaixa();
     void errosNaoTemTituloProprio();
+    void dialogoCanceladoNaoMudaNada_data();
     void dialogoCanceladoNaoMudaNada();
     void bancoEscolhidoVaiParaODbTxtEEhAberto();
     void bancoRecusadoDeixaDbTxtEOBancoEmUso_data();
@@ -327,15 +328,24 @@ void TesteParametros::opcaoDeInicioForaDaFaixa() {
     QCOMPARE(p.opcao("Opc_Iniciar_Listar"), "9");
 }
 
+void TesteParametros::dialogoCanceladoNaoMudaNada_data() {
+    QTest::addColumn<bool>("mesmoArquivo");
+    QTest::newRow("diálogo cancelado") << false;
+    QTest::newRow("o arquivo em uso escolhido de novo") << true;
+}
+
 void TesteParametros::dialogoCanceladoNaoMudaNada() {
+    QFETCH(bool, mesmoArquivo);
     Ambiente amb;
     TelaParametros p(amb);
     const QByteArray dbTxt = conteudo(amb.pastaAppData() + "Db.txt");
-    amb.plataforma.arquivos.enqueue("");
+    amb.plataforma.arquivos.enqueue(mesmoArquivo ? CaminhoBanco : "");
     p.c<QPushButton>("cmdProcurarBanco")->click();
     QCOMPARE(amb.plataforma.dialogos, QStringList{"dbk|Banco de dados Brelvo|*.dbk|" + amb.pastaAppData().chopped(1)});
     QCOMPARE(conteudo(amb.pastaAppData() + "Db.txt"), dbTxt);
     QVERIFY(!p.tela->marcaBanco());
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(BancoDados->caminho(), CaminhoBanco);
     p.c<QPushButton>("cmdVoltar")->click();
     QCOMPARE(amb.plataforma.encerramentos, 0);
 }

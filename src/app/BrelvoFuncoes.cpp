@@ -192,7 +192,11 @@ QString FolderOfPath(const QString& caminho) {
 }
 
 TrocaBanco Troca_BancoDados(const QString& caminho) {
-    if (BancoDados && mesmoArquivo(BancoDados->caminho(), caminho)) return TrocaBanco::Mesmo;
+    if (BancoDados && mesmoArquivo(BancoDados->caminho(), caminho)) {
+        if (Existe_Tabela(QStringLiteral("CLIENTES"), *BancoDados)) return TrocaBanco::Mesmo;
+        // A file the start-up refused holds our own lock, which would refuse it as in use.
+        BancoDados.reset();
+    }
     const QFileInfo info(caminho);
     if (!info.isFile()) {
         Mensagem(QStringLiteral("%1 não é um arquivo de banco de dados.").arg(caminho), TituloSistema);

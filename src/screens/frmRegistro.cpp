@@ -209,6 +209,7 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
 void frmRegistro::carregaLista() {
     // Sorted once the lines are in, rather than line by line.
     lstgrupos->setSortingEnabled(false);
+    m_lembrada = nullptr;
     lstgrupos->clear();
     for (const ItemRegistro& item : carregaRegistro(*BancoDados, m_def))
         lstgrupos->addItem(new LinhaLista(item.linha, item.numero, inicioDoNome(m_def)));
