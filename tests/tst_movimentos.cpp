@@ -2,13 +2,15 @@
 
 #include "Ambiente.h"
 
+#include "base/Dinheiro.h"
 #include "movements/Codigos.h"
 #include "movements/Datas.h"
-#include "base/Dinheiro.h"
 #include "movements/Formatos.h"
 #include "movements/Listagem.h"
 #include "registers/ConsultasRegistros.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<qint64>)
@@ -35,6 +37,7 @@ private slots:
 
     void dataValida_data();
     void dataValida();
+    void exemplosDeDataDaAjuda();
     void dataSql();
     void diasDoMesUsaOAnoCorrente();
     void atalhosDeData_data();
@@ -279,6 +282,23 @@ void TesteMovimentos::dataValida() {
     QFETCH(QString, depois);
     QCOMPARE(Data_Valida(texto), valida);
     QCOMPARE(texto, depois);
+}
+
+// The help page's examples of typed dates ("<code>05/03/24</code> vira <code>05/03/2024</code>")
+// are what the date check makes of them.
+void TesteMovimentos::exemplosDeDataDaAjuda() {
+    QFile pagina(QStringLiteral(PASTA_AJUDA "/movimentos.html"));
+    QVERIFY(pagina.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(pagina.readAll()).simplified();
+    static const QRegularExpression exemplo(QStringLiteral("<code>([0-9/]+)</code> vira <code>([0-9/]+)</code>"));
+    int exemplos = 0;
+    for (const QRegularExpressionMatch& m : exemplo.globalMatch(texto)) {
+        QString data = m.captured(1);
+        QVERIFY2(Data_Valida(data), qPrintable(m.captured(0)));
+        QCOMPARE(data, m.captured(2));
+        ++exemplos;
+    }
+    QVERIFY(exemplos > 0);
 }
 
 void TesteMovimentos::dataSql() {

@@ -75,6 +75,8 @@ private slots:
     void sairSemMexerGuardaTudoIgual();
     void caixaOuGrupoPedeReinicio_data();
     void caixaOuGrupoPedeReinicio();
+    void gruposSoValemAoVoltar_data();
+    void gruposSoValemAoVoltar();
     void gruposEscolhidosViramTexto();
     void grupoSemBarraFinalPerdeOUltimo();
     void gruposGuardadosSaoLidosPeloValor_data();
@@ -83,8 +85,12 @@ private slots:
     void gruposGuardadosFicamQuandoAsListasNaoForamLidas();
     void opcaoDeInicioForaDaFaixa();
     void errosNaoTemTituloProprio();
+    void dialogoCanceladoNaoMudaNada_data();
     void dialogoCanceladoNaoMudaNada();
     void bancoEscolhidoVaiParaODbTxtEEhAberto();
+    void bancoRecusadoDeixaDbTxtEOBancoEmUso_data();
+    void bancoRecusadoDeixaDbTxtEOBancoEmUso();
+    void caixaDoCaminhoSoMostra();
     void outroBancoEncerraPorQualquerSaida_data();
     void outroBancoEncerraPorQualquerSaida();
     void dbTxtQueNaoGravaDeixaOBancoEmUso();
@@ -156,10 +162,9 @@ void TesteParametros::caixaOuGrupoPedeReinicio() {
     TelaParametros p(amb, {{"Opc_Zelvan", "True"}});
     if (acao == "caixa") {
         p.c<QCheckBox>("chkUsarZelvan")->click();
-        QCOMPARE(p.nomesVisivel, std::optional<bool>(true));
         QVERIFY(p.c<QWidget>("lstPagar")->isHidden());
         p.c<QCheckBox>("chkUsarZelvan")->click();
-        QCOMPARE(p.nomesVisivel, std::optional<bool>(false));
+        QVERIFY(!p.c<QWidget>("lstPagar")->isHidden());
     } else {
         auto* lista = p.c<QListWidget>("lstReceber");
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
@@ -170,6 +175,66 @@ void TesteParametros::caixaOuGrupoPedeReinicio() {
     QCOMPARE(amb.plataforma.encerramentos, 1);
     QCOMPARE(p.parametros, 0);
     QCOMPARE(p.opcao("Opc_Zelvan"), "True");
+    QCOMPARE(p.nomesVisivel, std::optional<bool>(false));
+}
+
+void TesteParametros::gruposSoValemAoVoltar_data() {
+    QTest::addColumn<bool>("ligadaAntes");
+    QTest::addColumn<QString>("saida");
+    QTest::newRow("ligar e sair com Esc") << false << "esc";
+    QTest::newRow("ligar e fechar a janela") << false << "fechar";
+    QTest::newRow("ligar e Voltar") << false << "voltar";
+    QTest::newRow("desligar e sair com Esc") << true << "esc";
+    QTest::newRow("desligar e Voltar") << true << "voltar";
+}
+
+// The check box changes nothing in the running program until Back writes the settings; Esc and
+// the close box leave the option, the Names button and the settings file as they were.
+void TesteParametros::gruposSoValemAoVoltar() {
+    QFETCH(bool, ligadaAntes);
+    QFETCH(QString, saida);
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_Zelvan", ligadaAntes ? "True" : "False"}, {"Opc_Grupos_Pagar", "3|"}});
+    const QByteArray ini = conteudo(amb.caminho("config/zuz3.ini"));
+    QVERIFY(ini.contains("Opc_Grupos_Pagar"));
+    p.tela->show();
+    QVERIFY(QTest::qWaitForWindowActive(p.tela.get()));
+    auto* caixa = p.c<QCheckBox>("chkUsarZelvan");
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    QCOMPARE(caixa->isChecked(), !ligadaAntes);
+    QCOMPARE(Opc_Zelvan, ligadaAntes);
+    QVERIFY(!p.nomesVisivel);
+    if (!ligadaAntes) {
+        // Ticking reads the groups of the open database at once, with the saved choice.
+        QCOMPARE(linhas(p.c<QListWidget>("lstPagar")), (QStringList{" -Família*", "d-Antigo", " -Firmas"}));
+        QCOMPARE(linhas(p.c<QListWidget>("lstReceber")), (QStringList{" -Família", "d-Antigo", " -Firmas"}));
+        QVERIFY(p.c<QWidget>("lstPagar")->isEnabled());
+    }
+    if (saida == "esc") {
+        QCOMPARE(QApplication::focusWidget(), caixa);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else if (saida == "fechar") {
+        p.tela->close();
+    } else {
+        QTest::mouseClick(p.c<QPushButton>("cmdVoltar"), Qt::LeftButton);
+    }
+    QVERIFY(!p.tela->isVisible());
+    if (saida == "voltar") {
+        QCOMPARE(Opc_Zelvan, !ligadaAntes);
+        QCOMPARE(p.nomesVisivel, std::optional<bool>(ligadaAntes));
+        QCOMPARE(p.opcao("Opc_Zelvan"), ligadaAntes ? "False" : "True");
+        QCOMPARE(p.opcao("Opc_Grupos_Pagar"), "3|");
+        QCOMPARE(amb.plataforma.encerramentos, 1);
+        return;
+    }
+    QCOMPARE(Opc_Zelvan, ligadaAntes);
+    QVERIFY(!p.nomesVisivel);
+    QCOMPARE(conteudo(amb.caminho("config/zuz3.ini")), ini);
+    QCOMPARE(amb.plataforma.encerramentos, 0);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    // The next opening shows the option as it is.
+    frmParametros outra(LigacoesParametros{});
+    QCOMPARE(acha<QCheckBox>(&outra, "chkUsarZelvan")->isChecked(), ligadaAntes);
 }
 
 void TesteParametros::gruposEscolhidosViramTexto() {
@@ -263,15 +328,24 @@ void TesteParametros::opcaoDeInicioForaDaFaixa() {
     QCOMPARE(p.opcao("Opc_Iniciar_Listar"), "9");
 }
 
+void TesteParametros::dialogoCanceladoNaoMudaNada_data() {
+    QTest::addColumn<bool>("mesmoArquivo");
+    QTest::newRow("diálogo cancelado") << false;
+    QTest::newRow("o arquivo em uso escolhido de novo") << true;
+}
+
 void TesteParametros::dialogoCanceladoNaoMudaNada() {
+    QFETCH(bool, mesmoArquivo);
     Ambiente amb;
     TelaParametros p(amb);
     const QByteArray dbTxt = conteudo(amb.pastaAppData() + "Db.txt");
-    amb.plataforma.arquivos.enqueue("");
+    amb.plataforma.arquivos.enqueue(mesmoArquivo ? CaminhoBanco : "");
     p.c<QPushButton>("cmdProcurarBanco")->click();
     QCOMPARE(amb.plataforma.dialogos, QStringList{"dbk|Banco de dados Brelvo|*.dbk|" + amb.pastaAppData().chopped(1)});
     QCOMPARE(conteudo(amb.pastaAppData() + "Db.txt"), dbTxt);
     QVERIFY(!p.tela->marcaBanco());
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(BancoDados->caminho(), CaminhoBanco);
     p.c<QPushButton>("cmdVoltar")->click();
     QCOMPARE(amb.plataforma.encerramentos, 0);
 }
@@ -294,6 +368,71 @@ void TesteParametros::bancoEscolhidoVaiParaODbTxtEEhAberto() {
     p.c<QPushButton>("cmdVoltar")->click();
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{Reinicie});
     QCOMPARE(amb.plataforma.encerramentos, 1);
+}
+
+void TesteParametros::bancoRecusadoDeixaDbTxtEOBancoEmUso_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("arquivo que não é banco") << "texto"
+                                             << "Erro ao abrir banco de dados: ";
+    QTest::newRow("banco sem CLIENTES") << "sem clientes"
+                                        << "Este não é um banco de dados válido.";
+    QTest::newRow("pasta") << "pasta"
+                           << " não é um arquivo de banco de dados.";
+}
+
+// A refused file leaves Db.txt naming the database in use, which stays open and usable.
+void TesteParametros::bancoRecusadoDeixaDbTxtEOBancoEmUso() {
+    QFETCH(QString, caso);
+    QFETCH(QString, mensagem);
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_Zelvan", "True"}});
+    const QString emUso = BancoDados->caminho();
+    const QByteArray dbTxt = conteudo(amb.pastaAppData() + "Db.txt");
+    const QString outro = amb.caminho("outro.dbk");
+    if (caso == "texto") escreveArquivo(outro, "isto não é um banco de dados\n");
+    if (caso == "sem clientes") criaBancoTeste(outro, {"CONTAS"});
+    if (caso == "pasta") QVERIFY(QDir().mkpath(outro));
+    // The copies of the file in use have nothing to do with the chosen file.
+    QVERIFY(!Faz_Copia_Automatica().isEmpty());
+    amb.plataforma.arquivos.enqueue(outro);
+    QTest::mouseClick(p.c<QPushButton>("cmdProcurarBanco"), Qt::LeftButton);
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    QVERIFY2(amb.plataforma.mensagens[0].texto.contains(mensagem), qPrintable(amb.plataforma.mensagens[0].texto));
+    QVERIFY(!amb.plataforma.mensagens[0].texto.contains("cópia"));
+    QCOMPARE(conteudo(amb.pastaAppData() + "Db.txt"), dbTxt);
+    QCOMPARE(BancoDados->caminho(), emUso);
+    QCOMPARE(CaminhoBanco, emUso);
+    QCOMPARE(BancoDados->valor("select nome from CONTAS").toString(), "Salário");
+    QCOMPARE(p.c<QLineEdit>("txtBancoPadrao")->text(), emUso);
+    QCOMPARE(p.c<QListWidget>("lstPagar")->count(), 3);
+    QVERIFY(!p.tela->marcaBanco());
+    p.c<QPushButton>("cmdVoltar")->click();
+    QCOMPARE(amb.plataforma.encerramentos, 0);
+    QCOMPARE(p.parametros, 1);
+}
+
+// The path box only shows the file in use: typing there neither changes it nor is taken as a
+// choice when the screen is left.
+void TesteParametros::caixaDoCaminhoSoMostra() {
+    Ambiente amb;
+    TelaParametros p(amb);
+    const QByteArray dbTxt = conteudo(amb.pastaAppData() + "Db.txt");
+    const QString outro = amb.caminho("outro.dbk");
+    criaBancoTeste(outro, {"CLIENTES"});
+    p.tela->show();
+    QVERIFY(QTest::qWaitForWindowActive(p.tela.get()));
+    auto* caixa = p.c<QLineEdit>("txtBancoPadrao");
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), caixa);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), outro);
+    QCOMPARE(caixa->text(), CaminhoBanco);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::mouseClick(p.c<QPushButton>("cmdVoltar"), Qt::LeftButton);
+    QCOMPARE(conteudo(amb.pastaAppData() + "Db.txt"), dbTxt);
+    QCOMPARE(BancoDados->caminho(), amb.pastaAppData() + "brelvo.dbk");
+    QCOMPARE(amb.plataforma.encerramentos, 0);
 }
 
 void TesteParametros::outroBancoEncerraPorQualquerSaida_data() {

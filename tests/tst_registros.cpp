@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -41,8 +42,18 @@ public:
         return l;
     }
     QPoint ponto(int linha) {
+        // Lines move as names sort: the view lays them out again once events run, as they do
+        // between a user's actions.
+        QCoreApplication::processEvents();
         auto* lista = c<QListWidget>("lstgrupos");
         return lista->visualItemRect(lista->item(linha)).center();
+    }
+    // The list line of a name.
+    int linha(const QString& nome) {
+        const QStringList l = linhas();
+        for (int i = 0; i < l.size(); ++i)
+            if (l[i].mid(m_contas ? 4 : 2) == nome) return i;
+        qFatal("sem a linha %s", qPrintable(nome));
     }
     void clica(int linha, Qt::MouseButton botao = Qt::LeftButton, Qt::KeyboardModifiers teclas = {}) {
         QTest::mouseClick(c<QListWidget>("lstgrupos")->viewport(), botao, teclas, ponto(linha));
@@ -64,7 +75,7 @@ public:
         const QList<QListWidgetItem*> l = c<QListWidget>("lstgrupos")->selectedItems();
         return l.isEmpty() ? QString() : l.first()->text().mid(m_contas ? 4 : 2);
     }
-    void escolhe(int linha) { clica(linha); }
+    void escolhe(const QString& nome) { clica(linha(nome)); }
     void digita(const QString& nome) { c<QLineEdit>("txtgr")->setText(nome); }
     void tipo(int indice) { c<QRadioButton>("optTipoConta", indice)->click(); }
     void aperta(const char* botao) { c<QPushButton>(botao)->click(); }
@@ -110,13 +121,21 @@ private slots:
     void gestoNaListaLevaAEscolhaParaACaixa_data();
     void gestoNaListaLevaAEscolhaParaACaixa();
     void primeiraSetaParaBaixoEscolheAPrimeiraLinha();
+    void novaContaComecaSemTipo();
+    void nomeRepetidoIgnoraCaixaEBrancos_data();
+    void nomeRepetidoIgnoraCaixaEBrancos();
+    void enterNaCaixaSalva_data();
+    void enterNaCaixaSalva();
+    void listaEmOrdemDeNome();
+    void digitarNaListaAchaSemAcento_data();
+    void digitarNaListaAchaSemAcento();
 };
 
 void TesteRegistros::abreComAsLinhas() {
     Ambiente amb;
     Registro contas(amb, true, Contas);
-    QCOMPARE(contas.linhas(), (QStringList{" -C-Salário", "d-D-Aluguel", " - -Estranha"}));
-    QCOMPARE(contas.c<QListWidget>("lstgrupos")->item(2)->data(Qt::UserRole).toInt(), 5);
+    QCOMPARE(contas.linhas(), (QStringList{"d-D-Aluguel", " - -Estranha", " -C-Salário"}));
+    QCOMPARE(contas.c<QListWidget>("lstgrupos")->item(1)->data(Qt::UserRole).toInt(), 5);
     QCOMPARE(contas.c<QLineEdit>("txtgr")->maxLength(), 100);
     QVERIFY(!contas.c<QLineEdit>("txtgr")->isEnabled());
     QVERIFY(!contas.salvarLigado());
@@ -129,7 +148,7 @@ void TesteRegistros::abreComAsLinhas() {
     Registro nomes(amb2, false, Nomes);
     QCOMPARE(nomes.linhas(), (QStringList{" -Maria", "d-Zé"}));
     QCOMPARE(nomes.c<QPushButton>("cmdNovo")->text(), "&NOVO");
-    nomes.escolhe(1);
+    nomes.escolhe("Zé");
     QCOMPARE(nomes.c<QPushButton>("cmdExcluir")->text(), "&Ativar");
     QCOMPARE(nomes.c<QLineEdit>("txtgr")->text(), "Zé");
     QCOMPARE(nomes.c<QLineEdit>("txtgr")->palette().color(QPalette::Base), QColor(250, 250, 200));
@@ -170,18 +189,18 @@ void TesteRegistros::gravarRecusa() {
         r.aperta("cmdNovo");
         r.digita("   ");
     } else if (caso == "sem linha") {
-        r.escolhe(0);
+        r.escolhe(contas ? "Salário" : "Maria");
         r.c<QListWidget>("lstgrupos")->clearSelection();
         r.digita("Outro");
     } else if (caso == "sem tipo") {
-        r.escolhe(2);
+        r.escolhe("Estranha");
         r.digita("Outro");
     } else if (caso == "nova repetida") {
         r.aperta("cmdNovo");
         r.digita(desativado);
         if (contas) r.tipo(0);
     } else {
-        r.escolhe(0);
+        r.escolhe(contas ? "Salário" : "Maria");
         r.digita(desativado);
     }
     const QStringList antes = tabela(contas ? "CONTAS" : "CLIENTES");
@@ -197,14 +216,14 @@ void TesteRegistros::incluiComProximoNumero_data() {
     QTest::addColumn<QStringList>("comandos");
     QTest::addColumn<QString>("linhaNova");
     QTest::addColumn<QString>("gravada");
-    QTest::newRow("primeira conta") << true << QStringList{} << " -D- it's "
-                                    << "1| it's |2| ";
-    QTest::newRow("conta depois de 1, 2 e 5") << true << Contas << " -D- it's "
-                                              << "6| it's |2| ";
-    QTest::newRow("primeiro nome") << false << QStringList{} << " - it's "
-                                   << "1| it's |1| ";
-    QTest::newRow("nome depois de 1, 2 e 3") << false << Nomes << " - it's "
-                                             << "4| it's |1| ";
+    QTest::newRow("primeira conta") << true << QStringList{} << " -D-it's"
+                                    << "1|it's|2| ";
+    QTest::newRow("conta depois de 1, 2 e 5") << true << Contas << " -D-it's"
+                                              << "6|it's|2| ";
+    QTest::newRow("primeiro nome") << false << QStringList{} << " -it's"
+                                   << "1|it's|1| ";
+    QTest::newRow("nome depois de 1, 2 e 3") << false << Nomes << " -it's"
+                                             << "4|it's|1| ";
 }
 
 void TesteRegistros::incluiComProximoNumero() {
@@ -221,7 +240,7 @@ void TesteRegistros::incluiComProximoNumero() {
     r.aperta("cmdGravar");
     QVERIFY(amb.plataforma.mensagens.isEmpty());
     QCOMPARE(tabela(contas ? "CONTAS" : "CLIENTES").last(), gravada);
-    QCOMPARE(r.linhas().last(), linhaNova);
+    QVERIFY(r.linhas().contains(linhaNova));
     QCOMPARE(r.c<QLineEdit>("txtgr")->text(), "");
     QCOMPARE(r.c<QLineEdit>("txtgr")->palette().color(QPalette::Base), QColor(255, 255, 255));
     QVERIFY(!r.salvarLigado());
@@ -248,35 +267,36 @@ void TesteRegistros::numeroAlemDe32767EhRecusado() {
 void TesteRegistros::renomeiaMantendoASituacao() {
     Ambiente amb;
     Registro r(amb, false, Nomes);
-    r.escolhe(1);
+    r.escolhe("Zé");
     r.digita("José");
     r.aperta("cmdGravar");
-    QCOMPARE(r.linhas(), (QStringList{" -Maria", "d-José"}));
+    QCOMPARE(r.linhas(), (QStringList{"d-José", " -Maria"}));
     QCOMPARE(tabela("CLIENTES"), (QStringList{"1|Maria|1| ", "2|José|1|d", "3|NULL|1| "}));
     // The save empties the box; a click on the line, still selected, loads it again.
     QCOMPARE(r.c<QLineEdit>("txtgr")->text(), "");
-    r.escolhe(1);
+    QCOMPARE(r.selecionada(), "José");
+    r.escolhe("José");
     QCOMPARE(r.c<QLineEdit>("txtgr")->text(), "José");
 }
 
 void TesteRegistros::mesmoNomeComOutroTipo() {
     Ambiente amb;
     Registro r(amb, true, Contas);
-    r.escolhe(0);
+    r.escolhe("Salário");
     QVERIFY(r.c<QRadioButton>("optTipoConta", 0)->isChecked());
     r.tipo(1);
     QVERIFY(r.salvarLigado());
     r.aperta("cmdGravar");
     QVERIFY(amb.plataforma.mensagens.isEmpty());
-    QCOMPARE(r.linhas().first(), " -D-Salário");
+    QCOMPARE(r.linhas().last(), " -D-Salário");
     QCOMPARE(tabela("CONTAS").first(), "1|Salário|2| ");
 }
 
 void TesteRegistros::tipoDesconhecidoDeixaOpcoesLimpas() {
     Ambiente amb;
     Registro r(amb, true, Contas);
-    r.escolhe(0);
-    r.escolhe(2);
+    r.escolhe("Salário");
+    r.escolhe("Estranha");
     QVERIFY(!r.c<QRadioButton>("optTipoConta", 0)->isChecked());
     QVERIFY(!r.c<QRadioButton>("optTipoConta", 1)->isChecked());
     r.digita("Estranha mas certa");
@@ -304,17 +324,19 @@ void TesteRegistros::alternaSituacao() {
     Ambiente amb;
     Registro r(amb, contas, contas ? Contas : Nomes);
     const QString tabelaNome = contas ? "CONTAS" : "CLIENTES";
+    const QString nome = contas ? "Salário" : "Maria";
+    const int linha = r.linha(nome);
     r.aperta("cmdExcluir");
-    QCOMPARE(r.linhas().first(), ativa);
-    r.escolhe(0);
+    QCOMPARE(r.linhas()[linha], ativa);
+    r.escolhe(nome);
     QCOMPARE(r.c<QPushButton>("cmdExcluir")->text(), "&Desativar");
     r.aperta("cmdExcluir");
-    QCOMPARE(r.linhas().first(), desativada);
+    QCOMPARE(r.linhas()[linha], desativada);
     QCOMPARE(r.c<QPushButton>("cmdExcluir")->text(), "&Ativar");
     QCOMPARE(BancoDados->valor("select situacao from " + tabelaNome + " where numero = 1").toString(), "d");
     QVERIFY(!r.salvarLigado());
     r.aperta("cmdExcluir");
-    QCOMPARE(r.linhas().first(), ativa);
+    QCOMPARE(r.linhas()[linha], ativa);
     QCOMPARE(r.c<QPushButton>("cmdExcluir")->text(), "&Desativar");
     QCOMPARE(BancoDados->valor("select situacao from " + tabelaNome + " where numero = 1").toString(), " ");
 }
@@ -322,16 +344,16 @@ void TesteRegistros::alternaSituacao() {
 void TesteRegistros::novoComEdicaoPendentePergunta() {
     Ambiente amb;
     Registro r(amb, true, Contas);
-    r.escolhe(0);
+    r.escolhe("Salário");
     r.aperta("cmdNovo");
     QVERIFY(amb.plataforma.mensagens.isEmpty());
-    r.escolhe(0);
+    r.escolhe("Salário");
     r.digita("Salário novo");
     amb.plataforma.respostas.enqueue(Resposta::Nao);
     r.aperta("cmdNovo");
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Deseja salvar as alterações ?"});
     QCOMPARE(amb.plataforma.mensagens[0].botoes, Botoes::SimNao);
-    QCOMPARE(r.linhas().first(), " -C-Salário");
+    QCOMPARE(r.linhas().last(), " -C-Salário");
     QCOMPARE(tabela("CONTAS").first(), "1|Salário|1| ");
     QCOMPARE(r.c<QLineEdit>("txtgr")->text(), "");
     QVERIFY(!r.salvarLigado());
@@ -340,20 +362,23 @@ void TesteRegistros::novoComEdicaoPendentePergunta() {
 void TesteRegistros::outraLinhaSalvaNaLinhaQueEstavaEmEdicao() {
     Ambiente amb;
     Registro r(amb, true, Contas);
-    r.escolhe(0);
-    r.digita("Ordenado");
+    r.escolhe("Salário");
+    // The saved name sorts before the line clicked, which moves down under the pointer's
+    // click: the clicked account is the one loaded.
+    r.digita("Abono");
     amb.plataforma.respostas.enqueue(Resposta::Sim);
-    r.escolhe(1);
+    r.escolhe("Aluguel");
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Deseja salvar as alterações ?"});
-    QCOMPARE(r.linhas(), (QStringList{" -C-Ordenado", "d-D-Aluguel", " - -Estranha"}));
-    QCOMPARE(tabela("CONTAS").first(), "1|Ordenado|1| ");
+    QCOMPARE(r.linhas(), (QStringList{" -C-Abono", "d-D-Aluguel", " - -Estranha"}));
+    QCOMPARE(tabela("CONTAS").first(), "1|Abono|1| ");
+    QCOMPARE(r.selecionada(), "Aluguel");
     QCOMPARE(r.c<QLineEdit>("txtgr")->text(), "Aluguel");
 }
 
 void TesteRegistros::fecharPerguntaERecarrega() {
     Ambiente amb;
     Registro r(amb, false, Nomes);
-    r.escolhe(0);
+    r.escolhe("Maria");
     r.digita("Mariana");
     amb.plataforma.respostas.enqueue(Resposta::Nao);
     r.aperta("cmdVoltar");
@@ -405,13 +430,13 @@ void TesteRegistros::gestoNaListaLevaAEscolhaParaACaixa_data() {
     QTest::addColumn<QString>("gesto");
     QTest::addColumn<QString>("escolhida");
     QTest::newRow("botão direito noutra linha") << "direito"
-                                                << "Salário";
+                                                << "Aluguel";
     QTest::newRow("arrastar até outra linha") << "arrastar"
-                                              << "Estranha";
+                                              << "Salário";
     QTest::newRow("ctrl+clique na linha escolhida") << "ctrl"
-                                                    << "Aluguel";
+                                                    << "Estranha";
     QTest::newRow("seta para cima") << "seta"
-                                    << "Salário";
+                                    << "Aluguel";
 }
 
 // Whatever moves the selection brings that line into the name box, so that Save and the
@@ -425,7 +450,7 @@ void TesteRegistros::gestoNaListaLevaAEscolhaParaACaixa() {
     QVERIFY(QTest::qWaitForWindowExposed(r.tela.get()));
     auto* lista = r.c<QListWidget>("lstgrupos");
     r.clica(1);
-    QCOMPARE(r.c<QLineEdit>("txtgr")->text(), "Aluguel");
+    QCOMPARE(r.c<QLineEdit>("txtgr")->text(), "Estranha");
     if (gesto == "direito") {
         r.clica(0, Qt::RightButton);
     } else if (gesto == "arrastar") {
@@ -468,6 +493,204 @@ void TesteRegistros::primeiraSetaParaBaixoEscolheAPrimeiraLinha() {
     QCOMPARE(QApplication::focusWidget(), lista);
     QTest::keyClick(lista, Qt::Key_Down);
     QCOMPARE(r.c<QLineEdit>("txtgr")->text(), "Zé");
+    r.tela->hide();
+}
+
+// New starts an account without a type: the one shown before would otherwise be saved with it.
+void TesteRegistros::novaContaComecaSemTipo() {
+    Ambiente amb;
+    Registro r(amb, true, Contas);
+    r.tela->show();
+    QVERIFY(QTest::qWaitForWindowActive(r.tela.get()));
+    r.escolhe("Salário");
+    QVERIFY(r.c<QRadioButton>("optTipoConta", 0)->isChecked());
+    QTest::mouseClick(r.c<QPushButton>("cmdNovo"), Qt::LeftButton);
+    QVERIFY(!r.c<QRadioButton>("optTipoConta", 0)->isChecked());
+    QVERIFY(!r.c<QRadioButton>("optTipoConta", 1)->isChecked());
+    QTest::keyClicks(QApplication::focusWidget(), "Luz");
+    const QStringList antes = tabela("CONTAS");
+    QTest::mouseClick(r.c<QPushButton>("cmdGravar"), Qt::LeftButton);
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Informar o tipo da conta."});
+    QCOMPARE(tabela("CONTAS"), antes);
+    QTest::mouseClick(r.c<QRadioButton>("optTipoConta", 1), Qt::LeftButton);
+    QTest::mouseClick(r.c<QPushButton>("cmdGravar"), Qt::LeftButton);
+    QCOMPARE(tabela("CONTAS").last(), "6|Luz|2| ");
+    QVERIFY(r.linhas().contains(" -D-Luz"));
+}
+
+void TesteRegistros::nomeRepetidoIgnoraCaixaEBrancos_data() {
+    QTest::addColumn<bool>("contas");
+    QTest::addColumn<QString>("editado"); // the line chosen first; empty for New
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("mensagem"); // empty when the save goes through
+    QTest::addColumn<QString>("gravado");
+    QTest::newRow("conta nova em minúsculas") << true << ""
+                                              << "vendas"
+                                              << "Nome da conta já existe."
+                                              << "";
+    QTest::newRow("conta nova com brancos") << true << ""
+                                            << " Vendas "
+                                            << "Nome da conta já existe."
+                                            << "";
+    QTest::newRow("conta nova em maiúsculas") << true << ""
+                                              << "VENDAS"
+                                              << "Nome da conta já existe."
+                                              << "";
+    QTest::newRow("conta nova acentuada, desativada") << true << ""
+                                                      << "ÁGUA"
+                                                      << "Nome da conta já existe."
+                                                      << "";
+    QTest::newRow("conta renomeada para outra") << true << "Luz"
+                                                << " vendas"
+                                                << "Nome do conta já existe."
+                                                << "";
+    QTest::newRow("conta com o próprio nome em maiúsculas") << true << "Vendas"
+                                                            << "VENDAS "
+                                                            << ""
+                                                            << "1|VENDAS|1| ";
+    QTest::newRow("nome novo em minúsculas") << false << ""
+                                             << "vendas"
+                                             << "Nome já existe."
+                                             << "";
+    QTest::newRow("nome novo com brancos, desativado") << false << ""
+                                                       << " água\t"
+                                                       << "Nome já existe."
+                                                       << "";
+    QTest::newRow("nome renomeado para outro") << false << "Luz"
+                                               << "VENDAS"
+                                               << "Nome já existe."
+                                               << "";
+    QTest::newRow("nome novo guardado sem brancos") << false << ""
+                                                    << "  Vendas Sul "
+                                                    << ""
+                                                    << "4|Vendas Sul|1| ";
+}
+
+void TesteRegistros::nomeRepetidoIgnoraCaixaEBrancos() {
+    QFETCH(bool, contas);
+    QFETCH(QString, editado);
+    QFETCH(QString, digitado);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, gravado);
+    Ambiente amb;
+    Registro r(amb, contas,
+               {contas ? "insert into CONTAS values (1, 'Vendas', 1, ' '), (2, 'Água', 2, 'd'), (3, 'Luz', 2, ' ')"
+                       : "insert into CLIENTES values (1, 'Vendas', 1, ' '), (2, 'Água', 1, 'd'), (3, 'Luz', 1, ' ')"});
+    const QString nomeTabela = contas ? "CONTAS" : "CLIENTES";
+    if (editado.isEmpty()) {
+        r.aperta("cmdNovo");
+        if (contas) r.tipo(0);
+    } else {
+        r.escolhe(editado);
+    }
+    r.digita(digitado);
+    const QStringList antes = tabela(nomeTabela);
+    r.aperta("cmdGravar");
+    if (!mensagem.isEmpty()) {
+        QCOMPARE(amb.plataforma.textosMensagens(), QStringList{mensagem});
+        QCOMPARE(tabela(nomeTabela), antes);
+        return;
+    }
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QVERIFY(tabela(nomeTabela).contains(gravado));
+    const QString nome = gravado.section('|', 1, 1);
+    QCOMPARE(r.linhas().filter(QRegularExpression("-" + nome + "$")).size(), 1);
+}
+
+void TesteRegistros::enterNaCaixaSalva_data() {
+    QTest::addColumn<bool>("contas");
+    QTest::newRow("conta") << true;
+    QTest::newRow("nome") << false;
+}
+
+// Enter in the name box saves, as the Save button does; with nothing to save it does nothing.
+void TesteRegistros::enterNaCaixaSalva() {
+    QFETCH(bool, contas);
+    Ambiente amb;
+    Registro r(amb, contas, contas ? Contas : Nomes);
+    r.tela->show();
+    QVERIFY(QTest::qWaitForWindowActive(r.tela.get()));
+    auto* caixa = r.c<QLineEdit>("txtgr");
+    QTest::mouseClick(r.c<QPushButton>("cmdNovo"), Qt::LeftButton);
+    if (contas) {
+        QTest::mouseClick(r.c<QRadioButton>("optTipoConta", 1), Qt::LeftButton);
+        QTest::mouseClick(caixa, Qt::LeftButton);
+    }
+    QCOMPARE(QApplication::focusWidget(), caixa);
+    QTest::keyClicks(QApplication::focusWidget(), "Luz");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(tabela(contas ? "CONTAS" : "CLIENTES").last(), contas ? "6|Luz|2| " : "4|Luz|1| ");
+    QCOMPARE(caixa->text(), "");
+    QVERIFY(!r.salvarLigado());
+    QCOMPARE(QApplication::focusWidget(), caixa);
+    const QStringList antes = tabela(contas ? "CONTAS" : "CLIENTES");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(tabela(contas ? "CONTAS" : "CLIENTES"), antes);
+    QVERIFY(r.tela->isVisible());
+    r.tela->hide();
+}
+
+// The lines are in the order of the names as Portuguese sorts them, accents and case aside;
+// a saved line takes its place among them, and stays the chosen one.
+void TesteRegistros::listaEmOrdemDeNome() {
+    Ambiente amb;
+    Registro r(amb, false,
+               {"insert into CLIENTES values (1, 'Zé', 1, ' '), (2, 'água', 1, ' '), (3, 'Ana', 1, 'd'), "
+                "(4, 'Érica', 1, ' '), (5, 'bruno', 1, ' '), (6, 'Álvaro', 1, ' ')"});
+    QCOMPARE(r.linhas(), (QStringList{" -água", " -Álvaro", "d-Ana", " -bruno", " -Érica", " -Zé"}));
+    r.aperta("cmdNovo");
+    r.digita("Beatriz");
+    r.aperta("cmdGravar");
+    QCOMPARE(r.linhas(), (QStringList{" -água", " -Álvaro", "d-Ana", " -Beatriz", " -bruno", " -Érica", " -Zé"}));
+    r.escolhe("Zé");
+    r.digita("Abel");
+    r.aperta("cmdGravar");
+    QCOMPARE(r.linhas(), (QStringList{" -Abel", " -água", " -Álvaro", "d-Ana", " -Beatriz", " -bruno", " -Érica"}));
+    QCOMPARE(r.selecionada(), "Abel");
+    QVERIFY(tabela("CLIENTES").contains("1|Abel|1| "));
+    // Save again acts on the line that moved.
+    r.digita("Abelardo");
+    r.aperta("cmdGravar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QVERIFY(tabela("CLIENTES").contains("1|Abelardo|1| "));
+    QCOMPARE(r.linhas().first(), " -Abelardo");
+}
+
+void TesteRegistros::digitarNaListaAchaSemAcento_data() {
+    QTest::addColumn<bool>("contas");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("achado");
+    QTest::newRow("ag acha água") << false << "ag"
+                                  << "água";
+    QTest::newRow("ALV acha Álvaro") << false << "ALV"
+                                     << "Álvaro";
+    QTest::newRow("er acha Érica") << false << "er"
+                                   << "Érica";
+    QTest::newRow("nome desativado") << false << "an"
+                                     << "Ana";
+    QTest::newRow("conta: sal acha Salário") << true << "sal"
+                                             << "Salário";
+}
+
+void TesteRegistros::digitarNaListaAchaSemAcento() {
+    QFETCH(bool, contas);
+    QFETCH(QString, digitado);
+    QFETCH(QString, achado);
+    Ambiente amb;
+    Registro r(amb, contas,
+               contas ? Contas
+                      : QStringList{"insert into CLIENTES values (1, 'Zé', 1, ' '), (2, 'água', 1, ' '), "
+                                    "(3, 'Ana', 1, 'd'), (4, 'Érica', 1, ' '), (6, 'Álvaro', 1, ' ')"});
+    r.tela->show();
+    QVERIFY(QTest::qWaitForWindowActive(r.tela.get()));
+    auto* lista = r.c<QListWidget>("lstgrupos");
+    QCOMPARE(QApplication::focusWidget(), lista);
+    QTest::keyClicks(QApplication::focusWidget(), digitado);
+    QCOMPARE(r.selecionada(), achado);
+    QCOMPARE(r.c<QLineEdit>("txtgr")->text(), achado);
+    QCOMPARE(QApplication::focusWidget(), lista);
     r.tela->hide();
 }
 

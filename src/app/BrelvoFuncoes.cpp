@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <utility>
 
 namespace {
@@ -195,4 +196,39 @@ QString FolderOfPath(const QString& caminho) {
     const qsizetype barra = caminho.lastIndexOf(u'/');
     if (barra < 0) return caminho;
     return barra == 0 ? QStringLiteral("/") : caminho.left(barra);
+}
+
+TrocaBanco Troca_BancoDados(const QString& caminho) {
+    if (BancoDados && mesmoArquivo(BancoDados->caminho(), caminho)) {
+        if (Existe_Tabela(QStringLiteral("CLIENTES"), *BancoDados)) return TrocaBanco::Mesmo;
+        // A file the start-up refused holds our own lock, which would refuse it as in use.
+        BancoDados.reset();
+    }
+    const QFileInfo info(caminho);
+    if (!info.isFile()) {
+        Mensagem(QStringLiteral("%1 não é um arquivo de banco de dados.").arg(caminho), TituloSistema);
+        return TrocaBanco::Recusado;
+    }
+    // The candidate is checked on a connection of its own, which is closed again before Db.txt
+    // changes: a refused file leaves the one in use open and named in Db.txt. Its errors do not
+    // point at the copies of the file in use.
+    defineIndicacaoCopia({});
+    const auto restaura = qScopeGuard([] { defineIndicacaoCopia(&Indicacao_Copia_Recente); });
+    try {
+        Banco candidato(caminho, senhaBanco());
+        const TravaBanco trava(caminho);
+        if (trava.resultado() == TravaBanco::Resultado::Ocupada) {
+            Mensagem(textoBancoEmUso(caminho, trava), TituloSistema);
+            return TrocaBanco::Recusado;
+        }
+        if (!Existe_Tabela(QStringLiteral("CLIENTES"), candidato)) {
+            Mensagem(QStringLiteral("Este não é um banco de dados válido."), TituloSistema);
+            return TrocaBanco::Recusado;
+        }
+    } catch (const Erro& e) {
+        Mensagem(QStringLiteral("Erro ao abrir banco de dados: ") + e.descricao(), TituloSistema);
+        return TrocaBanco::Recusado;
+    }
+    gravaArquivoDb(Pasta_App_Data + NomeArquivoDb, caminho);
+    return Localiza_BancoDados() ? TrocaBanco::Trocado : TrocaBanco::NaoAberto;
 }

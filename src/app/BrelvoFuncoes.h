@@ -34,3 +34,14 @@ void Atualiza_Indices();
 // The folder part of a file path: "" for a blank path, the text before the last "/" (the root
 // "/" for a file at the root), or the path itself when it has no "/".
 QString FolderOfPath(const QString& caminho);
+
+enum class TrocaBanco {
+    Trocado,   // Db.txt names the file now and it is open
+    NaoAberto, // Db.txt names the file now, but opening it failed after the checks (a race)
+    Mesmo,     // the file in use: nothing was done
+    Recusado   // not a database of this system (or held elsewhere): Db.txt and BancoDados untouched
+};
+// Makes another file the database in use. The file is opened and checked first, without
+// touching the connection in use; only then is Db.txt written and the file opened through
+// Localiza_BancoDados. A failed write of Db.txt raises Erro with everything as it was.
+TrocaBanco Troca_BancoDados(const QString& caminho);

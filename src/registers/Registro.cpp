@@ -42,16 +42,16 @@ QString letraDoTipo(int tipo) {
     }
 }
 
-int inicioDoNome(const DefRegistro& def) {
-    return def.comTipo ? 4 : 2;
-}
-
 // The name as the table takes it; a name past the field's size raises ErroBanco.
 QString nomeConferido(const DefRegistro& def, const QString& nome) {
     return valorParaCampo(tabelaDoSistema(def.tabela).campos.at(1), nome).toString();
 }
 
 } // namespace
+
+int inicioDoNome(const DefRegistro& def) {
+    return def.comTipo ? 4 : 2;
+}
 
 QString linhaRegistro(const DefRegistro& def, bool desativado, int tipo, const QString& nome) {
     QString linha = desativado ? QStringLiteral("d-") : QStringLiteral(" -");
@@ -100,10 +100,14 @@ QList<ItemRegistro> carregaRegistro(Banco& banco, const DefRegistro& def) {
 
 std::optional<qint64> outroComONome(Banco& banco, const DefRegistro& def, const QString& nome,
                                     std::optional<qint64> proprio) {
-    // The name is compared exactly as typed; it reaches the statement only as a bound value.
-    for (auto c = banco.consulta(QStringLiteral("select * from %1 where nome=?").arg(def.tabela), {nome}); !c.fim();
-         c.proximo()) {
-        const qint64 numero = c.campo(QStringLiteral("numero")).toLongLong();
+    // "vendas", " Vendas " and "VENDAS" are the same name: the test ignores case and the blanks
+    // around it (in stored names too, which older versions kept as typed). SQL's lower() knows
+    // no accents, so the rows are compared here.
+    const QString procurado = nome.trimmed();
+    for (auto c = banco.consulta(QStringLiteral("select numero, nome from %1 where nome is not null").arg(def.tabela));
+         !c.fim(); c.proximo()) {
+        if (c.campo(1).toString().trimmed().compare(procurado, Qt::CaseInsensitive) != 0) continue;
+        const qint64 numero = c.campo(0).toLongLong();
         if (!proprio || numero != *proprio) return numero;
     }
     return std::nullopt;
@@ -118,7 +122,8 @@ qint64 proximoNumeroRegistro(Banco& banco, const DefRegistro& def) {
     return proximo;
 }
 
-void insereRegistro(Banco& banco, const DefRegistro& def, qint64 numero, const QString& nome, int tipo) {
+void insereRegistro(Banco& banco, const DefRegistro& def, qint64 numero, const QString& nomeDigitado, int tipo) {
+    const QString nome = nomeDigitado.trimmed();
     nomeConferido(def, nome);
     if (def.comTipo)
         banco.executa(QStringLiteral("insert into CONTAS (numero,nome,situacao,tipo)  values (?,?,' ',?)"),
@@ -136,7 +141,8 @@ qint64 incluiRegistro(Banco& banco, const DefRegistro& def, const QString& nome,
     return numero;
 }
 
-void atualizaRegistro(Banco& banco, const DefRegistro& def, qint64 numero, const QString& nome, int tipo) {
+void atualizaRegistro(Banco& banco, const DefRegistro& def, qint64 numero, const QString& nomeDigitado, int tipo) {
+    const QString nome = nomeDigitado.trimmed();
     nomeConferido(def, nome);
     if (def.comTipo)
         banco.executa(QStringLiteral("update CONTAS set nome=?, tipo=? where numero=?"), {nome, tipo, numero});

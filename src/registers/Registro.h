@@ -26,6 +26,8 @@ const DefRegistro& registroNomes();
 // A list line: state mark ("d" or a blank), "-", for accounts the type letter ("C", "D" or a
 // blank) and "-", then the name.
 QString linhaRegistro(const DefRegistro& def, bool desativado, int tipo, const QString& nome);
+// The position (from 0) where the name begins in a line.
+int inicioDoNome(const DefRegistro& def);
 // The parts read back from a line.
 bool linhaDesativada(const QString& linha);
 QChar letraDaLinha(const QString& linha);
@@ -41,12 +43,14 @@ struct ItemRegistro {
 };
 // Every row whose name is not null, in the order the database gives them.
 QList<ItemRegistro> carregaRegistro(Banco& banco, const DefRegistro& def);
-// The number of another row that has this exact name (deactivated ones too), if any.
+// The number of another row that has this name (deactivated ones too), if any; case and the
+// blanks around names do not count.
 std::optional<qint64> outroComONome(Banco& banco, const DefRegistro& def, const QString& nome,
                                     std::optional<qint64> proprio);
 // The next number: the greatest in use plus one. Numbers are 16-bit: past 32767 it raises
 // ErroNumeroMaximo and nothing is written.
 qint64 proximoNumeroRegistro(Banco& banco, const DefRegistro& def);
+// Names are stored without the blanks around them.
 void insereRegistro(Banco& banco, const DefRegistro& def, qint64 numero, const QString& nome, int tipo);
 // Inserts a new active row under the next number, taken inside the same write so that no other
 // writer can take it too. Gives the number.

@@ -111,6 +111,9 @@ void frmParametros::criaControles() {
 
     auto* fraBanco = moldura(this, "fraBanco", QStringLiteral("Banco de Dados Padrão"), 8, 330, 504, 58);
     txtBancoPadrao = cria<QLineEdit>(fraBanco, "txtBancoPadrao", 8, 22, 400, 26);
+    // The file is chosen with the button beside, which checks it before it is used; the box
+    // only shows it (and lets it be copied).
+    txtBancoPadrao->setReadOnly(true);
     cmdProcurarBanco =
         botao(fraBanco, "cmdProcurarBanco", QString(), QStringLiteral("Localizar o banco de dados"), 414, 21, 40, 28);
     cmdProcurarBanco->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
@@ -163,13 +166,17 @@ void frmParametros::Carrega_Grupos() {
 }
 
 void frmParametros::chkUsarZelvan_Click() {
+    // Only this screen changes: the option, and the Names button of the main screen, follow the
+    // box when the settings are written on leaving.
     const bool usar = chkUsarZelvan->isChecked();
     fraPagar->setEnabled(usar);
     fraReceber->setEnabled(usar);
     lstPagar->setVisible(usar);
     lstReceber->setVisible(usar);
-    Opc_Zelvan = usar;
-    if (m_ligacoes.mostraNomes) m_ligacoes.mostraNomes(!usar);
+    // Ticked on a screen that opened with the option off: the groups are read now, with the saved
+    // choices selected. Cleared, the lists keep their lines and selections for a second change
+    // of mind.
+    if (usar && !m_gruposLidos) Carrega_Grupos();
     m_marcaGrupos = true;
 }
 
@@ -177,21 +184,20 @@ void frmParametros::cmdProcurarBanco_Click() {
     const QString arquivo = plataforma().dialogoAbrirArquivo(
         QStringLiteral("dbk"), QStringLiteral("Banco de dados Brelvo|*.dbk"), FolderOfPath(txtBancoPadrao->text()));
     if (arquivo.isEmpty()) return;
-    txtBancoPadrao->setText(arquivo);
-    const QString emUso = CaminhoBanco;
-    CaminhoBanco = arquivo;
+    TrocaBanco troca = TrocaBanco::Recusado;
     try {
-        gravaArquivoDb(Pasta_App_Data + NomeArquivoDb, arquivo);
+        troca = Troca_BancoDados(arquivo);
     } catch (const Erro& e) {
-        // Nothing else can follow without the pointer file: say why, and leave the screen. The
-        // program goes on with the file it has open, under that file's name (its copies too).
-        CaminhoBanco = emUso;
+        // Db.txt could not be written: the program goes on with the file it has open, under that
+        // file's name (its copies too). Say why, and leave the screen.
         Mensagem(e.descricao());
         reject();
         return;
     }
+    if (troca == TrocaBanco::Mesmo || troca == TrocaBanco::Recusado) return;
+    txtBancoPadrao->setText(arquivo);
     m_marcaBanco = true;
-    if (Localiza_BancoDados()) Carrega_Grupos();
+    if (troca == TrocaBanco::Trocado) Carrega_Grupos();
 }
 
 void frmParametros::cmdAbrirPasta_Click() {
@@ -200,6 +206,8 @@ void frmParametros::cmdAbrirPasta_Click() {
 
 void frmParametros::cmdVoltar_Click() {
     Opc_dtVenc = optDtVenc[0]->isChecked() ? 0 : 1;
+    Opc_Zelvan = chkUsarZelvan->isChecked();
+    if (m_ligacoes.mostraNomes) m_ligacoes.mostraNomes(!Opc_Zelvan);
     // Lists that were never filled from the database (none open, reading failed, option off)
     // show no choice of the user's: the stored groups are kept as they are.
     if (m_gruposLidos) {

@@ -7,13 +7,16 @@
 #include "screens/Legendas.h"
 #include "screens/Protecao.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QCollator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -23,6 +26,39 @@ const QColor Branco(255, 255, 255);
 QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int y) {
     return ::botao(pai, nome, legenda, dica, 332, y, 100, 28);
 }
+
+// Names compared as a reader of Portuguese orders them: accents and case come after the
+// letters ("Água" beside "Ana", not after "Zé").
+int comparaNomes(const QString& a, const QString& b) {
+    static const QCollator collator{QLocale(QLocale::Portuguese, QLocale::Brazil)};
+    return collator.compare(a, b);
+}
+
+// The text a search compares: without accents, in one case.
+QString textoDeBusca(const QString& texto) {
+    const QString decomposto = texto.normalized(QString::NormalizationForm_D);
+    QString sem;
+    sem.reserve(decomposto.size());
+    for (const QChar c : decomposto)
+        if (c.category() != QChar::Mark_NonSpacing) sem += c;
+    return sem.toCaseFolded();
+}
+
+// A line of the list, kept in the order of the names (the state mark and type letter aside).
+class LinhaLista : public QListWidgetItem {
+public:
+    LinhaLista(const QString& texto, qint64 numero, int inicioNome) : QListWidgetItem(texto), m_inicioNome(inicioNome) {
+        setData(Qt::UserRole, numero);
+    }
+    bool operator<(const QListWidgetItem& outra) const override {
+        const int c = comparaNomes(text().mid(m_inicioNome), outra.text().mid(m_inicioNome));
+        if (c != 0) return c < 0;
+        return data(Qt::UserRole).toLongLong() < outra.data(Qt::UserRole).toLongLong();
+    }
+
+private:
+    int m_inicioNome;
+};
 
 } // namespace
 
@@ -61,6 +97,31 @@ QItemSelectionModel::SelectionFlags ListaRegistro::selectionCommand(const QModel
     return comando;
 }
 
+void ListaRegistro::keyboardSearch(const QString& busca) {
+    if (busca.isEmpty() || count() == 0) return;
+    const bool continua = m_ultimaBusca.isValid() && !m_ultimaBusca.hasExpired(QApplication::keyboardInputInterval());
+    m_ultimaBusca.start();
+    m_busca = continua ? m_busca + busca : busca;
+    const auto acha = [this](const QString& procurado, int desde) {
+        const QString alvo = textoDeBusca(procurado);
+        for (int k = 0; k < count(); ++k) {
+            const int linha = (desde + k) % count();
+            if (textoDeBusca(item(linha)->text().mid(m_inicioNome)).startsWith(alvo)) return linha;
+        }
+        return -1;
+    };
+    const int atual = std::max(currentRow(), 0);
+    // A longer search may still match the line it is on; a new one starts after it.
+    int linha = acha(m_busca, continua ? atual : currentRow() + 1);
+    // The same letter again walks through the names that begin with it.
+    if (linha < 0 && m_busca.size() > 1 && m_busca.count(m_busca.front()) == m_busca.size())
+        linha = acha(busca, currentRow() + 1);
+    if (linha < 0) return;
+    const QModelIndex indice = model()->index(linha, 0);
+    selectionModel()->setCurrentIndex(indice, selectionCommand(indice, nullptr));
+    scrollTo(indice);
+}
+
 void ListaRegistro::selecaoMudou() {
     // Read the selection, not the current row: keys move the selection before the current row.
     const QList<QListWidgetItem*> escolhidas = selectedItems();
@@ -85,6 +146,7 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     lstgrupos->setObjectName(QStringLiteral("lstgrupos"));
     lstgrupos->setGeometry(8, 44, 316, 256);
     lstgrupos->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstgrupos->defineInicioDoNome(inicioDoNome(m_def));
     lstgrupos->setAccessibleName(m_def.comTipo ? QStringLiteral("Contas cadastradas")
                                                : QStringLiteral("Nomes cadastrados"));
     QFont fixa(QStringLiteral("Courier New"));
@@ -122,6 +184,10 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     cmdExcluir->setEnabled(false);
 
     connect(txtgr, &QLineEdit::textChanged, this, &frmRegistro::marcaAlteracao);
+    // Enter in the name box saves, as the Save button does.
+    connect(txtgr, &QLineEdit::returnPressed, this, [this] {
+        if (cmdGravar->isEnabled()) cmdGravar->click();
+    });
     connect(lstgrupos, &ListaRegistro::escolheu, this, [this](int linha) {
         // A choice by keyboard keeps the focus in the list, so that the next key walks on.
         protege([&] { escolhe(linha, !lstgrupos->pelaTecla()); });
@@ -141,11 +207,14 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
 }
 
 void frmRegistro::carregaLista() {
+    // Sorted once the lines are in, rather than line by line.
+    lstgrupos->setSortingEnabled(false);
+    m_lembrada = nullptr;
     lstgrupos->clear();
-    for (const ItemRegistro& item : carregaRegistro(*BancoDados, m_def)) {
-        auto* linha = new QListWidgetItem(item.linha, lstgrupos);
-        linha->setData(Qt::UserRole, item.numero);
-    }
+    for (const ItemRegistro& item : carregaRegistro(*BancoDados, m_def))
+        lstgrupos->addItem(new LinhaLista(item.linha, item.numero, inicioDoNome(m_def)));
+    lstgrupos->setSortingEnabled(true);
+    lstgrupos->sortItems();
     semLinhaAtual();
 }
 
@@ -169,21 +238,17 @@ void frmRegistro::lstgrupos_Click() {
 }
 
 void frmRegistro::escolhe(int indice, bool focaNome) {
+    // The line is held before the offer to save: a save may move lines.
+    QListWidgetItem* item = lstgrupos->item(indice);
     Atualizou_Dados();
-    m_linhaLembrada = indice;
-    QListWidgetItem* item = lstgrupos->item(m_linhaLembrada);
+    m_lembrada = item;
     if (!item) return;
     const QString linha = item->text();
     txtgr->setEnabled(true);
     cmdExcluir->setEnabled(true);
     cmdExcluir->setText(linhaDesativada(linha) ? QStringLiteral("&Ativar") : QStringLiteral("&Desativar"));
     if (m_def.comTipo) {
-        // An exclusive group cannot have all its buttons cleared.
-        QButtonGroup* grupo = optTipoConta[0]->group();
-        grupo->setExclusive(false);
-        for (QRadioButton* o : optTipoConta)
-            o->setChecked(false);
-        grupo->setExclusive(true);
+        limpaTipo();
         const QChar letra = letraDaLinha(linha);
         if (letra == u'D') optTipoConta[1]->setChecked(true);
         if (letra == u'C') optTipoConta[0]->setChecked(true);
@@ -195,11 +260,23 @@ void frmRegistro::escolhe(int indice, bool focaNome) {
     cmdGravar->setEnabled(false);
 }
 
+void frmRegistro::limpaTipo() {
+    // An exclusive group cannot have all its buttons cleared.
+    QButtonGroup* grupo = optTipoConta[0]->group();
+    grupo->setExclusive(false);
+    for (QRadioButton* o : optTipoConta)
+        o->setChecked(false);
+    grupo->setExclusive(true);
+}
+
 void frmRegistro::cmdNovo_Click() {
     Atualizou_Dados();
     txtgr->setEnabled(true);
     pintaNome(true);
     txtgr->clear();
+    // A new account has no type until the user gives it one: the previous account's would
+    // otherwise be saved with it unnoticed.
+    if (m_def.comTipo) limpaTipo();
     cmdGravar->setEnabled(false);
     semLinhaAtual();
     lstgrupos->clearSelection();
@@ -208,8 +285,9 @@ void frmRegistro::cmdNovo_Click() {
 }
 
 void frmRegistro::cmdGravar_Click() {
-    const QString nome = txtgr->text();
-    if (nome.trimmed().isEmpty()) {
+    // Blanks around a name are never part of it.
+    const QString nome = txtgr->text().trimmed();
+    if (nome.isEmpty()) {
         Mensagem(m_def.faltaNome);
         return;
     }
@@ -221,7 +299,7 @@ void frmRegistro::cmdGravar_Click() {
         Mensagem(m_def.faltaTipo);
         return;
     }
-    QListWidgetItem* lembrada = lstgrupos->item(m_linhaLembrada);
+    QListWidgetItem* lembrada = m_lembrada;
     const std::optional<qint64> proprio =
         m_modo == Modo::Edicao && lembrada ? std::optional(lembrada->data(Qt::UserRole).toLongLong()) : std::nullopt;
     if (outroComONome(*BancoDados, m_def, nome, proprio)) {
@@ -237,11 +315,14 @@ void frmRegistro::cmdGravar_Click() {
             Mensagem(e.descricao());
             return;
         }
-        auto* item = new QListWidgetItem(linhaRegistro(m_def, false, tipo, nome), lstgrupos);
-        item->setData(Qt::UserRole, numero);
+        // The line takes its place among the names; moving lines chooses none.
+        const QSignalBlocker semEscolha(lstgrupos);
+        lstgrupos->addItem(new LinhaLista(linhaRegistro(m_def, false, tipo, nome), numero, inicioDoNome(m_def)));
     } else if (lembrada) {
         atualizaRegistro(*BancoDados, m_def, lembrada->data(Qt::UserRole).toLongLong(), nome, tipo);
+        const QSignalBlocker semEscolha(lstgrupos);
         lembrada->setText(linhaRenomeada(m_def, lembrada->text(), tipo, nome));
+        lstgrupos->scrollToItem(lembrada);
     }
     m_modo = Modo::Edicao;
     txtgr->clear();

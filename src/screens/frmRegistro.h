@@ -3,6 +3,7 @@
 #include "registers/Registro.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <array>
 #include <functional>
@@ -20,6 +21,11 @@ class ListaRegistro : public QListWidget {
 public:
     explicit ListaRegistro(QWidget* pai = nullptr);
     bool pelaTecla() const { return m_pelaTecla; }
+    // Where the name begins in a line (after the state mark and, for accounts, the type letter).
+    void defineInicioDoNome(int inicio) { m_inicioNome = inicio; }
+    // Typing goes to the first line whose name begins with what was typed, accents and case
+    // aside ("ag" finds "Água").
+    void keyboardSearch(const QString& busca) override;
 
 signals:
     void escolheu(int linha);
@@ -36,6 +42,9 @@ private:
 
     bool m_pelaTecla = false;
     int m_jaSelecionada = -1; // the line under the press, when it was selected before it
+    int m_inicioNome = 0;
+    QString m_busca;             // what was typed so far
+    QElapsedTimer m_ultimaBusca; // a pause longer than the desktop's interval starts a new search
 };
 
 // The accounts register and the names register share this screen: a list of lines, a name
@@ -64,13 +73,14 @@ private:
     void carregaLista();
     void semLinhaAtual();
     void pintaNome(bool editando);
+    void limpaTipo();
     void marcaAlteracao();
     void grava();
 
     const DefRegistro& m_def;
     std::function<void()> m_aoFechar;
     Modo m_modo = Modo::Edicao;
-    int m_linhaLembrada = -1;
+    QListWidgetItem* m_lembrada = nullptr; // the line last chosen; lines move as names sort
     bool m_fechando = false;
 
     QLabel* lblGrupos = nullptr;
