@@ -26,7 +26,7 @@ QString comBarra(const QString& pasta) {
 
 void criaPastaSeFaltar(const QString& pasta) {
     if (QFileInfo::exists(pasta)) return;
-    if (!QDir().mkpath(pasta)) throw Erro(QStringLiteral("Erro de acesso ao caminho/arquivo: %1").arg(pasta));
+    if (!criaPastasPrivadas(pasta)) throw Erro(QStringLiteral("Erro de acesso ao caminho/arquivo: %1").arg(pasta));
 }
 
 // The same file by any path: a symbolic or a hard link included.
