@@ -11,10 +11,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
-#include <optional>
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -252,8 +252,8 @@ void TesteConfiguracao::configuracaoIlegivelNaoUsaASenhaPadrao() {
         usuario.emplace();
         if (!usuario->ok()) QSKIP("o arquivo só fica ilegível para outro usuário: a troca de usuário pede root");
     }
-    const QString motivo = situacao == "pasta" ? arquivo + " não é um arquivo"
-                                               : arquivo + " não pode ser lido: Permission denied";
+    const QString motivo =
+        situacao == "pasta" ? arquivo + " não é um arquivo" : arquivo + " não pode ser lido: Permission denied";
 
     Opc_dtVenc = 1;
     QCOMPARE(Pega_Opcoes_Configuracao(),

@@ -768,7 +768,8 @@ void TesteDados::somenteLeituraDitoNoInicio() {
     const ComoUsuarioComum usuario(amb.caminho(""));
     if (!usuario.ok()) QSKIP("não foi possível passar a um usuário comum");
     QCOMPARE(Localiza_BancoDados(), situacao == "arquivo");
-    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{QString(mensagem).replace("%1", pasta).replace("%2", pasta.chopped(1))});
+    QCOMPARE(amb.plataforma.textosMensagens(),
+             QStringList{QString(mensagem).replace("%1", pasta).replace("%2", pasta.chopped(1))});
     QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
 }
 

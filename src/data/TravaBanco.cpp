@@ -98,14 +98,12 @@ TravaBanco::TravaBanco(const QString& caminhoBanco) : m_arquivo(arquivoDaTrava(c
     if (::flock(m_fdBanco, LOCK_EX | LOCK_NB) == 0) {
         m_bancoTravado = true;
     } else if (errno == EWOULDBLOCK) {
-        m_resultado = Resultado::Ocupada;
         examinaExistente(false); // only to tell who
+        m_resultado = Resultado::Ocupada;
         return;
     } else if (!semSuporteATrava(errno)) {
-        {
-            impossivel(banco, errno);
-            return;
-        }
+        impossivel(banco, errno);
+        return;
     }
     // A few rounds: a lock file taken over is made again, and another program may be doing
     // the same at the same moment.
@@ -117,10 +115,8 @@ TravaBanco::TravaBanco(const QString& caminhoBanco) : m_arquivo(arquivoDaTrava(c
                 const int erro = errno;
                 ::unlink(nativo(m_arquivo).constData());
                 ::close(fd);
-                {
-                    impossivel(m_arquivo, erro);
-                    return;
-                }
+                impossivel(m_arquivo, erro);
+                return;
             }
             m_fdTrava = fd;
             m_resultado = Resultado::Obtida;
@@ -240,7 +236,8 @@ TravaBanco::Exame TravaBanco::remove(const struct stat& examinado) {
     if (::lstat(caminho.constData(), &agora) != 0 || !mesmoInode(agora, examinado)) return Exame::Removida;
     if (::unlink(caminho.constData()) == 0 || errno == ENOENT) return Exame::Removida;
     // A folder with the sticky bit (a shared folder) lets only the file's owner remove it.
-    if (errno == EACCES || errno == EPERM) return Exame::Abandonada;
+    if ((errno == EACCES || errno == EPERM) && examinado.st_uid != ::geteuid()) return Exame::Abandonada;
+    // Our own, in a folder we cannot write: no lock of ours could be made there either.
     impossivel(m_arquivo, errno);
     return Exame::Impossivel;
 }

@@ -4,8 +4,8 @@
 #include "platform/PastasSistema.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <limits>
 
@@ -57,7 +57,8 @@ QByteArray linhaDoValor(const QString& arquivo, const QString& chave) {
             continue;
         }
         const qsizetype igual = linha.indexOf('=');
-        if (naSecao && igual >= 0 && linha.left(igual).trimmed() == chave.toUtf8()) return linha.mid(igual + 1).trimmed();
+        if (naSecao && igual >= 0 && linha.left(igual).trimmed() == chave.toUtf8())
+            return linha.mid(igual + 1).trimmed();
     }
     return QByteArray();
 }
