@@ -97,7 +97,17 @@ void comDiscoCheio() {
     if (::setrlimit(RLIMIT_FSIZE, &zero) != 0) ::_exit(3);
 }
 
-void envelhece(const QString& arquivo, int segundos) {
+constexpr int AntesDoInicio = -1;
+
+qint64 inicioDaMaquina() {
+    QFile f("/proc/stat");
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        if (linha.startsWith("btime ")) return linha.mid(6).toLongLong();
+    return 0;
+}
+
+void envelhece(const QString& arquivo, qint64 segundos) {
     const timeval antes{std::time(nullptr) - segundos, 0};
     const timeval tempos[2] = {antes, antes};
     QVERIFY(::utimes(QFile::encodeName(arquivo).constData(), tempos) == 0);
@@ -313,8 +323,9 @@ void TesteConcorrencia::semTravaPossivelNaoAbre() {
 }
 
 void TesteConcorrencia::travaSemDonoLegivelOuDeProcessoMorto_data() {
-    // The lock file's text (VIVO: a live helper's process number), how many seconds ago it
-    // was written, and whether it is taken over.
+    // The lock file's text (VIVO: a live helper's process number, ESTE: this test's), how many
+    // seconds ago it was written (AntesDoInicio: before the machine last started), and whether
+    // it is taken over.
     QTest::addColumn<QByteArray>("texto");
     QTest::addColumn<int>("idade");
     QTest::addColumn<bool>("retomada");
@@ -322,10 +333,13 @@ void TesteConcorrencia::travaSemDonoLegivelOuDeProcessoMorto_data() {
     QTest::newRow("ilegível, antiga") << QByteArray("\x01\x02lixo") << 60 << true;
     QTest::newRow("só o número, antiga") << QByteArray("12") << 60 << true;
     QTest::newRow("vazia, recém-criada") << QByteArray() << 0 << false;
-    QTest::newRow("processo vivo deste programa") << QByteArray("VIVO\najudante_banco\nMAQUINA\n") << 3600 << false;
-    QTest::newRow("número dado a outro programa") << QByteArray("VIVO\nbrelvo\nMAQUINA\n") << 3600 << true;
-    QTest::newRow("processo que terminou") << QByteArray("MORTO\najudante_banco\nMAQUINA\n") << 3600 << true;
-    QTest::newRow("outra máquina") << QByteArray("VIVO\najudante_banco\noutra-maquina\n") << 3600 << false;
+    QTest::newRow("processo vivo deste programa") << QByteArray("VIVO\najudante_banco\nMAQUINA\n") << 10 << false;
+    QTest::newRow("número dado a outro programa") << QByteArray("VIVO\nbrelvo\nMAQUINA\n") << 10 << true;
+    QTest::newRow("processo que terminou") << QByteArray("MORTO\najudante_banco\nMAQUINA\n") << 10 << true;
+    QTest::newRow("escrita antes de a máquina iniciar")
+        << QByteArray("VIVO\najudante_banco\nMAQUINA\n") << AntesDoInicio << true;
+    QTest::newRow("o número deste processo") << QByteArray("ESTE\ntst_concorrencia\nMAQUINA\n") << 10 << true;
+    QTest::newRow("outra máquina") << QByteArray("VIVO\najudante_banco\noutra-maquina\n") << 10 << false;
 }
 
 // A lock whose owner cannot be read (a kill or a power loss between creating and writing it),
@@ -350,9 +364,10 @@ void TesteConcorrencia::travaSemDonoLegivelOuDeProcessoMorto() {
     }
     texto.replace("VIVO", QByteArray::number(vivo.processo().processId()));
     texto.replace("MORTO", QByteArray::number(morto));
+    texto.replace("ESTE", QByteArray::number(QCoreApplication::applicationPid()));
     texto.replace("MAQUINA", QSysInfo::machineHostName().toUtf8());
     escreveArquivo(trava, texto);
-    envelhece(trava, idade);
+    envelhece(trava, idade == AntesDoInicio ? std::time(nullptr) - inicioDaMaquina() + 60 : idade);
 
     QCOMPARE(Abre_banco_Dados(arquivo, {}), retomada);
     if (retomada) {

@@ -58,6 +58,16 @@ bool processoVivo(qint64 processo, const QString& programa) {
     return nome.isEmpty() || programa.isEmpty() || nome == programa;
 }
 
+// When the machine last started (seconds since the epoch), or 0 when unknown.
+qint64 inicioDaMaquina() {
+    QFile f(QStringLiteral("/proc/stat"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    // Files of /proc tell no size: read to the end, not up to it.
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        if (linha.startsWith("btime ")) return linha.mid(6).trimmed().toLongLong();
+    return 0;
+}
+
 bool mesmoInode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -217,8 +227,11 @@ TravaBanco::Exame TravaBanco::examinaExistente(bool podeRemover) {
     } else if (!livre || !podeRemover) {
         exame = Exame::Ocupada;
     } else if (legivel) {
-        const bool vivo =
-            m_dono.maquina != QSysInfo::machineHostName() || processoVivo(m_dono.processo, m_dono.programa);
+        // A lock written before this machine last started, or naming this very process, names a
+        // process number that now belongs to someone else.
+        const bool deAntes = aberto.st_mtime < inicioDaMaquina() || m_dono.processo == ::getpid();
+        const bool vivo = m_dono.maquina != QSysInfo::machineHostName() ||
+                          (!deAntes && processoVivo(m_dono.processo, m_dono.programa));
         if (!vivo) exame = remove(aberto);
     } else if (std::abs(std::time(nullptr) - aberto.st_mtime) > SegundosTravaIlegivel) {
         // Never written: its maker was killed (or lost power) between creating and writing it.
@@ -235,10 +248,11 @@ TravaBanco::Exame TravaBanco::remove(const struct stat& examinado) {
     struct stat agora {};
     if (::lstat(caminho.constData(), &agora) != 0 || !mesmoInode(agora, examinado)) return Exame::Removida;
     if (::unlink(caminho.constData()) == 0 || errno == ENOENT) return Exame::Removida;
+    const int erro = errno;
     // A folder with the sticky bit (a shared folder) lets only the file's owner remove it.
-    if ((errno == EACCES || errno == EPERM) && examinado.st_uid != ::geteuid()) return Exame::Abandonada;
+    if ((erro == EACCES || erro == EPERM) && examinado.st_uid != ::geteuid()) return Exame::Abandonada;
     // Our own, in a folder we cannot write: no lock of ours could be made there either.
-    impossivel(m_arquivo, errno);
+    impossivel(m_arquivo, erro);
     return Exame::Impossivel;
 }
 
