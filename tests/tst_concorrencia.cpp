@@ -65,6 +65,11 @@ public:
         m_processo.waitForFinished();
     }
     QProcess& processo() { return m_processo; }
+    // False when a helper meant to run as another user could not start as that user.
+    bool rodouComoNobody() {
+        m_processo.waitForFinished(20000);
+        return m_processo.error() != QProcess::FailedToStart && m_processo.exitCode() != 3;
+    }
 
 private:
     QProcess m_processo;
@@ -291,13 +296,7 @@ void TesteConcorrencia::semTravaPossivelNaoAbre() {
     Ambiente amb;
     const QString pasta = amb.caminho(QStringLiteral("banco"));
     QDir().mkpath(pasta);
-    const QString arquivo = pasta + QStringLiteral("/b.dbk");
-    {
-        QStringList todas;
-        for (const DefTabela& t : tabelasDoSistema())
-            todas << t.nome;
-        criaBancoTeste(arquivo, todas);
-    }
+    const QString arquivo = criaBancoCompleto(amb, QStringLiteral("banco/b.dbk"));
     const QByteArray antes = conteudo(arquivo);
     std::function<void()> antesDoAjudante = comDiscoCheio;
     if (situacao == "leitura") {
@@ -307,7 +306,10 @@ void TesteConcorrencia::semTravaPossivelNaoAbre() {
         antesDoAjudante = comoNobody;
     }
     Ajudante ajudante(amb, {QStringLiteral("abre"), arquivo}, antesDoAjudante);
-    QCOMPARE(ajudante.linha(), QStringLiteral("recusado"));
+    const QString linha = ajudante.linha();
+    if (linha.isEmpty() && situacao == "leitura" && !ajudante.rodouComoNobody())
+        QSKIP("o ajudante não pode rodar como nobody aqui (pasta do build fechada a outros usuários?)");
+    QCOMPARE(linha, QStringLiteral("recusado"));
     QCOMPARE(ajudante.termina(), 1);
     const QString erros = ajudante.erros();
     QVERIFY2(erros.startsWith("O banco de dados " + arquivo +
@@ -391,13 +393,7 @@ void TesteConcorrencia::travaDeOutroUsuarioQueSaiuDizOQueFazer() {
     Ambiente amb;
     const QString pasta = amb.caminho(QStringLiteral("comum"));
     QDir().mkpath(pasta);
-    const QString arquivo = pasta + QStringLiteral("/b.dbk");
-    {
-        QStringList todas;
-        for (const DefTabela& t : tabelasDoSistema())
-            todas << t.nome;
-        criaBancoTeste(arquivo, todas);
-    }
+    const QString arquivo = criaBancoCompleto(amb, QStringLiteral("comum/b.dbk"));
     QVERIFY(::chmod(QFile::encodeName(amb.caminho(QString())).constData(), 0755) == 0);
     QVERIFY(::chmod(QFile::encodeName(pasta).constData(), 01777) == 0);
     QVERIFY(::chmod(QFile::encodeName(arquivo).constData(), 0666) == 0);
@@ -411,7 +407,10 @@ void TesteConcorrencia::travaDeOutroUsuarioQueSaiuDizOQueFazer() {
     const QByteArray antes = conteudo(arquivo);
 
     Ajudante deNobody(amb, {QStringLiteral("abre"), arquivo}, comoNobody);
-    QCOMPARE(deNobody.linha(), QStringLiteral("recusado"));
+    const QString linha = deNobody.linha();
+    if (linha.isEmpty() && !deNobody.rodouComoNobody())
+        QSKIP("o ajudante não pode rodar como nobody aqui (pasta do build fechada a outros usuários?)");
+    QCOMPARE(linha, QStringLiteral("recusado"));
     const QString erros = deNobody.erros();
     QVERIFY2(erros.startsWith("O banco de dados " + arquivo + " não está aberto, mas o arquivo de trava " + trava +
                               " foi deixado pelo usuário root quando o Brelvo dele foi fechado de forma anormal."),
