@@ -12,23 +12,35 @@
 #include "settings/Configuracao.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <csignal>
+#include <ctime>
+#include <functional>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 namespace {
 
 // A child process running the helper with the test's settings.
 class Ajudante {
 public:
-    Ajudante(const Ambiente& amb, const QStringList& argumentos) {
+    // antes runs in the child before the helper starts (to change its user or its limits).
+    Ajudante(const Ambiente& amb, const QStringList& argumentos, std::function<void()> antes = {}) {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), amb.caminho(QStringLiteral("config")));
         m_processo.setProcessEnvironment(ambiente);
+        if (antes) m_processo.setChildProcessModifier(antes);
         m_processo.start(QStringLiteral(AJUDANTE_BANCO), argumentos);
     }
     ~Ajudante() {
@@ -53,6 +65,11 @@ public:
         m_processo.waitForFinished();
     }
     QProcess& processo() { return m_processo; }
+    // False when a helper meant to run as another user could not start as that user.
+    bool rodouComoNobody() {
+        m_processo.waitForFinished(20000);
+        return m_processo.error() != QProcess::FailedToStart && m_processo.exitCode() != 3;
+    }
 
 private:
     QProcess m_processo;
@@ -71,6 +88,36 @@ qint64 numero(Banco& banco, const QString& sql) {
     return banco.valor(sql).toLongLong();
 }
 
+constexpr uid_t Nobody = 65534;
+
+// In the child, before the helper starts: the identity of an ordinary user.
+void comoNobody() {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) ::_exit(3);
+}
+
+// In the child: a disk that takes no more bytes (the limit on file sizes stands in for it).
+void comDiscoCheio() {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit zero{0, 0};
+    if (::setrlimit(RLIMIT_FSIZE, &zero) != 0) ::_exit(3);
+}
+
+constexpr int AntesDoInicio = -1;
+
+qint64 inicioDaMaquina() {
+    QFile f("/proc/stat");
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        if (linha.startsWith("btime ")) return linha.mid(6).toLongLong();
+    return 0;
+}
+
+void envelhece(const QString& arquivo, qint64 segundos) {
+    const timeval antes{std::time(nullptr) - segundos, 0};
+    const timeval tempos[2] = {antes, antes};
+    QVERIFY(::utimes(QFile::encodeName(arquivo).constData(), tempos) == 0);
+}
+
 } // namespace
 
 class TesteConcorrencia : public QObject {
@@ -80,6 +127,14 @@ private slots:
     void segundoProgramaEhRecusadoAteOPrimeiroFechar();
     void travaDeProgramaMortoEhRetomada();
     void inicioComArquivoDeOutroProgramaFicaSemBanco();
+    void travaApagadaNaoDeixaEntrarOutro();
+    void outroCaminhoParaOMesmoArquivoEhRecusado_data();
+    void outroCaminhoParaOMesmoArquivoEhRecusado();
+    void semTravaPossivelNaoAbre_data();
+    void semTravaPossivelNaoAbre();
+    void travaSemDonoLegivelOuDeProcessoMorto_data();
+    void travaSemDonoLegivelOuDeProcessoMorto();
+    void travaDeOutroUsuarioQueSaiuDizOQueFazer();
     void gravacoesSimultaneasNaoRepetemNumeros();
     void geracaoQueChegaDepoisDeOutraNaoGeraDeNovo();
     void escritaInterrompidaFicaInteiraOuNenhuma_data();
@@ -164,6 +219,215 @@ void TesteConcorrencia::inicioComArquivoDeOutroProgramaFicaSemBanco() {
         QVERIFY2(!acha<QWidget>(&tela, nome)->isEnabled(), nome);
     QCOMPARE(conteudo(arquivo), antes);
     QCOMPARE(outro.termina(), 0);
+}
+
+void TesteConcorrencia::travaApagadaNaoDeixaEntrarOutro() {
+    Ambiente amb;
+    const QString arquivo = criaBancoCompleto(amb, QStringLiteral("b.dbk"));
+    const QString trava = arquivo + QStringLiteral(".lock");
+    Ajudante primeiro(amb, {QStringLiteral("abre"), arquivo});
+    QCOMPARE(primeiro.linha(), QStringLiteral("aberto"));
+    QVERIFY(QFile::remove(trava));
+
+    // The first still holds the file: neither this program nor a third one gets in.
+    QVERIFY(!Abre_banco_Dados(arquivo, {}));
+    QVERIFY(amb.plataforma.mensagens.value(0).texto.contains("já está aberto"));
+    Ajudante terceiro(amb, {QStringLiteral("abre"), arquivo});
+    QCOMPARE(terceiro.linha(), QStringLiteral("recusado"));
+
+    // A lock file made meanwhile by someone else is not the first program's to remove.
+    escreveArquivo(trava, "1\noutro\noutra-maquina\n");
+    QCOMPARE(primeiro.termina(), 0);
+    QCOMPARE(conteudo(trava), QByteArray("1\noutro\noutra-maquina\n"));
+}
+
+void TesteConcorrencia::outroCaminhoParaOMesmoArquivoEhRecusado_data() {
+    QTest::addColumn<QString>("ligacao");
+    QTest::addColumn<bool>("ajudantePelaLigacao");
+    QTest::newRow("link simbólico, aberto pelo original") << "simbolico" << false;
+    QTest::newRow("link simbólico, aberto pelo link") << "simbolico" << true;
+    QTest::newRow("link físico, aberto pelo original") << "fisico" << false;
+    QTest::newRow("link físico, aberto pelo link") << "fisico" << true;
+}
+
+// Whatever path reaches the file, one program at a time has it.
+void TesteConcorrencia::outroCaminhoParaOMesmoArquivoEhRecusado() {
+    QFETCH(QString, ligacao);
+    QFETCH(bool, ajudantePelaLigacao);
+    Ambiente amb;
+    const QString arquivo = criaBancoCompleto(amb, QStringLiteral("b.dbk"));
+    QDir().mkpath(amb.caminho(QStringLiteral("outra")));
+    const QString link = amb.caminho(QStringLiteral("outra/l.dbk"));
+    QVERIFY(ligacao == "simbolico" ? QFile::link(arquivo, link)
+                                   : ::link(QFile::encodeName(arquivo).constData(), QFile::encodeName(link)) == 0);
+    const QString& dele = ajudantePelaLigacao ? link : arquivo;
+    const QString& nosso = ajudantePelaLigacao ? arquivo : link;
+
+    Ajudante primeiro(amb, {QStringLiteral("abre"), dele});
+    QCOMPARE(primeiro.linha(), QStringLiteral("aberto"));
+    QVERIFY(!Abre_banco_Dados(nosso, {}));
+    QVERIFY(!BancoDados);
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    QVERIFY2(amb.plataforma.mensagens[0].texto.contains("já está aberto"),
+             qPrintable(amb.plataforma.mensagens[0].texto));
+    Ajudante terceiro(amb, {QStringLiteral("abre"), nosso});
+    QCOMPARE(terceiro.linha(), QStringLiteral("recusado"));
+    // A symbolic link shares the original's lock file.
+    if (ligacao == "simbolico") QVERIFY(!QFileInfo::exists(link + QStringLiteral(".lock")));
+
+    QCOMPARE(primeiro.termina(), 0);
+    QVERIFY(Abre_banco_Dados(nosso, {}));
+    // This program, too, opens the file again by another path only after letting it go.
+    QVERIFY(Abre_banco_Dados(dele, {}));
+    BancoDados.reset();
+    QVERIFY(QDir(amb.caminho(QString())).entryList({QStringLiteral("*.lock")}).isEmpty());
+    QVERIFY(QDir(amb.caminho(QStringLiteral("outra"))).entryList({QStringLiteral("*.lock")}).isEmpty());
+}
+
+void TesteConcorrencia::semTravaPossivelNaoAbre_data() {
+    QTest::addColumn<QString>("situacao");
+    QTest::newRow("pasta somente para leitura") << "leitura";
+    QTest::newRow("disco cheio") << "cheio";
+}
+
+// Without a lock another program could write at the same time: the file is not opened, and
+// the message says why and what to do.
+void TesteConcorrencia::semTravaPossivelNaoAbre() {
+    QFETCH(QString, situacao);
+    if (situacao == "leitura" && ::geteuid() != 0) QSKIP("a pasta é tornada somente leitura para outro usuário");
+    Ambiente amb;
+    const QString pasta = amb.caminho(QStringLiteral("banco"));
+    QDir().mkpath(pasta);
+    const QString arquivo = criaBancoCompleto(amb, QStringLiteral("banco/b.dbk"));
+    const QByteArray antes = conteudo(arquivo);
+    std::function<void()> antesDoAjudante = comDiscoCheio;
+    if (situacao == "leitura") {
+        QVERIFY(::chmod(QFile::encodeName(amb.caminho(QString())).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(arquivo).constData(), 0666) == 0);
+        QVERIFY(::chmod(QFile::encodeName(pasta).constData(), 0555) == 0);
+        antesDoAjudante = comoNobody;
+    }
+    Ajudante ajudante(amb, {QStringLiteral("abre"), arquivo}, antesDoAjudante);
+    const QString linha = ajudante.linha();
+    if (linha.isEmpty() && situacao == "leitura" && !ajudante.rodouComoNobody())
+        QSKIP("o ajudante não pode rodar como nobody aqui (pasta do build fechada a outros usuários?)");
+    QCOMPARE(linha, QStringLiteral("recusado"));
+    QCOMPARE(ajudante.termina(), 1);
+    const QString erros = ajudante.erros();
+    QVERIFY2(erros.startsWith("O banco de dados " + arquivo +
+                              " não foi aberto: não foi possível criar o arquivo de trava que impede outro programa "
+                              "de gravar nele ao mesmo tempo (" +
+                              arquivo + ".lock: "),
+             qPrintable(erros));
+    QVERIFY2(erros.contains("Verifique se a pasta " + pasta + " permite gravação e se há espaço livre no disco"),
+             qPrintable(erros));
+    QCOMPARE(conteudo(arquivo), antes);
+    QVERIFY(!QFileInfo::exists(arquivo + QStringLiteral(".lock")));
+    QVERIFY(::chmod(QFile::encodeName(pasta).constData(), 0755) == 0);
+}
+
+void TesteConcorrencia::travaSemDonoLegivelOuDeProcessoMorto_data() {
+    // The lock file's text (VIVO: a live helper's process number, ESTE: this test's), how many
+    // seconds ago it was written (AntesDoInicio: before the machine last started), and whether
+    // it is taken over.
+    QTest::addColumn<QByteArray>("texto");
+    QTest::addColumn<int>("idade");
+    QTest::addColumn<bool>("retomada");
+    QTest::newRow("vazia, antiga") << QByteArray() << 60 << true;
+    QTest::newRow("ilegível, antiga") << QByteArray("\x01\x02lixo") << 60 << true;
+    QTest::newRow("só o número, antiga") << QByteArray("12") << 60 << true;
+    QTest::newRow("vazia, recém-criada") << QByteArray() << 0 << false;
+    QTest::newRow("processo vivo deste programa") << QByteArray("VIVO\najudante_banco\nMAQUINA\n") << 10 << false;
+    QTest::newRow("número dado a outro programa") << QByteArray("VIVO\nbrelvo\nMAQUINA\n") << 10 << true;
+    QTest::newRow("processo que terminou") << QByteArray("MORTO\najudante_banco\nMAQUINA\n") << 10 << true;
+    QTest::newRow("escrita antes de a máquina iniciar")
+        << QByteArray("VIVO\najudante_banco\nMAQUINA\n") << AntesDoInicio << true;
+    QTest::newRow("o número deste processo") << QByteArray("ESTE\ntst_concorrencia\nMAQUINA\n") << 10 << true;
+    QTest::newRow("outra máquina") << QByteArray("VIVO\najudante_banco\noutra-maquina\n") << 10 << false;
+}
+
+// A lock whose owner cannot be read (a kill or a power loss between creating and writing it),
+// or whose process is gone, does not keep the user out; one of a live program does.
+void TesteConcorrencia::travaSemDonoLegivelOuDeProcessoMorto() {
+    QFETCH(QByteArray, texto);
+    QFETCH(int, idade);
+    QFETCH(bool, retomada);
+    Ambiente amb;
+    const QString arquivo = criaBancoCompleto(amb, QStringLiteral("b.dbk"));
+    const QString outro = criaBancoCompleto(amb, QStringLiteral("outro.dbk"));
+    const QString trava = arquivo + QStringLiteral(".lock");
+    // A live helper (on another file) and the number of one that has ended.
+    Ajudante vivo(amb, {QStringLiteral("abre"), outro});
+    QCOMPARE(vivo.linha(), QStringLiteral("aberto"));
+    qint64 morto = 0;
+    {
+        Ajudante terminado(amb, {QStringLiteral("abre"), arquivo});
+        QCOMPARE(terminado.linha(), QStringLiteral("aberto"));
+        morto = terminado.processo().processId();
+        QCOMPARE(terminado.termina(), 0);
+    }
+    texto.replace("VIVO", QByteArray::number(vivo.processo().processId()));
+    texto.replace("MORTO", QByteArray::number(morto));
+    texto.replace("ESTE", QByteArray::number(QCoreApplication::applicationPid()));
+    texto.replace("MAQUINA", QSysInfo::machineHostName().toUtf8());
+    escreveArquivo(trava, texto);
+    envelhece(trava, idade == AntesDoInicio ? std::time(nullptr) - inicioDaMaquina() + 60 : idade);
+
+    QCOMPARE(Abre_banco_Dados(arquivo, {}), retomada);
+    if (retomada) {
+        QVERIFY(amb.plataforma.mensagens.isEmpty());
+        QVERIFY(conteudo(trava).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(trava).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 07777, 0600u);
+    } else {
+        QCOMPARE(amb.plataforma.mensagens.size(), 1);
+        QVERIFY(amb.plataforma.mensagens[0].texto.contains("já está aberto"));
+        QCOMPARE(conteudo(trava), texto);
+    }
+    QCOMPARE(vivo.termina(), 0);
+}
+
+// A lock left by another user's program that has ended, in a shared folder with the sticky bit,
+// cannot be removed by us: the message says whose it is and who can remove it.
+void TesteConcorrencia::travaDeOutroUsuarioQueSaiuDizOQueFazer() {
+    if (::geteuid() != 0) QSKIP("precisa de dois usuários: roda como root, que passa o ajudante a nobody");
+    Ambiente amb;
+    const QString pasta = amb.caminho(QStringLiteral("comum"));
+    QDir().mkpath(pasta);
+    const QString arquivo = criaBancoCompleto(amb, QStringLiteral("comum/b.dbk"));
+    QVERIFY(::chmod(QFile::encodeName(amb.caminho(QString())).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(pasta).constData(), 01777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(arquivo).constData(), 0666) == 0);
+    const QString trava = arquivo + QStringLiteral(".lock");
+    {
+        Ajudante deRoot(amb, {QStringLiteral("abre"), arquivo});
+        QCOMPARE(deRoot.linha(), QStringLiteral("aberto"));
+        deRoot.mata();
+    }
+    QVERIFY(QFileInfo::exists(trava));
+    const QByteArray antes = conteudo(arquivo);
+
+    Ajudante deNobody(amb, {QStringLiteral("abre"), arquivo}, comoNobody);
+    const QString linha = deNobody.linha();
+    if (linha.isEmpty() && !deNobody.rodouComoNobody())
+        QSKIP("o ajudante não pode rodar como nobody aqui (pasta do build fechada a outros usuários?)");
+    QCOMPARE(linha, QStringLiteral("recusado"));
+    const QString erros = deNobody.erros();
+    QVERIFY2(erros.startsWith("O banco de dados " + arquivo + " não está aberto, mas o arquivo de trava " + trava +
+                              " foi deixado pelo usuário root quando o Brelvo dele foi fechado de forma anormal."),
+             qPrintable(erros));
+    QVERIFY2(erros.contains("Peça ao usuário root que abra e feche o Brelvo com este banco de dados, ou a um "
+                            "administrador do computador que apague o arquivo " +
+                            trava),
+             qPrintable(erros));
+    QCOMPARE(conteudo(arquivo), antes);
+
+    // Its owner (here root, the test) opens the file again and takes its own lock back.
+    QVERIFY(Abre_banco_Dados(arquivo, {}));
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    BancoDados.reset();
+    QVERIFY(!QFileInfo::exists(trava));
 }
 
 void TesteConcorrencia::gravacoesSimultaneasNaoRepetemNumeros() {

@@ -3,14 +3,50 @@
 #include "Ambiente.h"
 
 #include "app/BrelvoFuncoes.h"
+#include "app/Globais.h"
+#include "app/Sobre.h"
 #include "base/Erro.h"
 #include "data/Banco.h"
 #include "settings/Configuracao.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int modo(const QString& caminho) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(caminho).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// The settings file as a user writes it by hand: the section and one line per key.
+void escreveConfiguracao(const Ambiente& amb, const QByteArrayList& linhas) {
+    escreveArquivo(amb.caminho("config/zuz3.ini"), "[config]\n" + linhas.join('\n') + '\n');
+}
+
+// Runs as "nobody" until the end of the scope, when the test runs as root; ok() is false when
+// it does not (an ordinary user, who cannot change identity).
+class ComoNobody {
+public:
+    ComoNobody() : m_ok(::geteuid() == 0 && ::setegid(65534) == 0 && ::seteuid(65534) == 0) {}
+    ~ComoNobody() {
+        if (m_ok && (::seteuid(0) != 0 || ::setegid(0) != 0)) qFatal("seteuid");
+    }
+    ComoNobody(const ComoNobody&) = delete;
+    ComoNobody& operator=(const ComoNobody&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok;
+};
+
+} // namespace
 
 class TesteConfiguracao : public QObject {
     Q_OBJECT
@@ -24,6 +60,11 @@ private slots:
     void gravacaoQueFalhaDizPorque_data();
     void gravacaoQueFalhaDizPorque();
     void senhaDoBancoEhConfiguravelENuncaGravada();
+    void oQueOProgramaCriaEhPrivado();
+    void configuracaoIlegivelNaoUsaASenhaPadrao_data();
+    void configuracaoIlegivelNaoUsaASenhaPadrao();
+    void configuracaoQueEhUmFifoNaoPrendeOInicio();
+    void contadorDeChecagemInvalidoEhDito();
 };
 
 void TesteConfiguracao::primeiroInicioUsaOsPadroes() {
@@ -74,6 +115,15 @@ void TesteConfiguracao::valorQueNaoConverteUsaOPadrao_data() {
                               << "talvez"
                               << "Configuração Opc_Zelvan inválida: \"talvez\" (Tipos incompatíveis). Será usado o "
                                  "valor padrão \"False\".";
+    // A comma makes a list of the value for the settings store: it is told as written.
+    QTest::newRow("lista no inteiro") << "Opc_dtVenc"
+                                      << "1,2"
+                                      << "Configuração Opc_dtVenc inválida: \"1,2\" (Tipos incompatíveis). Será usado "
+                                         "o valor padrão \"0\".";
+    QTest::newRow("lista no booleano") << "Opc_Zelvan"
+                                       << "True, False"
+                                       << "Configuração Opc_Zelvan inválida: \"True, False\" (Tipos incompatíveis). "
+                                          "Será usado o valor padrão \"False\".";
 }
 
 // A hand-edited value that does not convert is reported by its key and replaced by that key's
@@ -83,11 +133,10 @@ void TesteConfiguracao::valorQueNaoConverteUsaOPadrao() {
     QFETCH(QString, valor);
     QFETCH(QString, mensagem);
     Ambiente amb;
-    for (const char* k : {"Opc_dtVenc", "Opc_Iniciar_Listar"})
-        SaveSetting("zuz3", "config", k, "1");
-    SaveSetting("zuz3", "config", "Opc_Zelvan", "True");
-    SaveSetting("zuz3", "config", "Opc_Grupos_Pagar", "3|");
-    SaveSetting("zuz3", "config", chave, valor);
+    QByteArrayList linhas{"Opc_dtVenc=1", "Opc_Iniciar_Listar=1", "Opc_Zelvan=True", "Opc_Grupos_Pagar=3|"};
+    for (QByteArray& linha : linhas)
+        if (linha.startsWith(chave.toLatin1() + '=')) linha = chave.toLatin1() + '=' + valor.toUtf8();
+    escreveConfiguracao(amb, linhas);
     QCOMPARE(Pega_Opcoes_Configuracao(), QStringList{mensagem});
     QCOMPARE(Opc_dtVenc, chave == "Opc_dtVenc" ? 0 : 1);
     QCOMPARE(Opc_Zelvan, chave != "Opc_Zelvan");
@@ -154,6 +203,114 @@ void TesteConfiguracao::senhaDoBancoEhConfiguravelENuncaGravada() {
     Grava_Opcoes_Configuracao();
     QVERIFY(!conteudo(amb.caminho("config2/zuz3.ini")).contains("xTwb274eeu"));
     QVERIFY(!conteudo(amb.caminho("config2/zuz3.ini")).contains("Senha"));
+}
+
+// Whatever the umask the program was started with, what it creates is the user's alone.
+void TesteConfiguracao::oQueOProgramaCriaEhPrivado() {
+    Ambiente amb;
+    const QString config = amb.caminho("novo/config");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+    const mode_t antes = ::umask(0);
+    const QString erro = Grava_Opcoes_Configuracao();
+    Define_Pastas();
+    criaBancoTeste(amb.pastaAppData() + "b.dbk", {"CLIENTES"});
+    const bool aberto = Abre_banco_Dados(amb.pastaAppData() + "b.dbk", {});
+    ::umask(antes);
+    QCOMPARE(erro, "");
+    QVERIFY(aberto);
+    QCOMPARE(modo(config + "/zuz3.ini"), 0600);
+    for (const QString& pasta : {amb.caminho("novo"), config, amb.caminho("dados/Quenda"), amb.pastaAppData()})
+        QVERIFY2(modo(pasta) == 0700, qPrintable(pasta + ": " + QString::number(modo(pasta), 8)));
+    QCOMPARE(modo(amb.pastaAppData() + "b.dbk.lock"), 0600);
+}
+
+void TesteConfiguracao::configuracaoIlegivelNaoUsaASenhaPadrao_data() {
+    QTest::addColumn<QString>("situacao");
+    QTest::newRow("uma pasta no lugar do arquivo") << "pasta";
+    QTest::newRow("arquivo de outro usuário, sem permissão") << "permissao";
+}
+
+// A settings file that cannot be read is told, by name; its password is not replaced by the
+// default one, and nothing is written over it.
+void TesteConfiguracao::configuracaoIlegivelNaoUsaASenhaPadrao() {
+    QFETCH(QString, situacao);
+    Ambiente amb;
+    const QString arquivo = amb.caminho("config/zuz3.ini");
+    criaBancoTeste(amb.caminho("b.dbk"), {"CLIENTES"}); // under the default password
+    if (situacao == "pasta") {
+        QVERIFY(QDir().mkpath(arquivo));
+    } else {
+        escreveConfiguracao(amb, {"Opc_dtVenc=1", "Opc_SenhaBanco=outra"});
+        QVERIFY(::chmod(QFile::encodeName(arquivo).constData(), 0) == 0);
+        for (const QString& p : {amb.caminho(""), amb.caminho("config")})
+            QVERIFY(::chmod(QFile::encodeName(p).constData(), 0777) == 0);
+        QVERIFY(::chmod(QFile::encodeName(amb.caminho("b.dbk")).constData(), 0666) == 0);
+    }
+    const QByteArray antes = situacao == "pasta" ? QByteArray() : conteudo(arquivo);
+    std::optional<ComoNobody> usuario;
+    if (situacao == "permissao") {
+        usuario.emplace();
+        if (!usuario->ok()) QSKIP("o arquivo só fica ilegível para outro usuário: a troca de usuário pede root");
+    }
+    const QString motivo =
+        situacao == "pasta" ? arquivo + " não é um arquivo" : arquivo + " não pode ser lido: Permission denied";
+
+    Opc_dtVenc = 1;
+    QCOMPARE(Pega_Opcoes_Configuracao(),
+             QStringList{"O arquivo de configurações não pode ser lido (" + motivo +
+                         "). As opções padrão serão usadas, e o banco de dados não será aberto, pois a senha dele "
+                         "pode estar nesse arquivo. Corrija o arquivo (um arquivo comum que você possa ler e gravar) "
+                         "ou apague-o, e abra o programa de novo."});
+    QCOMPARE(Opc_dtVenc, 0);
+    QVERIFY(!Abre_banco_Dados(amb.caminho("b.dbk"), {}));
+    QVERIFY(!BancoDados);
+    QCOMPARE(amb.plataforma.textosMensagens(),
+             QStringList{"Erro ao abrir banco de dados: O arquivo de configurações não pode ser lido (" + motivo +
+                         "), e a senha do banco de dados (Opc_SenhaBanco) pode estar nele. Corrija o arquivo ou "
+                         "apague-o, e abra o programa de novo."});
+    QCOMPARE(Grava_Opcoes_Configuracao(), motivo);
+    SaveSetting("zuz3", "config", "qtd_checagem", "5");
+    QCOMPARE(GetSetting("zuz3", "config", "Opc_dtVenc", "x"), "x");
+    usuario.reset();
+    if (situacao == "pasta")
+        QVERIFY(QFileInfo(arquivo).isDir());
+    else
+        QCOMPARE(conteudo(arquivo), antes);
+}
+
+// A FIFO in place of the settings file would keep the start waiting for a writer forever; the
+// program, run as a child, ends at once saying why.
+void TesteConfiguracao::configuracaoQueEhUmFifoNaoPrendeOInicio() {
+    Ambiente amb;
+    const QString arquivo = amb.caminho("config/zuz3.ini");
+    criaBancoTeste(amb.caminho("b.dbk"), {"CLIENTES"});
+    QVERIFY(::mkfifo(QFile::encodeName(arquivo).constData(), 0600) == 0);
+    QProcess ajudante;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("XDG_CONFIG_HOME", amb.caminho("config"));
+    ajudante.setProcessEnvironment(ambiente);
+    ajudante.start(AJUDANTE_BANCO, {"abre", amb.caminho("b.dbk")});
+    const bool terminou = ajudante.waitForFinished(20000);
+    if (!terminou) ajudante.kill();
+    QVERIFY2(terminou, "o programa ficou esperando pelo FIFO");
+    QCOMPARE(ajudante.readAllStandardOutput(), QByteArray("recusado\n"));
+    const QString erros = QString::fromUtf8(ajudante.readAllStandardError());
+    QVERIFY2(erros.startsWith("Erro ao abrir banco de dados: O arquivo de configurações não pode ser lido (" + arquivo +
+                              " não é um arquivo)"),
+             qPrintable(erros));
+}
+
+void TesteConfiguracao::contadorDeChecagemInvalidoEhDito() {
+    Ambiente amb;
+    escreveConfiguracao(amb, {"qtd_checagem=abc"});
+    QString problema;
+    QCOMPARE(contaChecagem(&problema), 1);
+    QCOMPARE(problema, "Configuração qtd_checagem inválida: \"abc\" (Tipos incompatíveis). Será usado o valor padrão "
+                       "\"0\".");
+    QCOMPARE(GetSetting("zuz3", "config", "qtd_checagem"), "1");
+    problema.clear();
+    QCOMPARE(contaChecagem(&problema), 2);
+    QCOMPARE(problema, "");
 }
 
 QTEST_GUILESS_MAIN(TesteConfiguracao)

@@ -765,11 +765,15 @@ void TesteDados::textoDoErroPeloCodigo() {
 
 void TesteDados::somenteLeituraDitoNoInicio_data() {
     QTest::addColumn<QString>("situacao");
-    QTest::addColumn<QString>("mensagem"); // %1: the data folder
+    QTest::addColumn<QString>("mensagem"); // %1: the data folder, %2: the same without its slash
     QTest::newRow("arquivo") << "arquivo"
                              << "O arquivo %1brelvo.dbk está somente para leitura; as alterações não serão gravadas.";
+    // No lock file can be made there: the file is not opened at all.
     QTest::newRow("pasta") << "pasta"
-                           << "A pasta %1 não permite gravação; as alterações no banco de dados não serão gravadas.";
+                           << "O banco de dados %1brelvo.dbk não foi aberto: não foi possível criar o arquivo de "
+                              "trava que impede outro programa de gravar nele ao mesmo tempo (%1brelvo.dbk.lock: "
+                              "Permission denied).\n\nVerifique se a pasta %2 permite gravação e se há espaço livre "
+                              "no disco, e abra o programa de novo.";
 }
 
 void TesteDados::somenteLeituraDitoNoInicio() {
@@ -783,8 +787,9 @@ void TesteDados::somenteLeituraDitoNoInicio() {
     mudaModo(situacao == "arquivo" ? pasta + "brelvo.dbk" : pasta, situacao == "arquivo" ? 0444 : 0555);
     const ComoUsuarioComum usuario(amb.caminho(""));
     if (!usuario.ok()) QSKIP("não foi possível passar a um usuário comum");
-    QVERIFY(Localiza_BancoDados());
-    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{mensagem.arg(pasta.chopped(situacao == "pasta"))});
+    QCOMPARE(Localiza_BancoDados(), situacao == "arquivo");
+    QCOMPARE(amb.plataforma.textosMensagens(),
+             QStringList{QString(mensagem).replace("%1", pasta).replace("%2", pasta.chopped(1))});
     QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
 }
 

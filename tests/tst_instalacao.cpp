@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <sys/stat.h>
 
 namespace {
 
@@ -101,6 +102,7 @@ private slots:
     void padraoConformeDbTxt_data();
     void padraoConformeDbTxt();
     void criadorDepoisDoPrimeiroInicio();
+    void criadorCriaSoArquivosPrivados();
 
     void instalaOsArquivos_data();
     void instalaOsArquivos();
@@ -259,6 +261,24 @@ void TesteInstalacao::criadorDepoisDoPrimeiroInicio() {
     QVERIFY(Localiza_BancoDados());
     QCOMPARE(CaminhoBanco, padrao);
     QVERIFY(amb.plataforma.mensagens.isEmpty());
+}
+
+// Started under umask 000, the creator still makes folders and files only their owner can use.
+void TesteInstalacao::criadorCriaSoArquivosPrivados() {
+    QTemporaryDir raiz;
+    const mode_t antes = ::umask(0);
+    const Execucao r = executa(CRIABANCO_EXE, {"--padrao"}, raiz.path());
+    ::umask(antes);
+    QVERIFY2(r.codigo == 0, qPrintable(r.erros));
+    const auto modo = [](const QString& caminho) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(caminho).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    };
+    const QString pasta = raiz.filePath("dados/Quenda/Brelvo/");
+    for (const QString& p : {raiz.filePath("dados/Quenda"), pasta})
+        QCOMPARE(modo(p), 0700);
+    for (const QString& p : {pasta + "Db.txt", pasta + "brelvo.dbk"})
+        QCOMPARE(modo(p), 0600);
 }
 
 void TesteInstalacao::instalaOsArquivos_data() {

@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <QTranslator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,6 +95,9 @@ int criaPadrao() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Everything this program creates (the database, its folders, Db.txt) is the user's alone,
+    // whatever umask it was started with.
+    ::umask(077);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brelvo-criabanco"));
     QTranslator traducao;

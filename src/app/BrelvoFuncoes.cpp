@@ -13,8 +13,10 @@
 #include "settings/Configuracao.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -25,12 +27,15 @@ QString comBarra(const QString& pasta) {
 
 void criaPastaSeFaltar(const QString& pasta) {
     if (QFileInfo::exists(pasta)) return;
-    if (!QDir().mkpath(pasta)) throw Erro(QStringLiteral("Erro de acesso ao caminho/arquivo: %1").arg(pasta));
+    if (!criaPastasPrivadas(pasta)) throw Erro(QStringLiteral("Erro de acesso ao caminho/arquivo: %1").arg(pasta));
 }
 
+// The same file by any path: a symbolic or a hard link included.
 bool mesmoArquivo(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 QString textoBancoEmUso(const QString& caminho, const TravaBanco& trava) {
@@ -42,6 +47,32 @@ QString textoBancoEmUso(const QString& caminho, const TravaBanco& trava) {
                           "Se nenhum %2 estiver aberto com este arquivo, apague o arquivo %4 e abra o programa "
                           "de novo.")
         .arg(caminho, TituloSistema, dono.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(dono), trava.arquivo());
+}
+
+// A lock left by another user's program that has ended, in a folder that lets only its owner
+// remove it (a shared folder with the sticky bit).
+QString textoTravaAbandonada(const QString& caminho, const TravaBanco& trava) {
+    const TravaBanco::Dono& dono = trava.donoAnterior();
+    const QString processo =
+        dono.processo > 0
+            ? QStringLiteral("O processo %1 que o criou não existe mais").arg(dono.processo)
+            : QStringLiteral("Nenhum %1 deste computador está com o banco de dados aberto").arg(TituloSistema);
+    return QStringLiteral("O banco de dados %1 não está aberto, mas o arquivo de trava %2 foi deixado pelo usuário %3 "
+                          "quando o %4 dele foi fechado de forma anormal. %5, e a pasta não permite que outro "
+                          "usuário apague esse arquivo.\n\n"
+                          "Peça ao usuário %3 que abra e feche o %4 com este banco de dados, ou a um administrador "
+                          "do computador que apague o arquivo %2; depois abra o programa de novo.")
+        .arg(caminho, trava.arquivo(), dono.usuario, TituloSistema, processo);
+}
+
+// Without its lock, another program could write into the file at the same time: it is not
+// opened at all.
+QString textoSemTrava(const QString& caminho, const TravaBanco& trava) {
+    return QStringLiteral("O banco de dados %1 não foi aberto: não foi possível criar o arquivo de trava que impede "
+                          "outro programa de gravar nele ao mesmo tempo (%2).\n\n"
+                          "Verifique se a pasta %3 permite gravação e se há espaço livre no disco, e abra o "
+                          "programa de novo.")
+        .arg(caminho, trava.motivo(), QFileInfo(trava.arquivo()).absolutePath());
 }
 
 // Only a regular file can be a database; anything else is named for what it is.
@@ -123,12 +154,27 @@ bool Abre_banco_Dados(const QString& b, const QString& senha) {
     // Our own lock on the file would refuse it: the file open now is let go first.
     if (BancoDados && mesmoArquivo(BancoDados->caminho(), b)) BancoDados.reset();
     try {
-        auto banco = std::make_unique<Banco>(b, senha.isEmpty() ? senhaBanco() : senha);
+        // The lock first: nothing, not even the engine's opening, touches a file held by another.
         auto trava = std::make_unique<TravaBanco>(b);
-        if (trava->resultado() == TravaBanco::Resultado::Ocupada) {
+        switch (trava->resultado()) {
+        case TravaBanco::Resultado::Obtida:
+            break;
+        case TravaBanco::Resultado::Ocupada:
             Mensagem(textoBancoEmUso(b, *trava), TituloSistema);
             return false;
+        case TravaBanco::Resultado::Abandonada:
+            Mensagem(textoTravaAbandonada(b, *trava), TituloSistema);
+            return false;
+        case TravaBanco::Resultado::SemArquivo:
+            // The engine tells why the file cannot be opened; one that opens after all is still
+            // not used without its lock.
+            Banco(b, senha.isEmpty() ? senhaBanco() : senha);
+            [[fallthrough]];
+        case TravaBanco::Resultado::Impossivel:
+            Mensagem(textoSemTrava(b, *trava), TituloSistema);
+            return false;
         }
+        auto banco = std::make_unique<Banco>(b, senha.isEmpty() ? senhaBanco() : senha);
         banco->guardaTrava(std::move(trava));
         BancoDados = std::move(banco);
         if (!Existe_Tabela(QStringLiteral("CLIENTES"), *BancoDados)) {

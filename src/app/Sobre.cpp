@@ -1,5 +1,6 @@
 #include "app/Sobre.h"
 
+#include "base/Erro.h"
 #include "settings/Configuracao.h"
 
 #include <limits>
@@ -45,9 +46,15 @@ QString enderecoVerificacao(int checagem) {
                .arg(checagem);
 }
 
-int contaChecagem() {
-    const int atual =
-        converteInteiro(GetSetting(QStringLiteral("zuz3"), SecaoConfig, ChaveChecagem, QStringLiteral("0")));
+int contaChecagem(QString* problema) {
+    const QString texto = GetSetting(QStringLiteral("zuz3"), SecaoConfig, ChaveChecagem, QStringLiteral("0"));
+    int atual = 0;
+    try {
+        atual = converteInteiro(texto);
+    } catch (const Erro& e) {
+        // A hand-edited counter starts again from its default, as the other settings do.
+        if (problema) *problema = textoConfiguracaoInvalida(ChaveChecagem, texto, e.descricao(), QStringLiteral("0"));
+    }
     // The counter is a 16-bit number: it stops at its greatest value instead of overflowing.
     const int nova = atual < std::numeric_limits<qint16>::max() ? atual + 1 : atual;
     SaveSetting(QStringLiteral("zuz3"), SecaoConfig, ChaveChecagem, QString::number(nova));

@@ -11,4 +11,5 @@ QString enderecoProduto();
 QString enderecoAjuda();
 QString enderecoVerificacao(int checagem);
 // Counts one more version check in the settings, before the page opens; gives the new count.
-int contaChecagem();
+// A stored count that is not a number counts from 0, and problema gets the message saying so.
+int contaChecagem(QString* problema = nullptr);

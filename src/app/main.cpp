@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,6 +52,9 @@ std::optional<int> respondeLinhaComando(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Everything this program creates (settings, folders, the lock, copies) is the user's alone,
+    // whatever umask it was started with.
+    ::umask(077);
     if (const std::optional<int> fim = respondeLinhaComando(argc, argv)) return *fim;
 
     QApplication app(argc, argv);

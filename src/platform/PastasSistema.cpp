@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -62,8 +63,20 @@ bool criaArquivoPrivado(const QString& caminho) {
     const int fd =
         ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return false;
+    // Exactly these bits, whatever the umask.
+    const bool privado = ::fchmod(fd, 0600) == 0;
     ::close(fd);
-    return true;
+    return privado;
+}
+
+bool criaPastasPrivadas(const QString& pasta) {
+    const QFileInfo info(pasta);
+    if (info.exists()) return info.isDir();
+    if (info.isSymLink() || info.isRoot()) return false;
+    if (!criaPastasPrivadas(info.absolutePath())) return false;
+    const QByteArray nome = QFile::encodeName(pasta);
+    if (::mkdir(nome.constData(), 0700) != 0) return errno == EEXIST && QFileInfo(pasta).isDir();
+    return ::chmod(nome.constData(), 0700) == 0;
 }
 
 bool pastaPermiteGravar(const QString& pasta) {

@@ -19,6 +19,9 @@ bool preparaPastaPrivada(const QString& pasta, QString* erro);
 // existing name or link; false when something already has that name or it cannot be made.
 // Writers that keep a file's mode (QSaveFile, QSettings) then leave it private.
 bool criaArquivoPrivado(const QString& caminho);
+// Creates each missing folder of the path, only this user's (0700) whatever the umask; folders
+// already there are left as they are. False when the path is not a folder afterwards.
+bool criaPastasPrivadas(const QString& pasta);
 // Whether this process may create and delete files in the folder.
 bool pastaPermiteGravar(const QString& pasta);
 // The folder where an installed program keeps its help and other files: share/brelvo, found

@@ -65,7 +65,10 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai) {
 }
 
 void frmAbout::cmdVerificVersao_Click() {
-    plataforma().abreEndereco(enderecoVerificacao(contaChecagem()));
+    QString problema;
+    const int checagem = contaChecagem(&problema);
+    if (!problema.isEmpty()) Mensagem(problema, TituloSistema);
+    plataforma().abreEndereco(enderecoVerificacao(checagem));
 }
 
 bool frmAbout::eventFilter(QObject* objeto, QEvent* evento) {

@@ -1,10 +1,11 @@
 #include "settings/Configuracao.h"
 
 #include "base/Erro.h"
+#include "platform/PastasSistema.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <limits>
 
@@ -44,11 +45,10 @@ QString motivoFalha(const QSettings& s) {
     return QStringLiteral("erro ao gravar %1").arg(arquivo);
 }
 
-// Whether the password's line in the settings file holds ";" (where QSettings ends the value)
-// or "," (where it splits it into a list) outside double quotes.
-bool senhaForaDeAspas(const QString& arquivo) {
+// A key's value as its line in the settings file has it (section config), or a null text.
+QByteArray linhaDoValor(const QString& arquivo, const QString& chave) {
     QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
     bool naSecao = false;
     while (!f.atEnd()) {
         const QByteArray linha = f.readLine().trimmed();
@@ -57,36 +57,91 @@ bool senhaForaDeAspas(const QString& arquivo) {
             continue;
         }
         const qsizetype igual = linha.indexOf('=');
-        if (!naSecao || igual < 0 || linha.left(igual).trimmed() != ChaveSenha.toLatin1()) continue;
-        bool entreAspas = false;
-        const QByteArray valor = linha.mid(igual + 1);
-        for (qsizetype i = 0; i < valor.size(); ++i) {
-            if (valor[i] == '\\')
-                ++i;
-            else if (valor[i] == '"')
-                entreAspas = !entreAspas;
-            else if (!entreAspas && (valor[i] == ';' || valor[i] == ','))
-                return true;
-        }
+        if (naSecao && igual >= 0 && linha.left(igual).trimmed() == chave.toUtf8())
+            return linha.mid(igual + 1).trimmed();
+    }
+    return QByteArray();
+}
+
+// Whether the password's line in the settings file holds ";" (where QSettings ends the value)
+// or "," (where it splits it into a list) outside double quotes.
+bool senhaForaDeAspas(const QString& arquivo) {
+    const QByteArray valor = linhaDoValor(arquivo, ChaveSenha);
+    bool entreAspas = false;
+    for (qsizetype i = 0; i < valor.size(); ++i) {
+        if (valor[i] == '\\')
+            ++i;
+        else if (valor[i] == '"')
+            entreAspas = !entreAspas;
+        else if (!entreAspas && (valor[i] == ';' || valor[i] == ','))
+            return true;
     }
     return false;
+}
+
+// The settings file of an application, found without opening it: a QSettings for a name that
+// has no file gives the folder QSettings uses (the user's, or the one set with setPath).
+QString arquivoDe(const QString& aplicacao) {
+    const QSettings sonda(QSettings::IniFormat, QSettings::UserScope, aplicacao + QStringLiteral("-sonda-de-pasta"));
+    return QFileInfo(sonda.fileName()).absolutePath() + QLatin1Char('/') + aplicacao + QStringLiteral(".ini");
+}
+
+// Why the settings file cannot be read, or an empty text. Looked at before QSettings opens it:
+// opening a FIFO or a device would hang the program, and QSettings reads an unreadable file as
+// an empty one.
+QString problemaDeLeitura(const QString& aplicacao) {
+    const QString arquivo = arquivoDe(aplicacao);
+    const QFileInfo info(arquivo);
+    if (!info.exists() && !info.isSymLink()) return QString();
+    const QString nome = QDir::toNativeSeparators(arquivo);
+    if (!info.isFile()) return QStringLiteral("%1 não é um arquivo").arg(nome);
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("%1 não pode ser lido: %2").arg(nome, f.errorString());
+    return QString();
+}
+
+// The file may hold the database password: a new one is made private (and so is a new folder
+// for it) before QSettings writes it, since QSettings keeps the mode of the file it replaces.
+void criaConfiguracaoPrivada(const QString& arquivo) {
+    const QFileInfo info(arquivo);
+    if (info.exists() || info.isSymLink()) return;
+    if (criaPastasPrivadas(info.absolutePath())) criaArquivoPrivado(arquivo);
+}
+
+QString textoArquivoIlegivel(const QString& problema) {
+    return QStringLiteral("O arquivo de configurações não pode ser lido (%1). As opções padrão serão usadas, e o "
+                          "banco de dados não será aberto, pois a senha dele pode estar nesse arquivo. Corrija o "
+                          "arquivo (um arquivo comum que você possa ler e gravar) ou apague-o, e abra o programa "
+                          "de novo.")
+        .arg(problema);
 }
 
 } // namespace
 
 QString GetSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& padrao) {
+    if (!problemaDeLeitura(aplicacao).isEmpty()) return padrao;
     QSettings s(QSettings::IniFormat, QSettings::UserScope, aplicacao);
-    return s.value(chaveCompleta(secao, chave), padrao).toString();
+    const QVariant valor = s.value(chaveCompleta(secao, chave), padrao);
+    // A hand-written value with a comma is a list to QSettings: it is given as written.
+    if (valor.typeId() == QMetaType::QStringList) {
+        const QByteArray linha = linhaDoValor(s.fileName(), chave);
+        return linha.isNull() ? valor.toStringList().join(QLatin1Char(',')) : QString::fromUtf8(linha);
+    }
+    return valor.toString();
 }
 
 void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& valor) {
+    // A file that cannot be read is never replaced by one holding only this key.
+    if (!problemaDeLeitura(aplicacao).isEmpty()) return;
     QSettings s(QSettings::IniFormat, QSettings::UserScope, aplicacao);
-    // The file may hold the database password: a new one is made private before QSettings
-    // writes it (it keeps the mode of the file it replaces).
-    QFile novo(s.fileName());
-    if (novo.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        novo.close();
+    criaConfiguracaoPrivada(s.fileName());
     s.setValue(chaveCompleta(secao, chave), valor);
+}
+
+QString textoConfiguracaoInvalida(const QString& chave, const QString& texto, const QString& motivo,
+                                  const QString& padrao) {
+    return QStringLiteral("Configuração %1 inválida: \"%2\" (%3). Será usado o valor padrão \"%4\".")
+        .arg(chave, texto, motivo, padrao);
 }
 
 qint16 converteInteiro(const QString& texto) {
@@ -119,6 +174,8 @@ QString textoBooleano(bool valor) {
 QStringList Pega_Opcoes_Configuracao() {
     NomeAplicacao = QStringLiteral("zuz3");
     QStringList problemas;
+    const QString ilegivel = problemaDeLeitura(NomeAplicacao);
+    if (!ilegivel.isEmpty()) problemas << textoArquivoIlegivel(ilegivel);
     // A value that does not convert falls back to the key's default, so that a hand-edited file
     // never keeps the program from starting on the user's database.
     const auto le = [&](const char* chave, const char* padrao, auto converte) {
@@ -127,8 +184,7 @@ QStringList Pega_Opcoes_Configuracao() {
         try {
             return converte(texto);
         } catch (const Erro& e) {
-            problemas << QStringLiteral("Configuração %1 inválida: \"%2\" (%3). Será usado o valor padrão \"%4\".")
-                             .arg(nome, texto, e.descricao(), QString::fromLatin1(padrao));
+            problemas << textoConfiguracaoInvalida(nome, texto, e.descricao(), QString::fromLatin1(padrao));
             return converte(QString::fromLatin1(padrao));
         }
     };
@@ -141,7 +197,10 @@ QStringList Pega_Opcoes_Configuracao() {
 }
 
 QString Grava_Opcoes_Configuracao() {
+    const QString ilegivel = problemaDeLeitura(NomeAplicacao);
+    if (!ilegivel.isEmpty()) return ilegivel;
     QSettings s(QSettings::IniFormat, QSettings::UserScope, NomeAplicacao);
+    criaConfiguracaoPrivada(s.fileName());
     const auto grava = [&](const char* chave, const QString& valor) {
         s.setValue(chaveCompleta(SecaoConfig, QString::fromLatin1(chave)), valor);
     };
@@ -155,7 +214,17 @@ QString Grava_Opcoes_Configuracao() {
 }
 
 QString senhaBanco() {
+    // Never the default password in place of one that may be in a file we cannot read.
+    const QString ilegivel = problemaDeLeitura(QStringLiteral("zuz3"));
+    if (!ilegivel.isEmpty())
+        throw Erro(QStringLiteral("O arquivo de configurações não pode ser lido (%1), e a senha do banco de dados "
+                                  "(%2) pode estar nele. Corrija o arquivo ou apague-o, e abra o programa de novo.")
+                       .arg(ilegivel, ChaveSenha));
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zuz3"));
+    if (s.status() == QSettings::AccessError)
+        throw Erro(QStringLiteral("O arquivo de configurações %1 não pode ser lido, e a senha do banco de dados (%2) "
+                                  "pode estar nele. Corrija o arquivo ou a pasta dele, e abra o programa de novo.")
+                       .arg(QDir::toNativeSeparators(s.fileName()), ChaveSenha));
     const QVariant valor = s.value(chaveCompleta(SecaoConfig, ChaveSenha));
     if (!valor.isValid()) return SenhaPadrao;
     const QString onde = QStringLiteral(" (%1 em %2)").arg(ChaveSenha, s.fileName());

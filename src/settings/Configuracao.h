@@ -14,10 +14,19 @@ extern qint16 Opc_Iniciar_Listar;  // 0 month, 1 week, 2 nothing, 3 everything a
 
 inline const QString SecaoConfig = QStringLiteral("config");
 
-// Text values by application, section and key.
+// Text values by application, section and key. A settings file or folder the program makes is
+// the user's alone (0600, 0700) whatever the umask; an existing one keeps its mode.
 QString GetSetting(const QString& aplicacao, const QString& secao, const QString& chave,
                    const QString& padrao = QString());
 void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& valor);
+
+// The message for a stored text that does not convert: key, value as written, default used.
+QString textoConfiguracaoInvalida(const QString& chave, const QString& texto, const QString& motivo,
+                                  const QString& padrao);
+
+// A settings file that is not a regular file or cannot be read is never opened (a FIFO would
+// hang the start): the getters give their defaults, nothing is written over it, the password
+// refuses, and the reading below reports it.
 
 // Reads the five preferences into their globals. A stored text that does not convert gives its
 // key's default; the result has one message for each such key, naming it.
