@@ -344,13 +344,13 @@ void TesteGeracao::painelDaOrigemNaoVoltaAMarca() {
     t.clicaBotao("cmdGerarAutomaticos");
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Foram criados  2 movimentos."});
     auto* observacao = t.c<QLineEdit>("txtObservacao");
-    QVERIFY(!observacao->isEnabled());
-    QCOMPARE(observacao->text(), "");
-    QVERIFY(!t.c<QCheckBox>("chkGerarAutomatico")->isChecked());
     QTest::keyClicks(observacao, " de janeiro");
     t.clicaBotao("cmdMovSalvar");
     QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 2").toInt(), 0);
     QCOMPARE(BancoDados->valor("select observacao from MOVIMENTOS where numero = 2").toString(), "it's");
+    QVERIFY(!observacao->isEnabled());
+    QCOMPARE(observacao->text(), "");
+    QVERIFY(!t.c<QCheckBox>("chkGerarAutomatico")->isChecked());
 
     t.lista();
     amb.plataforma.entradas.enqueue("02/2027");
