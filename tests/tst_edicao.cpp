@@ -89,6 +89,7 @@ private slots:
     void alteracoesPendentesPerguntam_data();
     void alteracoesPendentesPerguntam();
     void salvarRecusadoNaPerguntaNaoSai();
+    void arrastoNaoTrocaOMovimentoPendente();
 };
 
 void TesteEdicao::primeiroMovimentoRecebeNumeroUm() {
@@ -940,6 +941,30 @@ void TesteEdicao::salvarRecusadoNaPerguntaNaoSai() {
     QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), "um");
     QVERIFY(t.c<QWidget>("cmdMovSalvar")->isEnabled());
     QCOMPARE(BancoDados->valor("select valor from MOVIMENTOS where numero = 1").toDouble(), 100.0);
+}
+
+// A drag only selects while the panel holds unsaved changes; Save still writes the movement
+// the panel holds, and that movement's row shows it.
+void TesteEdicao::arrastoNaoTrocaOMovimentoPendente() {
+    Ambiente amb;
+    TelaMovimentos t(amb, comMovimentos());
+    t.lista();
+    t.clica(1);
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    t.arrasta(1, 3);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), "um!");
+    QCOMPARE(t.tela.linhasSelecionadas(), (QList<int>{1, 2, 3}));
+    // Back to the held row by the keyboard asks nothing either.
+    QTest::keyClick(t.grade(), Qt::Key_Home, Qt::ControlModifier);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(t.tela.linhaAtual(), 1);
+    t.clicaBotao("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(BancoDados->valor("select observacao from MOVIMENTOS where numero = 1").toString(), "um!");
+    QCOMPARE(BancoDados->valor("select observacao from MOVIMENTOS where numero = 3").toString(), "três");
+    QCOMPARE(t.celula(1, Coluna::Observacao), "um!");
+    QCOMPARE(t.celula(3, Coluna::Observacao), "três");
 }
 
 QTEST_MAIN(TesteEdicao)

@@ -162,6 +162,8 @@ bool frmMovimentos::teclaNaGrade(QEvent* evento) {
     }
     // A key the view did not take goes on to the window, as usual.
     if (!m_linhaMudou) return evento->isAccepted();
+    // Back on the row the panel holds (after a drag, say): nothing to ask.
+    if (!incluindo && movimentoCarregado && m_modelo->numero(linhaAtual()) == movimentoCarregado) return true;
     const EstadoGrade depois = estadoDa(flxMovi);
     const QScopedValueRollback<bool> guarda(m_movendoLinha, true);
     restaura(flxMovi, antes);
