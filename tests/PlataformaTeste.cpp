@@ -10,12 +10,12 @@ void semResposta(const QString& oQue) {
 
 } // namespace
 
-Resposta PlataformaTeste::mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) {
-    mensagens.append({texto, titulo, botoes});
+Resposta PlataformaTeste::mensagem(const QString& texto, const Titulo& titulo, Botoes botoes, Resposta padrao) {
+    mensagens.append({texto, titulo, botoes, botoes == Botoes::OK ? Resposta::OK : padrao});
     if (botoes == Botoes::OK) return Resposta::OK;
     if (respostas.isEmpty()) {
         semResposta(texto);
-        return Resposta::Nao;
+        return botoes == Botoes::SimNao ? Resposta::Nao : Resposta::Cancelar;
     }
     return respostas.dequeue();
 }

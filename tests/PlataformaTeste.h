@@ -15,9 +15,10 @@ public:
         QString texto;
         Titulo titulo;
         Botoes botoes;
+        Resposta padrao; // the button Enter presses
     };
 
-    Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) override;
+    Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes, Resposta padrao) override;
     QString caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo = SemTitulo) override;
     QString dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
                                 const QString& pastaInicial) override;
@@ -36,15 +37,15 @@ public:
     QDateTime agora() override { return QDateTime(dataHoje, horaAgora); }
 
     // Answers, consumed in order.
-    QQueue<Resposta> respostas; // Yes/No boxes
+    QQueue<Resposta> respostas; // Yes/No and Save/Discard/Cancel boxes
     QQueue<QString> entradas;   // input boxes
     QQueue<QString> arquivos;   // file dialogs ("" cancels)
 
     // What the program asked for.
     QList<MensagemVista> mensagens;
-    QStringList prompts;  // input boxes: prompt + "|" + default text
+    QStringList prompts;           // input boxes: prompt + "|" + default text
     QList<Titulo> titulosEntradas; // input boxes: their titles
-    QStringList dialogos; // file dialogs: extension + "|" + filter + "|" + folder
+    QStringList dialogos;          // file dialogs: extension + "|" + filter + "|" + folder
     QStringList enderecos;
     QStringList arquivosAbertos;
     QStringList pastasMostradas;

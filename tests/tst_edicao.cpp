@@ -80,6 +80,16 @@ private slots:
     void novaLinhaAparecendoNaGrade();
     void documentoNossoNumeroEPagamento();
     void fecharAJanelaPerguntaComoSair();
+    void edicaoGravaSoOQueMudou();
+    void movimentoAlteradoDepoisDeCarregadoEhRecarregado();
+    void enterDepoisDeSalvarComOMouse_data();
+    void enterDepoisDeSalvarComOMouse();
+    void mesEAnoMantemOVencimento_data();
+    void mesEAnoMantemOVencimento();
+    void alteracoesPendentesPerguntam_data();
+    void alteracoesPendentesPerguntam();
+    void salvarRecusadoNaPerguntaNaoSai();
+    void arrastoNaoTrocaOMovimentoPendente();
 };
 
 void TesteEdicao::primeiroMovimentoRecebeNumeroUm() {
@@ -111,7 +121,7 @@ void TesteEdicao::primeiroMovimentoRecebeNumeroUm() {
 
     QCOMPARE(t.linhas(), 2);
     const QStringList linha{"1",     "Salário", "Maria", "05/03/2024", "1.234,50", "it's <b>", "12/12/2026",
-                            "Outro", "1",       "7",     "999",        "0",        "",         ""};
+                            "Outro", "1",       "7",     "999",        "0",        " ",        ""};
     for (int coluna = 0; coluna < Coluna::Total; ++coluna)
         QCOMPARE(t.celula(1, coluna), linha[coluna]);
     QCOMPARE(t.c<QLabel>("lblTotal")->text(), "1.234,50");
@@ -457,13 +467,21 @@ void TesteEdicao::atualizacaoMantemNomeETipoNaoEscolhidos() {
     t.c<QComboBox>("cmbCliente")->setCurrentIndex(-1);
     t.c<QComboBox>("cmbTipoPagamento")->setCurrentIndex(-1);
     t.c<QComboBox>("cmbSituacao")->setCurrentIndex(-1);
-    t.aperta("cmdMovSalvar");
-    auto c = BancoDados->consulta("select numero_cliente, tipo_pagamento, situacao from MOVIMENTOS where numero = 1");
+    // An emptied registration date is not written either.
+    t.c<QLineEdit>("txtDtCadastro")->clear();
+    t.clicaBotao("cmdMovSalvar");
+    auto c = BancoDados->consulta(
+        "select numero_cliente, tipo_pagamento, situacao, data_cad from MOVIMENTOS where numero = 1");
     QCOMPARE(c.campo(0).toInt(), 7);
     QCOMPARE(c.campo(1).toInt(), 5);
     QCOMPARE(c.campo(2).toInt(), 0);
-    QCOMPARE(t.celula(1, Coluna::CodNome), "0");
-    QCOMPARE(t.celula(1, Coluna::Nome), "");
+    QCOMPARE(c.campo(3).toDate(), QDate(2024, 1, 1));
+    // The grid shows what the file holds, not the blank pickers and box.
+    QCOMPARE(t.celula(1, Coluna::CodNome), "7");
+    QCOMPARE(t.celula(1, Coluna::Nome), "Maria");
+    QCOMPARE(t.celula(1, Coluna::TipoPagamento), "Boleto");
+    QCOMPARE(t.celula(1, Coluna::Cadastro), "01/01/2024");
+    QCOMPARE(t.celula(1, Coluna::CodSituacao), "0");
 }
 
 void TesteEdicao::exclusaoDeUmMovimento() {
@@ -476,11 +494,13 @@ void TesteEdicao::exclusaoDeUmMovimento() {
     QCOMPARE(amb.plataforma.textosMensagens(),
              QStringList{"Tem certez que quer excluir  1 movimentos(s) selecionado(s) ?"});
     QCOMPARE(amb.plataforma.mensagens[0].botoes, Botoes::SimNao);
+    QCOMPARE(amb.plataforma.mensagens[0].padrao, Resposta::Nao);
     QCOMPARE(quantos(), 2);
     QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS where numero = 2").toInt(), 0);
     QCOMPARE(t.linhas(), 3);
     QCOMPARE(t.celula(2, Coluna::Numero), "3");
-    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "75,00");
+    // The total loses the deleted debit.
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "105,00");
     QCOMPARE(t.tela.linhaAtual(), 0);
     QVERIFY(!t.c<QWidget>("cmdMovExcluir")->isEnabled());
 }
@@ -502,20 +522,24 @@ void TesteEdicao::exclusaoEmBloco() {
     QCOMPARE(t.c<QLabel>("lblTotal")->text(), "1,00");
 }
 
+// No deletes nothing and leaves the panel, with what the user was typing, as it was.
 void TesteEdicao::exclusaoRespondidaNao() {
     Ambiente amb;
     TelaMovimentos t(amb, comMovimentos());
     t.lista();
     t.clica(1);
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
     amb.plataforma.respostas.enqueue(Resposta::Nao);
-    t.aperta("cmdMovExcluir");
+    t.clicaBotao("cmdMovExcluir");
     QCOMPARE(quantos(), 3);
     QCOMPARE(t.linhas(), 4);
-    QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "");
-    QVERIFY(!t.c<QWidget>("cmbContas")->isEnabled());
-    QVERIFY(!t.c<QWidget>("cmdMovSalvar")->isEnabled());
-    QVERIFY(!t.c<QWidget>("cmdMovExcluir")->isEnabled());
-    QVERIFY(!t.tela.incluindo);
+    QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), "um!");
+    QVERIFY(t.c<QWidget>("cmbContas")->isEnabled());
+    QVERIFY(t.c<QWidget>("cmdMovSalvar")->isEnabled());
+    QVERIFY(t.c<QWidget>("cmdMovExcluir")->isEnabled());
+    QCOMPARE(t.tela.linhaAtual(), 1);
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(BancoDados->valor("select observacao from MOVIMENTOS where numero = 1").toString(), "um!");
 }
 
 void TesteEdicao::exclusaoSemLinhaAtualNaoFazNada() {
@@ -689,12 +713,258 @@ void TesteEdicao::fecharAJanelaPerguntaComoSair() {
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Deseja sair sem salvar ?"});
     QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
     QCOMPARE(amb.plataforma.mensagens[0].botoes, Botoes::SimNao);
+    QCOMPARE(amb.plataforma.mensagens[0].padrao, Resposta::Nao);
     QVERIFY(t.tela.isVisible());
     QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), "um!");
     amb.plataforma.respostas.enqueue(Resposta::Sim);
     QVERIFY(t.tela.windowHandle()->close());
     QVERIFY(!t.tela.isVisible());
     QCOMPARE(BancoDados->valor("select observacao from MOVIMENTOS where numero = 1").toString(), "um");
+}
+
+// The file changed after the listing: the panel shows the listed amount, and a save that
+// changes only the observation keeps the stored amount, which the grid then shows.
+void TesteEdicao::edicaoGravaSoOQueMudou() {
+    Ambiente amb;
+    TelaMovimentos t(amb, comMovimentos());
+    t.lista();
+    BancoDados->executa("update MOVIMENTOS set valor = 120, situacao = 3 where numero = 1");
+    t.clica(1);
+    QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "100,00");
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    t.clicaBotao("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    auto c = BancoDados->consulta("select observacao, valor, situacao from MOVIMENTOS where numero = 1");
+    QCOMPARE(c.campo(0).toString(), "um!");
+    QCOMPARE(c.campo(1).toDouble(), 120.0);
+    QCOMPARE(c.campo(2).toInt(), 3);
+    QCOMPARE(t.celula(1, Coluna::Valor), "120,00");
+    QCOMPARE(t.celula(1, Coluna::Situacao), "Cancelado");
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "95,00");
+}
+
+// A movement changed in the file while it sits in the panel is reloaded, not overwritten.
+void TesteEdicao::movimentoAlteradoDepoisDeCarregadoEhRecarregado() {
+    Ambiente amb;
+    TelaMovimentos t(amb, comMovimentos());
+    t.lista();
+    t.clica(1);
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    BancoDados->executa("update MOVIMENTOS set criar_automatico = 1, valor = 120 where numero = 1");
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(amb.plataforma.textosMensagens(),
+             QStringList{"Este movimento foi alterado depois de carregado; ele será recarregado."});
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
+    auto c = BancoDados->consulta("select observacao, valor, criar_automatico from MOVIMENTOS where numero = 1");
+    QCOMPARE(c.campo(0).toString(), "um");
+    QCOMPARE(c.campo(1).toDouble(), 120.0);
+    QCOMPARE(c.campo(2).toInt(), 1);
+    QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), "um");
+    QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "120,00");
+    QVERIFY(t.c<QCheckBox>("chkGerarAutomatico")->isChecked());
+    QVERIFY(!t.c<QWidget>("cmdMovSalvar")->isEnabled());
+    QCOMPARE(t.celula(1, Coluna::Valor), "120,00");
+    QCOMPARE(t.celula(1, Coluna::Automatico), "X");
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "95,00");
+    // Saved again, the change goes in.
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(BancoDados->valor("select observacao from MOVIMENTOS where numero = 1").toString(), "um!");
+    QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 1").toInt(), 1);
+}
+
+void TesteEdicao::enterDepoisDeSalvarComOMouse_data() {
+    QTest::addColumn<bool>("novo");
+    QTest::newRow("movimento editado") << false;
+    QTest::newRow("movimento novo") << true;
+}
+
+// Saving disables the panel; Enter then presses New, never Delete or Sair.
+void TesteEdicao::enterDepoisDeSalvarComOMouse() {
+    QFETCH(bool, novo);
+    Ambiente amb;
+    TelaMovimentos t(amb, comMovimentos());
+    t.lista();
+    if (novo) {
+        t.clicaBotao("cmdMovNovo");
+        t.c<QComboBox>("cmbContas")->setCurrentIndex(1);
+        QTest::keyClicks(t.c<QLineEdit>("txtValor"), "10");
+        QTest::keyClicks(t.c<QLineEdit>("txtDataVencimento"), "01022024");
+    } else {
+        t.clica(2);
+        QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    }
+    t.clicaBotao("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QWidget* foco = QApplication::focusWidget();
+    QVERIFY(foco);
+    QCOMPARE(foco->objectName(), "cmdMovNovo");
+    QTest::keyClick(foco, Qt::Key_Return);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(amb.plataforma.encerramentos, 0);
+    QCOMPARE(quantos(), novo ? 4 : 3);
+    QVERIFY(t.tela.incluindo);
+}
+
+void TesteEdicao::mesEAnoMantemOVencimento_data() {
+    QTest::addColumn<int>("mes");
+    QTest::addColumn<QString>("ano");
+    QTest::addColumn<QDate>("vencimento");
+    QTest::addColumn<int>("dia");
+    QTest::newRow("só a observação") << 0 << "" << QDate(2026, 12, 5) << 5;
+    QTest::newRow("mês e ano escolhidos de novo iguais") << 12 << "26" << QDate(2026, 12, 5) << 5;
+    QTest::newRow("outro mês") << 1 << "" << QDate(2026, 1, 15) << 15;
+    QTest::newRow("outro ano") << 0 << "27" << QDate(2027, 12, 15) << 15;
+}
+
+// In month-and-year mode an edit keeps the stored due date unless the month or year changes.
+void TesteEdicao::mesEAnoMantemOVencimento() {
+    QFETCH(int, mes);
+    QFETCH(QString, ano);
+    QFETCH(QDate, vencimento);
+    QFETCH(int, dia);
+    Ambiente amb;
+    TelaMovimentos t(amb,
+                     Cadastros + QStringList{"insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, "
+                                             "data_venc, dia_venc, observacao) values "
+                                             "(1, 2, -1, 1500, '2026-12-05', 5, 'aluguel')"},
+                     "1");
+    t.lista();
+    t.clica(1);
+    auto* meses = t.c<QComboBox>("cmbMes");
+    auto* anos = t.c<QComboBox>("cmbAno");
+    QCOMPARE(meses->currentText(), "12");
+    QCOMPARE(anos->currentText(), "26");
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    if (mes > 0) meses->setCurrentIndex(mes);
+    if (!ano.isEmpty()) anos->setCurrentIndex(anos->findText(ano));
+    t.clicaBotao("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    auto c = BancoDados->consulta("select data_venc, dia_venc, observacao from MOVIMENTOS where numero = 1");
+    QCOMPARE(c.campo(0).toDate(), vencimento);
+    QCOMPARE(c.campo(1).toInt(), dia);
+    QCOMPARE(c.campo(2).toString(), "aluguel!");
+    QCOMPARE(t.celula(1, Coluna::Vencimento), vencimento.toString("dd/MM/yyyy"));
+}
+
+void TesteEdicao::alteracoesPendentesPerguntam_data() {
+    QTest::addColumn<QString>("caminho");
+    QTest::addColumn<int>("resposta_");
+    const QList<std::pair<const char*, Resposta>> respostas{
+        {"Salvar", Resposta::Salvar}, {"Descartar", Resposta::Descartar}, {"Cancelar", Resposta::Cancelar}};
+    for (const char* caminho : {"clique", "seta", "tab e seta", "novo", "listar", "gerar"})
+        for (const auto& [nome, resposta] : respostas)
+            QTest::addRow("%s, %s", caminho, nome) << QString::fromLatin1(caminho) << int(resposta);
+}
+
+// Unsaved changes in the panel are never thrown away without a word: each way out asks.
+void TesteEdicao::alteracoesPendentesPerguntam() {
+    QFETCH(QString, caminho);
+    QFETCH(int, resposta_);
+    const auto resposta = Resposta(resposta_);
+    Ambiente amb;
+    TelaMovimentos t(amb, comMovimentos());
+    t.lista();
+    t.clica(1);
+    auto* observacao = t.c<QLineEdit>("txtObservacao");
+    QTest::keyClicks(observacao, "!");
+    amb.plataforma.respostas.enqueue(resposta);
+    if (caminho == "clique") {
+        t.clica(2);
+    } else if (caminho == "seta") {
+        t.clica(1);
+        QTest::keyClick(t.grade(), Qt::Key_Down);
+    } else if (caminho == "tab e seta") {
+        observacao->setFocus();
+        for (int i = 0; i < 80 && QApplication::focusWidget() != t.grade(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), t.grade());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    } else if (caminho == "novo") {
+        t.clicaBotao("cmdMovNovo");
+    } else if (caminho == "listar") {
+        t.clicaBotao("cmdOK");
+    } else {
+        t.clicaBotao("cmdGerarAutomaticos");
+    }
+    QVERIFY(!amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(amb.plataforma.mensagens[0].texto, "Salvar as alterações do movimento?");
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
+    QCOMPARE(amb.plataforma.mensagens[0].botoes, Botoes::SalvarDescartarCancelar);
+    QCOMPARE(amb.plataforma.mensagens[0].padrao, Resposta::Salvar);
+    QVERIFY(amb.plataforma.respostas.isEmpty());
+    const QString gravada = BancoDados->valor("select observacao from MOVIMENTOS where numero = 1").toString();
+    QCOMPARE(gravada, resposta == Resposta::Salvar ? "um!" : "um");
+
+    if (resposta == Resposta::Cancelar) {
+        QCOMPARE(amb.plataforma.mensagens.size(), 1);
+        QCOMPARE(observacao->text(), "um!");
+        QVERIFY(t.c<QWidget>("cmdMovSalvar")->isEnabled());
+        QVERIFY(!t.tela.incluindo);
+        QCOMPARE(t.tela.linhaAtual(), 1);
+        QCOMPARE(t.tela.linhasSelecionadas(), QList<int>{1});
+        QCOMPARE(t.linhas(), 4);
+        return;
+    }
+    // The command went on.
+    QVERIFY(!t.c<QWidget>("cmdMovSalvar")->isEnabled() || caminho == "novo");
+    if (caminho == "clique" || caminho == "seta" || caminho == "tab e seta") {
+        QCOMPARE(observacao->text(), "dois");
+        QCOMPARE(t.tela.linhaAtual(), 2);
+        QCOMPARE(t.tela.linhasSelecionadas(), QList<int>{2});
+        QCOMPARE(QApplication::focusWidget(), t.grade());
+    } else if (caminho == "novo") {
+        QVERIFY(t.tela.incluindo);
+        QCOMPARE(observacao->text(), "");
+    } else if (caminho == "listar") {
+        QVERIFY(!observacao->isEnabled());
+        QCOMPARE(t.celula(1, Coluna::Observacao), gravada);
+    } else {
+        QCOMPARE(amb.plataforma.mensagens.last().texto,
+                 "Antes de gerar movimentos automáticos,\rmande listar os Só os Automáticos para ter certeza.");
+    }
+}
+
+// Salvar with a panel the save refuses: the refusal is shown and nothing moves.
+void TesteEdicao::salvarRecusadoNaPerguntaNaoSai() {
+    Ambiente amb;
+    TelaMovimentos t(amb, comMovimentos());
+    t.lista();
+    t.clica(1);
+    t.c<QLineEdit>("txtValor")->clear();
+    amb.plataforma.respostas.enqueue(Resposta::Salvar);
+    t.clica(3);
+    QCOMPARE(amb.plataforma.textosMensagens(),
+             (QStringList{"Salvar as alterações do movimento?",
+                          "Informar pelo menos os 3 campos obrigatórios - Conta, data vencimento e valor."}));
+    QCOMPARE(t.tela.linhaAtual(), 1);
+    QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), "um");
+    QVERIFY(t.c<QWidget>("cmdMovSalvar")->isEnabled());
+    QCOMPARE(BancoDados->valor("select valor from MOVIMENTOS where numero = 1").toDouble(), 100.0);
+}
+
+// A drag only selects while the panel holds unsaved changes; Save still writes the movement
+// the panel holds, and that movement's row shows it.
+void TesteEdicao::arrastoNaoTrocaOMovimentoPendente() {
+    Ambiente amb;
+    TelaMovimentos t(amb, comMovimentos());
+    t.lista();
+    t.clica(1);
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    t.arrasta(1, 3);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), "um!");
+    QCOMPARE(t.tela.linhasSelecionadas(), (QList<int>{1, 2, 3}));
+    // Back to the held row by the keyboard asks nothing either.
+    QTest::keyClick(t.grade(), Qt::Key_Home, Qt::ControlModifier);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(t.tela.linhaAtual(), 1);
+    t.clicaBotao("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(BancoDados->valor("select observacao from MOVIMENTOS where numero = 1").toString(), "um!");
+    QCOMPARE(BancoDados->valor("select observacao from MOVIMENTOS where numero = 3").toString(), "três");
+    QCOMPARE(t.celula(1, Coluna::Observacao), "um!");
+    QCOMPARE(t.celula(3, Coluna::Observacao), "três");
 }
 
 QTEST_MAIN(TesteEdicao)

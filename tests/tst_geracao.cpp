@@ -75,6 +75,7 @@ private slots:
     void segundaGeracaoPerguntaComAContagem();
     void mesAtualPergunta();
     void falhaNoMeioDesfazTudo();
+    void painelDaOrigemNaoVoltaAMarca();
 };
 
 void TesteGeracao::mesProposto_data() {
@@ -257,7 +258,6 @@ void TesteGeracao::geraCopiasEPassaAMarca() {
     Ambiente amb;
     Geracao t(amb);
     t.c<QLineEdit>("txtDe")->setText("01/01/2020");
-    const QString total = t.c<QLabel>("lblTotal")->text();
     amb.plataforma.entradas.enqueue("02-2027");
     t.aperta("cmdGerarAutomaticos");
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Foram criados  2 movimentos."});
@@ -271,7 +271,8 @@ void TesteGeracao::geraCopiasEPassaAMarca() {
                        }));
     QCOMPARE(t.linhas(), 1);
     QCOMPARE(t.c<QLineEdit>("txtDe")->displayText(), "  /  /    ");
-    QCOMPARE(t.c<QLabel>("lblTotal")->text(), total);
+    // The emptied grid adds up to nothing.
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), "0,00");
     QVERIFY(!amb.plataforma.ocupado);
 
     t.lista();
@@ -330,6 +331,34 @@ void TesteGeracao::falhaNoMeioDesfazTudo() {
     QCOMPARE(linhas(), antes);
     QVERIFY(!amb.plataforma.ocupado);
     QCOMPARE(t.linhas(), 3);
+}
+
+// The rent loaded in the panel, then generated: the panel no longer holds the source, so a
+// save cannot give it back its mark, and the next month gets one rent.
+void TesteGeracao::painelDaOrigemNaoVoltaAMarca() {
+    Ambiente amb;
+    Geracao t(amb);
+    t.clica(2);
+    QVERIFY(t.c<QCheckBox>("chkGerarAutomatico")->isChecked());
+    amb.plataforma.entradas.enqueue("01/2027");
+    t.clicaBotao("cmdGerarAutomaticos");
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Foram criados  2 movimentos."});
+    auto* observacao = t.c<QLineEdit>("txtObservacao");
+    QTest::keyClicks(observacao, " de janeiro");
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 2").toInt(), 0);
+    QCOMPARE(BancoDados->valor("select observacao from MOVIMENTOS where numero = 2").toString(), "it's");
+    QVERIFY(!observacao->isEnabled());
+    QCOMPARE(observacao->text(), "");
+    QVERIFY(!t.c<QCheckBox>("chkGerarAutomatico")->isChecked());
+
+    t.lista();
+    amb.plataforma.entradas.enqueue("02/2027");
+    t.clicaBotao("cmdGerarAutomaticos");
+    QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS where numero_conta = 2 and data_venc = '2027-02-28'")
+                 .toInt(),
+             1);
+    QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS where criar_automatico = 1").toInt(), 2);
 }
 
 QTEST_MAIN(TesteGeracao)

@@ -83,6 +83,7 @@ private slots:
     void focoNaGradeNaoTrocaOQueFoiDigitado();
     void cliqueSemLinhaAtualNaoFazNada();
     void duploCliqueAlternaAutomatico();
+    void duploCliqueGuardaOQueFoiDigitado();
     void duploCliqueSemLinhaAtualNaoAtualiza();
     void erroNaConsultaEhMostrado();
     void contaDoPainelMostraOSinal();
@@ -474,7 +475,8 @@ void TesteGrade::duploCliqueAlternaAutomatico() {
     QCOMPARE(automatico(), 0);
     QCOMPARE(t.celula(2, Coluna::Automatico), " ");
     QVERIFY(!t.c<QCheckBox>("chkGerarAutomatico")->isChecked());
-    QVERIFY(t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+    // The mark is stored already: nothing is left to save, and Sair does not ask.
+    QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
     t.duploClique(2, Coluna::Automatico);
     QCOMPARE(automatico(), 1);
     QCOMPARE(t.celula(2, Coluna::Automatico), "X");
@@ -482,6 +484,29 @@ void TesteGrade::duploCliqueAlternaAutomatico() {
     // Anywhere else nothing changes.
     t.duploClique(2, Coluna::Observacao);
     QCOMPARE(automatico(), 1);
+    t.clicaBotao("cmdSair");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QCOMPARE(amb.plataforma.encerramentos, 1);
+}
+
+// A change typed before the double click stays to be saved, beside the stored mark.
+void TesteGrade::duploCliqueGuardaOQueFoiDigitado() {
+    Ambiente amb;
+    Tela t(amb);
+    t.lista();
+    t.clica(2);
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    t.duploClique(2, Coluna::Automatico);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    QVERIFY(t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+    QVERIFY(!t.c<QCheckBox>("chkGerarAutomatico")->isChecked());
+    t.clicaBotao("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    auto c = BancoDados->consulta("select observacao, criar_automatico from MOVIMENTOS where numero = 1");
+    QCOMPARE(c.campo(0).toString(), t.celula(2, Coluna::Observacao));
+    QVERIFY(c.campo(0).toString().endsWith('!'));
+    QCOMPARE(c.campo(1).toInt(), 0);
+    QCOMPARE(t.celula(2, Coluna::Automatico), "");
 }
 
 void TesteGrade::duploCliqueSemLinhaAtualNaoAtualiza() {

@@ -112,6 +112,8 @@ private slots:
     void arquivosDbkTemTipoProprio();
     void lancadorPreparaOPrimeiroUso();
     void dialogoDoBancoEmPortugues();
+    void enterEEscNasPerguntas_data();
+    void enterEEscNasPerguntas();
     void nomesAcessiveis_data();
     void nomesAcessiveis();
 
@@ -413,6 +415,44 @@ void TesteInstalacao::dialogoDoBancoEmPortugues() {
     QCOMPARE(qt.dialogoAbrirArquivo("dbk", "Banco de dados Brelvo|*.dbk", pasta.path()), QString());
     QCOMPARE(filtro, "Banco de dados Brelvo (*.dbk)");
     QCOMPARE(data, QLocale().toString(QFileInfo(arquivo).lastModified(), QLocale::ShortFormat));
+}
+
+void TesteInstalacao::enterEEscNasPerguntas_data() {
+    QTest::addColumn<int>("botoes");
+    QTest::addColumn<int>("padrao");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("resposta");
+    const auto linha = [](const char* nome, Botoes b, Resposta padrao, Qt::Key tecla, Resposta resposta) {
+        QTest::newRow(nome) << int(b) << int(padrao) << int(tecla) << int(resposta);
+    };
+    linha("excluir: Enter é Não", Botoes::SimNao, Resposta::Nao, Qt::Key_Return, Resposta::Nao);
+    linha("excluir: Esc é Não", Botoes::SimNao, Resposta::Nao, Qt::Key_Escape, Resposta::Nao);
+    linha("outra pergunta: Enter é Sim", Botoes::SimNao, Resposta::Sim, Qt::Key_Return, Resposta::Sim);
+    linha("alterações: Enter salva", Botoes::SalvarDescartarCancelar, Resposta::Salvar, Qt::Key_Return,
+          Resposta::Salvar);
+    linha("alterações: Esc cancela", Botoes::SalvarDescartarCancelar, Resposta::Salvar, Qt::Key_Escape,
+          Resposta::Cancelar);
+}
+
+// The desktop's message box answers Enter with the default button asked for, and Esc with the
+// answer that changes nothing.
+void TesteInstalacao::enterEEscNasPerguntas() {
+    QFETCH(int, botoes);
+    QFETCH(int, padrao);
+    QFETCH(int, tecla);
+    QFETCH(int, resposta);
+    QStringList legendas;
+    QTimer::singleShot(0, [&] {
+        QWidget* caixa = QApplication::activeModalWidget();
+        if (!caixa) return;
+        for (const auto* b : caixa->findChildren<QAbstractButton*>())
+            legendas << b->text().remove(u'&');
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco && caixa->isAncestorOf(foco) ? foco : caixa, Qt::Key(tecla));
+    });
+    PlataformaQt qt;
+    QCOMPARE(int(qt.mensagem("Pergunta?", QStringLiteral("Brelvo"), Botoes(botoes), Resposta(padrao))), resposta);
+    QCOMPARE(legendas.size(), Botoes(botoes) == Botoes::SimNao ? 2 : 3);
 }
 
 void TesteInstalacao::nomesAcessiveis_data() {

@@ -5,10 +5,12 @@
 #include "app/Globais.h"
 #include "movements/Relatorio.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -96,6 +98,7 @@ private slots:
     void relatorioSoDoUsuario_data();
     void relatorioSoDoUsuario();
     void relatoriosDeExecucoesAnterioresSaoApagados();
+    void totalEhASomaDasLinhas();
 
     void init() { qunsetenv("XDG_RUNTIME_DIR"); }
 };
@@ -265,6 +268,57 @@ void TesteRelatorio::escapaHtml() {
     QFETCH(QString, texto);
     QFETCH(QString, html);
     QCOMPARE(::escapaHtml(texto), html);
+}
+
+// The total label, and the report's total, are what the listed rows add up to after every
+// delete and save.
+void TesteRelatorio::totalEhASomaDasLinhas() {
+    Ambiente amb;
+    TelaMovimentos t(amb, {"insert into CONTAS values (1, 'Salário', 1, ' '), (2, 'Aluguel', 2, ' ')",
+                           "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, data_venc) values "
+                           "(1, 1, 1, 999999999999.99, '2024-01-01'), (2, 2, -1, 1, '2024-01-02'), "
+                           "(3, 1, 1, 3407.29, '2024-01-03'), (4, 1, 1, 2, '2024-01-04'), "
+                           "(5, 2, -1, 2, '2024-01-05')"});
+    const auto total = [&] { return t.c<QLabel>("lblTotal")->text(); };
+    const auto totalDoRelatorio = [&] {
+        t.clicaBotao("cmdRelatorio");
+        static const QRegularExpression linhaTotal("<td class='dados3'><b>([^<]*)</b>");
+        return linhaTotal.match(QString::fromLatin1(conteudo(amb.plataforma.arquivosAbertos.last()))).captured(1);
+    };
+    const auto exclui = [&](int linha, int ate = 0) {
+        t.clica(linha, ate);
+        amb.plataforma.respostas.enqueue(Resposta::Sim);
+        t.clicaBotao("cmdMovExcluir");
+    };
+    t.lista();
+    QCOMPARE(total(), "1.000.000.003.406,28");
+    QCOMPARE(totalDoRelatorio(), total());
+
+    exclui(1);
+    QCOMPARE(total(), "3.406,29");
+    QCOMPARE(totalDoRelatorio(), "3.406,29");
+    exclui(1);
+    QCOMPARE(total(), "3.407,29");
+
+    // An amount changed, then the account's kind.
+    t.clica(1);
+    auto* valor = t.c<QLineEdit>("txtValor");
+    valor->selectAll();
+    QTest::keyClicks(valor, "10");
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(total(), "10,00");
+    t.clica(1);
+    auto* contas = t.c<QComboBox>("cmbContas");
+    contas->setCurrentIndex(contas->findText("Aluguel"));
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(total(), "-10,00");
+    QCOMPARE(t.c<QLabel>("lblTotal")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    exclui(2, 3);
+    QCOMPARE(t.linhas(), 2);
+    QCOMPARE(total(), "-10,00");
+    QCOMPARE(totalDoRelatorio(), "-10,00");
+    QVERIFY(amb.plataforma.mensagens.size() == 3);
 }
 
 QTEST_MAIN(TesteRelatorio)

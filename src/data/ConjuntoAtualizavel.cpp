@@ -47,6 +47,11 @@ QVariant ConjuntoAtualizavel::campo(const QString& nome) const {
     return m_linhas[m_atual][i];
 }
 
+QList<QVariant> ConjuntoAtualizavel::valores() const {
+    if (fim()) throw ErroBanco(QStringLiteral("Nenhum registro atual."));
+    return m_linhas[size_t(m_atual)];
+}
+
 void ConjuntoAtualizavel::adiciona() {
     m_alterados.clear();
     m_estado = Estado::Adicionando;

@@ -18,6 +18,8 @@ public:
     void proximo() { ++m_atual; }
     qsizetype quantidade() const { return qsizetype(m_linhas.size()); }
     QVariant campo(const QString& nome) const;
+    // Every field of the current row as stored, in table order.
+    QList<QVariant> valores() const;
     // Whether the table has that field (a file from before a field of ours was added lacks it).
     bool temCampo(const QString& nome) const { return m_indices.contains(nome.toLower()); }
 

@@ -376,6 +376,19 @@ void LinhasListadas::defineVermelho(int linha, bool vermelho) {
         m.marcas = vermelho ? quint16(m.marcas | Vermelho) : quint16(m.marcas & ~Vermelho);
 }
 
+void LinhasListadas::defineLinha(int linha, LinhaGrade celulas) {
+    emTexto(linha) = std::move(celulas);
+}
+
+Dinheiro LinhasListadas::soma() const {
+    Dinheiro total;
+    for (const Movimento& m : m_linhas)
+        total += m.marcas & EmTexto
+                     ? Dinheiro::le(m_textos[m.observacao].celula(Coluna::Valor).toString()).value_or(Dinheiro())
+                     : Dinheiro::deCentavos(m.centavos);
+    return total;
+}
+
 void LinhasListadas::acrescentaVazia() {
     Movimento m;
     m.marcas = EmTexto;

@@ -93,6 +93,10 @@ public:
     bool vermelho(int linha) const;
     void defineTexto(int linha, int coluna, const QString& texto);
     void defineVermelho(int linha, bool vermelho);
+    // Replaces a row's cells and colour.
+    void defineLinha(int linha, LinhaGrade celulas);
+    // The sum of the rows' signed amounts (column 4).
+    Dinheiro soma() const;
     // Appends a row whose first cell holds a blank.
     void acrescentaVazia();
     void remove(int linha);

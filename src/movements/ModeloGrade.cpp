@@ -126,6 +126,12 @@ void ModeloGrade::defineTexto(int linha, int coluna, const QString& texto) {
     emit dataChanged(i, i, {Qt::DisplayRole});
 }
 
+void ModeloGrade::defineLinha(int linha, LinhaGrade celulas) {
+    if (linha < 1 || linha >= linhas()) return;
+    m_linhas.defineLinha(linha - 1, std::move(celulas));
+    emit dataChanged(index(linha - 1, 0), index(linha - 1, Coluna::Total - 1), {Qt::DisplayRole, Qt::ForegroundRole});
+}
+
 std::optional<qint64> ModeloGrade::numero(int linha) const {
     bool ok = false;
     const qint64 n = texto(linha, Coluna::Numero).trimmed().toLongLong(&ok);

@@ -30,6 +30,14 @@ qint64 gravaNovoMovimento(Banco& banco, ConjuntoAtualizavel& novo) {
     return numero;
 }
 
+std::optional<LinhaGrade> linhaDoMovimento(Banco& banco, qint64 numero, const TextosDasChaves& textos) {
+    auto registro = banco.consulta(QStringLiteral("select * from MOVIMENTOS where numero = ?"), {numero});
+    if (registro.fim()) return std::nullopt;
+    const LeitorMovimentos leitor(registro, textos);
+    Dinheiro valor;
+    return leitor.linha(registro, valor);
+}
+
 void excluiMovimentos(Banco& banco, const QList<qint64>& numeros) {
     QList<QVariant> valores;
     valores.reserve(numeros.size());

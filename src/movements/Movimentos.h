@@ -3,6 +3,7 @@
 #include "base/Erro.h"
 #include "data/ConjuntoAtualizavel.h"
 #include "movements/Geracao.h"
+#include "movements/Listagem.h"
 
 #include <QStringList>
 
@@ -19,6 +20,9 @@ ConjuntoAtualizavel movimento(Banco& banco, qint64 numero);
 // Stores the row being added on novoMovimento under the next number, taken inside the same
 // write, so that no other writer can take that number too. Gives the number.
 qint64 gravaNovoMovimento(Banco& banco, ConjuntoAtualizavel& novo);
+// The grid row of the movement of that number as the file holds it, the keys' texts taken from
+// textos; none when there is no such movement.
+std::optional<LinhaGrade> linhaDoMovimento(Banco& banco, qint64 numero, const TextosDasChaves& textos);
 // Deletes the movements of these numbers, all or none.
 void excluiMovimentos(Banco& banco, const QList<qint64>& numeros);
 // Sets criar_automatico of one movement (0 or 1).

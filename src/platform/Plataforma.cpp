@@ -22,9 +22,13 @@ void definePlataforma(Plataforma* p) {
 }
 
 void Mensagem(const QString& texto, const Titulo& titulo) {
-    plataforma().mensagem(texto, titulo, Botoes::OK);
+    plataforma().mensagem(texto, titulo, Botoes::OK, Resposta::OK);
 }
 
-bool Pergunta(const QString& texto, const Titulo& titulo) {
-    return plataforma().mensagem(texto, titulo, Botoes::SimNao) == Resposta::Sim;
+bool Pergunta(const QString& texto, const Titulo& titulo, Resposta padrao) {
+    return plataforma().mensagem(texto, titulo, Botoes::SimNao, padrao) == Resposta::Sim;
+}
+
+Resposta PerguntaSalvar(const QString& texto, const Titulo& titulo) {
+    return plataforma().mensagem(texto, titulo, Botoes::SalvarDescartarCancelar, Resposta::Salvar);
 }

@@ -8,8 +8,8 @@
 // What the operating system gives a desktop program. Every prompt, dialog, shell request and
 // system folder goes through here, so that tests can answer and watch them.
 
-enum class Botoes { OK, SimNao };
-enum class Resposta { OK, Sim, Nao };
+enum class Botoes { OK, SimNao, SalvarDescartarCancelar };
+enum class Resposta { OK, Sim, Nao, Salvar, Descartar, Cancelar };
 
 // A message box's title: the program's title, or none (the window system then shows the
 // application's default title).
@@ -20,8 +20,9 @@ class Plataforma {
 public:
     virtual ~Plataforma();
 
-    // A message box without icon; OK, or Yes and No.
-    virtual Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) = 0;
+    // A message box without icon: OK; Yes and No; or Save, Discard and Cancel. padrao is the
+    // button that Enter presses (ignored for OK); Esc answers No, or Cancel.
+    virtual Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes, Resposta padrao) = 0;
     // An input box, by default without a title of its own; empty when cancelled.
     virtual QString caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo = SemTitulo) = 0;
     // A file-open dialog; the filter is written "description|pattern"; empty when cancelled.
@@ -58,6 +59,9 @@ Plataforma& plataforma();
 // Installs the platform in use (not owned); the program installs the Qt one, tests a double.
 void definePlataforma(Plataforma* p);
 
-// Shortcuts for the two kinds of message box the program shows.
+// Shortcuts for the kinds of message box the program shows. A question whose Yes deletes or
+// throws work away takes No as its default button.
 void Mensagem(const QString& texto, const Titulo& titulo = SemTitulo);
-bool Pergunta(const QString& texto, const Titulo& titulo = SemTitulo);
+bool Pergunta(const QString& texto, const Titulo& titulo = SemTitulo, Resposta padrao = Resposta::Sim);
+// Unsaved work: Salvar, Descartar or Cancelar, Salvar by default.
+Resposta PerguntaSalvar(const QString& texto, const Titulo& titulo = SemTitulo);

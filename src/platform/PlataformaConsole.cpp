@@ -4,8 +4,10 @@
 
 #include <cstdio>
 
-Resposta PlataformaConsole::mensagem(const QString& texto, const Titulo&, Botoes botoes) {
+Resposta PlataformaConsole::mensagem(const QString& texto, const Titulo&, Botoes botoes, Resposta) {
     std::fprintf(stderr, "%s\n", qPrintable(texto));
+    // Nobody answers: whatever changes nothing.
+    if (botoes == Botoes::SalvarDescartarCancelar) return Resposta::Cancelar;
     return botoes == Botoes::OK ? Resposta::OK : Resposta::Nao;
 }
 

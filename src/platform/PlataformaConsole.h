@@ -6,7 +6,7 @@
 // output, and no prompts (a question is answered No, an input box or file dialog is cancelled).
 class PlataformaConsole : public Plataforma {
 public:
-    Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) override;
+    Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes, Resposta padrao) override;
     QString caixaEntrada(const QString&, const QString&, const Titulo& = SemTitulo) override { return {}; }
     QString dialogoAbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
     bool abreEndereco(const QString&) override { return false; }

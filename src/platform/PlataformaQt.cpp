@@ -50,17 +50,43 @@ QString filtroDialogo(const QString& filtro) {
     return filtros.join(QLatin1String(";;"));
 }
 
-Resposta PlataformaQt::mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) {
+Resposta PlataformaQt::mensagem(const QString& texto, const Titulo& titulo, Botoes botoes, Resposta padrao) {
     // Lines of a message are separated by carriage returns.
     QString linhas = texto;
     linhas.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    QMessageBox caixa(QMessageBox::NoIcon, titulo.value_or(tituloPadrao()), linhas,
-                      botoes == Botoes::OK ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No, janelaAtiva());
+    const QMessageBox::StandardButtons conjunto = botoes == Botoes::OK ? QMessageBox::Ok
+                                                  : botoes == Botoes::SimNao
+                                                      ? QMessageBox::Yes | QMessageBox::No
+                                                      : QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    QMessageBox caixa(QMessageBox::NoIcon, titulo.value_or(tituloPadrao()), linhas, conjunto, janelaAtiva());
     // Texts are shown as written, never read as markup.
     caixa.setTextFormat(Qt::PlainText);
+    switch (botoes) {
+    case Botoes::OK:
+        break;
+    case Botoes::SimNao:
+        caixa.setDefaultButton(padrao == Resposta::Nao ? QMessageBox::No : QMessageBox::Yes);
+        caixa.setEscapeButton(QMessageBox::No);
+        break;
+    case Botoes::SalvarDescartarCancelar:
+        caixa.setDefaultButton(padrao == Resposta::Descartar  ? QMessageBox::Discard
+                               : padrao == Resposta::Cancelar ? QMessageBox::Cancel
+                                                              : QMessageBox::Save);
+        caixa.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
     const int r = caixa.exec();
-    if (botoes == Botoes::OK) return Resposta::OK;
-    return r == QMessageBox::Yes ? Resposta::Sim : Resposta::Nao;
+    switch (botoes) {
+    case Botoes::OK:
+        return Resposta::OK;
+    case Botoes::SimNao:
+        return r == QMessageBox::Yes ? Resposta::Sim : Resposta::Nao;
+    case Botoes::SalvarDescartarCancelar:
+        break;
+    }
+    return r == QMessageBox::Save      ? Resposta::Salvar
+           : r == QMessageBox::Discard ? Resposta::Descartar
+                                       : Resposta::Cancelar;
 }
 
 QString PlataformaQt::caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo) {

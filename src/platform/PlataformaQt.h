@@ -5,7 +5,7 @@
 // The platform of the running program: Qt's dialogs and the desktop's shell.
 class PlataformaQt : public Plataforma {
 public:
-    Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes) override;
+    Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes, Resposta padrao) override;
     QString caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo = SemTitulo) override;
     QString dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
                                 const QString& pastaInicial) override;

@@ -16,9 +16,11 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 
@@ -58,8 +60,12 @@ void frmMovimentos::ligaEventos() {
     for (int i = 0; i < 4; ++i)
         connect(cmdTela1[size_t(i)], &QPushButton::clicked, this, [this, i] { protege([&] { cmdTela1_Click(i); }); });
 
-    connect(flxMovi, &QTableView::clicked, this, [this] { protege([&] { flxMovi_Click(); }); });
+    // A click on the row the panel holds keeps what the user is typing there.
+    connect(flxMovi, &QTableView::clicked, this, [this] {
+        if (!cmdMovSalvar->isEnabled()) protege([&] { flxMovi_Click(); });
+    });
     flxMovi->installEventFilter(this);
+    flxMovi->viewport()->installEventFilter(this);
     connect(flxMovi->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmMovimentos::linhaAtualMudou);
     // Delete acts on the selected rows, so it is on while there are any.
     connect(flxMovi->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -69,8 +75,10 @@ void frmMovimentos::ligaEventos() {
         if (de.column() <= Coluna::Valor && Coluna::Valor <= ate.column())
             ajustaColunaValor(de.row() + 1, ate.row() + 1);
     });
-    connect(flxMovi, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& i) { protege([&] { flxMovi_DblClick(i.column()); }); });
+    connect(flxMovi, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        // Only on the current row: a click the user cancelled left another one current.
+        if (i.row() + 1 == linhaAtual()) protege([&] { flxMovi_DblClick(i.column()); });
+    });
 
     // Every change of a panel field, by the user or by the program, marks unsaved changes.
     connect(cmbContas, &QComboBox::currentIndexChanged, this, [this] { cmbContas_Click(); });
@@ -89,7 +97,83 @@ bool frmMovimentos::eventFilter(QObject* objeto, QEvent* evento) {
         const QScopedValueRollback<bool> guarda(m_movendoLinha, true);
         return static_cast<QObject*>(flxMovi)->event(evento);
     }
+    // Choosing another row while the panel holds unsaved changes asks first.
+    if (objeto == flxMovi->viewport() &&
+        (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick))
+        return cliqueNaGrade(static_cast<QMouseEvent*>(evento)->position().toPoint());
+    if (objeto == flxMovi && evento->type() == QEvent::KeyPress && cmdMovSalvar->isEnabled())
+        return teclaNaGrade(evento);
     return QWidget::eventFilter(objeto, evento);
+}
+
+namespace {
+
+// The grid's current row, selection and scroll, to put back when the user cancels a move.
+struct EstadoGrade {
+    QModelIndex atual;
+    QItemSelection selecao;
+    int horizontal = 0, vertical = 0;
+};
+
+EstadoGrade estadoDa(QTableView* grade) {
+    return {grade->currentIndex(), grade->selectionModel()->selection(), grade->horizontalScrollBar()->value(),
+            grade->verticalScrollBar()->value()};
+}
+
+void restaura(QTableView* grade, const EstadoGrade& estado) {
+    QItemSelectionModel* selecao = grade->selectionModel();
+    selecao->setCurrentIndex(estado.atual, QItemSelectionModel::NoUpdate);
+    selecao->select(estado.selecao, QItemSelectionModel::ClearAndSelect);
+    grade->horizontalScrollBar()->setValue(estado.horizontal);
+    grade->verticalScrollBar()->setValue(estado.vertical);
+}
+
+} // namespace
+
+bool frmMovimentos::cliqueNaGrade(const QPoint& ponto) {
+    if (!cmdMovSalvar->isEnabled()) return false;
+    const QModelIndex alvo = flxMovi->indexAt(ponto);
+    if (!alvo.isValid()) return false;
+    const int linha = alvo.row() + 1;
+    // The row the panel holds: the click goes on, and changes nothing in the panel.
+    if (!incluindo && movimentoCarregado && m_modelo->numero(linha) == movimentoCarregado) return false;
+    // The question comes before the view acts on the press, so Cancel leaves the grid untouched.
+    protege([&] {
+        if (!confirmaAlteracoes()) return;
+        {
+            const QScopedValueRollback<bool> guarda(m_movendoLinha, true);
+            flxMovi->selectionModel()->setCurrentIndex(alvo,
+                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        flxMovi_Click();
+        flxMovi->setFocus();
+    });
+    return true;
+}
+
+bool frmMovimentos::teclaNaGrade(QEvent* evento) {
+    // The view handles the key first, since only it knows where the key moves; when the current
+    // row moved, the grid goes back until the user has answered.
+    const EstadoGrade antes = estadoDa(flxMovi);
+    m_linhaMudou = false;
+    {
+        const QScopedValueRollback<bool> guarda(m_teclaNaGrade, true);
+        static_cast<QObject*>(flxMovi)->event(evento);
+    }
+    // A key the view did not take goes on to the window, as usual.
+    if (!m_linhaMudou) return evento->isAccepted();
+    // Back on the row the panel holds (after a drag, say): nothing to ask.
+    if (!incluindo && movimentoCarregado && m_modelo->numero(linhaAtual()) == movimentoCarregado) return true;
+    const EstadoGrade depois = estadoDa(flxMovi);
+    const QScopedValueRollback<bool> guarda(m_movendoLinha, true);
+    restaura(flxMovi, antes);
+    protege([&] {
+        if (!confirmaAlteracoes()) return;
+        restaura(flxMovi, depois);
+        flxMovi_Click();
+        flxMovi->setFocus();
+    });
+    return true;
 }
 
 void frmMovimentos::preencheListasFixas() {

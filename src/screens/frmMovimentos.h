@@ -1,7 +1,7 @@
 #pragma once
 
-#include "movements/Datas.h"
 #include "base/Dinheiro.h"
+#include "movements/Datas.h"
 
 #include <QModelIndex>
 #include <QWidget>
@@ -97,6 +97,14 @@ public:
     // The movement the panel was loaded from (by a click or a move of the current row); an
     // update writes this one and no other.
     std::optional<qint64> movimentoCarregado;
+    // What the panel's fields held when a movement was loaded into it: an update writes only
+    // the fields the user changed since.
+    struct ValoresPainel {
+        std::optional<qint64> conta, cliente, tipoPagamento, situacao;
+        bool automatico = false;
+        QString observacao, valor, vencimento, cadastro, documento, nossoNumero, pagamento, linhaBoleto;
+        int mes = -1, ano = -1;
+    };
     // The digits of the boleto the panel holds (read, or loaded with the movement); Save
     // stores them.
     QString linhaBoleto;
@@ -122,8 +130,18 @@ private:
     std::optional<QString> dataDoFiltro(CaixaData* caixa, const QString& erro);
     void poePeriodo(const Periodo& periodo);
     bool conferePainel();
-    void gravaMovimento();
+    bool salvaPainel();
+    bool gravaMovimento();
     void atualizaLinhaSalva(qint64 numero);
+    ValoresPainel valoresPainel() const;
+    void desativaPainel();
+    bool confirmaAlteracoes();
+    void recarregaMovimento(qint64 numero);
+    bool poeLinhaDoArquivo(int linha, qint64 numero);
+    int linhaDoNumero(qint64 numero) const;
+    void mostraTotalDaGrade();
+    bool cliqueNaGrade(const QPoint& ponto);
+    bool teclaNaGrade(QEvent* evento);
     bool poeBoleto(const Boleto& boleto);
     bool guardaDaGeracao() const;
     void geraAutomaticos(int mes, int ano);
@@ -131,6 +149,13 @@ private:
     ModeloGrade* m_modelo = nullptr;
     // Set while the program itself moves the grid's current row: such a move loads nothing.
     bool m_movendoLinha = false;
+    // While the grid handles a key with unsaved changes in the panel, a move of the current row
+    // is only noted, so that the user is asked before the panel is replaced.
+    bool m_teclaNaGrade = false;
+    bool m_linhaMudou = false;
+    ValoresPainel m_painelCarregado;
+    // The loaded movement's fields as the file held them: Save writes nothing when they changed.
+    QList<QVariant> m_armazenado;
 
     // Filter.
     QGroupBox* Frame1 = nullptr;

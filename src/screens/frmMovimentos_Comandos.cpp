@@ -53,13 +53,16 @@ void frmMovimentos::abreParametros() {
 }
 
 void frmMovimentos::cmdSair_Click() {
-    if (cmdMovSalvar->isEnabled() && !Pergunta(QStringLiteral("Deseja sair sem salvar ?"), TituloSistema)) return;
+    if (cmdMovSalvar->isEnabled() &&
+        !Pergunta(QStringLiteral("Deseja sair sem salvar ?"), TituloSistema, Resposta::Nao))
+        return;
     plataforma().encerra();
 }
 
 void frmMovimentos::closeEvent(QCloseEvent* evento) {
     // The close box and Alt+F4 ask as Sair does.
-    if (cmdMovSalvar->isEnabled() && !Pergunta(QStringLiteral("Deseja sair sem salvar ?"), TituloSistema)) {
+    if (cmdMovSalvar->isEnabled() &&
+        !Pergunta(QStringLiteral("Deseja sair sem salvar ?"), TituloSistema, Resposta::Nao)) {
         evento->ignore();
         return;
     }

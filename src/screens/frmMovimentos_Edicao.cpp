@@ -26,20 +26,19 @@ namespace {
 const QString FaltaObrigatorio =
     QStringLiteral("Informar pelo menos os 3 campos obrigatórios - Conta, data vencimento e valor.");
 
-QString chaveOuZero(const QComboBox* c) {
-    const auto chave = chaveSelecionada(c);
-    return chave ? QString::number(*chave) : QStringLiteral("0");
-}
-
 } // namespace
 
 void frmMovimentos::cmdMovNovo_Click() {
+    if (!confirmaAlteracoes()) return;
     defineLinhaAtual(0);
     movimentoCarregado.reset();
+    m_armazenado.clear();
     valor_anterior = Dinheiro();
     Habilita(true);
     Limpa_Campos();
     incluindo = true;
+    // A blank movement holds nothing to save yet; what the user types does.
+    cmdMovSalvar->setEnabled(false);
     // With no movement row current there is nothing to delete.
     cmdMovExcluir->setEnabled(false);
     cmbContas->setFocus();
@@ -76,103 +75,187 @@ bool frmMovimentos::conferePainel() {
 }
 
 void frmMovimentos::cmdMovSalvar_Click() {
-    if (!conferePainel()) return;
-    gravaMovimento();
+    salvaPainel();
 }
 
-void frmMovimentos::gravaMovimento() {
-    qint64 numero = 0;
+bool frmMovimentos::salvaPainel() {
+    if (!conferePainel() || !gravaMovimento()) return false;
+    // The panel is disabled now: Enter must not reach whatever control Qt would pick next.
+    cmdMovNovo->setFocus();
+    return true;
+}
+
+frmMovimentos::ValoresPainel frmMovimentos::valoresPainel() const {
+    ValoresPainel v;
+    v.conta = chaveSelecionada(cmbContas);
+    v.cliente = chaveSelecionada(cmbCliente);
+    v.tipoPagamento = chaveSelecionada(cmbTipoPagamento);
+    v.situacao = chaveSelecionada(cmbSituacao);
+    v.automatico = chkGerarAutomatico->isChecked();
+    v.observacao = txtObservacao->text();
+    v.valor = txtValor->text();
+    v.vencimento = txtDataVencimento->texto();
+    v.cadastro = txtDtCadastro->texto();
+    v.documento = txtDocumento->text();
+    v.nossoNumero = txtNossoNumero->text();
+    v.pagamento = txtDataPagamento->texto();
+    v.linhaBoleto = linhaBoleto;
+    v.mes = cmbMes->currentIndex();
+    v.ano = cmbAno->currentIndex();
+    return v;
+}
+
+bool frmMovimentos::gravaMovimento() {
+    const bool novo = incluindo;
     std::optional<ConjuntoAtualizavel> registro;
-    if (incluindo) {
+    if (novo) {
         // The number is taken when the row is stored.
         registro.emplace(novoMovimento(*BancoDados));
         registro->adiciona();
     } else {
         // Only the movement the panel was loaded from is ever updated.
-        if (movimentoCarregado) {
-            numero = *movimentoCarregado;
-            registro.emplace(movimento(*BancoDados, numero));
-        }
+        if (movimentoCarregado) registro.emplace(movimento(*BancoDados, *movimentoCarregado));
         if (!registro || registro->fim()) {
             Mensagem(QStringLiteral("Registro não encontrado."), TituloSistema);
-            return;
+            return false;
+        }
+        // A command (or another program) changed the movement since the panel was loaded:
+        // writing the panel back would undo that change.
+        if (registro->valores() != m_armazenado) {
+            Mensagem(QStringLiteral("Este movimento foi alterado depois de carregado; ele será recarregado."),
+                     TituloSistema);
+            recarregaMovimento(*movimentoCarregado);
+            return false;
         }
         registro->edita();
     }
+    // A new movement writes every field; an update only those the user changed.
+    const ValoresPainel agora = valoresPainel();
+    const ValoresPainel& antes = m_painelCarregado;
+    const auto mudou = [novo](const auto& a, const auto& b) { return novo || a != b; };
+    const auto le = [](const QString& t) { return Dinheiro::le(t); };
+
     ConjuntoAtualizavel& r = *registro;
-    if (const auto conta = chaveSelecionada(cmbContas)) r.define(QStringLiteral("numero_conta"), *conta);
-    r.define(QStringLiteral("situacao"), chaveSelecionada(cmbSituacao).value_or(0));
-    r.define(QStringLiteral("criar_automatico"), chkGerarAutomatico->isChecked() ? 1 : 0);
-    if (const auto cliente = chaveSelecionada(cmbCliente)) r.define(QStringLiteral("numero_cliente"), *cliente);
-    r.define(QStringLiteral("observacao"), txtObservacao->text());
-    r.define(QStringLiteral("valor"), txtValor->text());
-    if (!txtDtCadastro->vazia()) r.define(QStringLiteral("data_cad"), txtDtCadastro->texto());
-    if (!cmbAno->isHidden() && cmbMes->currentIndex() > 0 && cmbAno->currentIndex() > 0)
+    const bool outraConta = mudou(agora.conta, antes.conta);
+    if (outraConta && agora.conta) r.define(QStringLiteral("numero_conta"), *agora.conta);
+    if (mudou(agora.situacao, antes.situacao)) r.define(QStringLiteral("situacao"), agora.situacao.value_or(0));
+    if (mudou(agora.automatico, antes.automatico))
+        r.define(QStringLiteral("criar_automatico"), agora.automatico ? 1 : 0);
+    if (mudou(agora.cliente, antes.cliente) && agora.cliente)
+        r.define(QStringLiteral("numero_cliente"), *agora.cliente);
+    if (mudou(agora.observacao, antes.observacao)) r.define(QStringLiteral("observacao"), agora.observacao);
+    if (novo || (agora.valor != antes.valor && le(agora.valor) != le(antes.valor)))
+        r.define(QStringLiteral("valor"), agora.valor);
+    if (mudou(agora.cadastro, antes.cadastro) && !txtDtCadastro->vazia())
+        r.define(QStringLiteral("data_cad"), agora.cadastro);
+    // A month and year chosen again store the 15th; left as loaded, they keep the stored date.
+    if (!cmbAno->isHidden() && agora.mes > 0 && agora.ano > 0 &&
+        (mudou(agora.mes, antes.mes) || mudou(agora.ano, antes.ano)))
         txtDataVencimento->defineTexto(vencimentoMesAno(cmbMes->currentText().toInt(), cmbAno->currentText()));
-    // The day the movement is meant to fall due follows a due date typed or changed; an edit
-    // that keeps the date keeps the day (a 31st generated into February stays the 31st).
-    const QDate vencimento = QDate::fromString(txtDataVencimento->texto(), QStringLiteral("dd/MM/yyyy"));
-    const bool outroVencimento =
-        vencimento.isValid() && (incluindo || r.campo(QStringLiteral("data_venc")).toDate() != vencimento);
-    if (!txtDataVencimento->vazia()) r.define(QStringLiteral("data_venc"), txtDataVencimento->texto());
-    if (outroVencimento && r.temCampo(campoDiaVencimento().nome))
-        r.define(campoDiaVencimento().nome, vencimento.day());
-    if (const auto tipo = chaveSelecionada(cmbTipoPagamento)) r.define(QStringLiteral("tipo_pagamento"), *tipo);
-    r.define(QStringLiteral("tipo_conta"), !imgMais->isHidden() ? TipoConta::Credito : TipoConta::Debito);
+    if (mudou(txtDataVencimento->texto(), antes.vencimento) && !txtDataVencimento->vazia()) {
+        // The day the movement is meant to fall due follows a due date typed or changed; an edit
+        // that keeps the date keeps the day (a 31st generated into February stays the 31st).
+        const QDate vencimento = QDate::fromString(txtDataVencimento->texto(), QStringLiteral("dd/MM/yyyy"));
+        const bool outroVencimento =
+            vencimento.isValid() && (novo || r.campo(QStringLiteral("data_venc")).toDate() != vencimento);
+        r.define(QStringLiteral("data_venc"), txtDataVencimento->texto());
+        if (outroVencimento && r.temCampo(campoDiaVencimento().nome))
+            r.define(campoDiaVencimento().nome, vencimento.day());
+    }
+    if (mudou(agora.tipoPagamento, antes.tipoPagamento) && agora.tipoPagamento)
+        r.define(QStringLiteral("tipo_pagamento"), *agora.tipoPagamento);
+    if (outraConta)
+        r.define(QStringLiteral("tipo_conta"), !imgMais->isHidden() ? TipoConta::Credito : TipoConta::Debito);
     r.define(QStringLiteral("usuario"), 0);
     // An emptied box empties its field.
     const auto textoOuNulo = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
-    r.define(QStringLiteral("documento"), textoOuNulo(txtDocumento->text()));
-    r.define(QStringLiteral("nosso_numero"), textoOuNulo(txtNossoNumero->text()));
-    r.define(QStringLiteral("data_pagto"),
-             txtDataPagamento->vazia() ? QVariant() : QVariant(txtDataPagamento->texto()));
-    if (r.temCampo(campoLinhaDigitavel().nome))
-        r.define(campoLinhaDigitavel().nome, textoOuNulo(linhaBoleto));
-    if (incluindo)
+    if (mudou(agora.documento, antes.documento)) r.define(QStringLiteral("documento"), textoOuNulo(agora.documento));
+    if (mudou(agora.nossoNumero, antes.nossoNumero))
+        r.define(QStringLiteral("nosso_numero"), textoOuNulo(agora.nossoNumero));
+    if (mudou(agora.pagamento, antes.pagamento))
+        r.define(QStringLiteral("data_pagto"),
+                 txtDataPagamento->vazia() ? QVariant() : QVariant(txtDataPagamento->texto()));
+    if (mudou(agora.linhaBoleto, antes.linhaBoleto) && r.temCampo(campoLinhaDigitavel().nome))
+        r.define(campoLinhaDigitavel().nome, textoOuNulo(agora.linhaBoleto));
+    qint64 numero = movimentoCarregado.value_or(0);
+    if (novo)
         numero = gravaNovoMovimento(*BancoDados, r);
     else
         r.atualiza();
 
     atualizaLinhaSalva(numero);
+    desativaPainel();
+    return true;
+}
+
+void frmMovimentos::desativaPainel() {
     Limpa_Campos();
     Habilita(false);
     cmdMovSalvar->setEnabled(false);
     incluindo = false;
     movimentoCarregado.reset();
+    m_armazenado.clear();
+}
+
+int frmMovimentos::linhaDoNumero(qint64 numero) const {
+    // Usually the current row; after a move the user was asked about, maybe another.
+    if (m_modelo->numero(linhaAtual()) == numero) return linhaAtual();
+    for (int linha = 1; linha < m_modelo->linhas(); ++linha)
+        if (m_modelo->numero(linha) == numero) return linha;
+    return 0;
+}
+
+bool frmMovimentos::poeLinhaDoArquivo(int linha, qint64 numero) {
+    const TextosDasChaves textos{textosDasChaves(cmbContas), textosDasChaves(cmbCliente),
+                                 textosDasChaves(cmbTipoPagamento), textosDasChaves(cmbSituacao)};
+    auto celulas = linhaDoMovimento(*BancoDados, numero, textos);
+    if (!celulas) return false;
+    m_modelo->defineLinha(linha, std::move(*celulas));
+    return true;
 }
 
 void frmMovimentos::atualizaLinhaSalva(qint64 numero) {
+    int r = 0;
     if (incluindo) {
-        const int nova = m_modelo->acrescentaLinha();
-        defineLinhaAtual(nova);
+        r = m_modelo->acrescentaLinha();
+        defineLinhaAtual(r);
         // The view ignores a hidden column: scroll by one it shows.
-        const QModelIndex indice = m_modelo->index(nova - 1, Coluna::Conta);
+        const QModelIndex indice = m_modelo->index(r - 1, Coluna::Conta);
         if (!flxMovi->viewport()->rect().contains(flxMovi->visualRect(indice)))
             flxMovi->scrollTo(indice, QAbstractItemView::PositionAtTop);
-    } else if (m_modelo->numero(linhaAtual()) != numero) {
-        return; // the grid no longer shows it (emptied by Config or a refused listing)
+    } else {
+        // The grid may no longer show it (emptied by Config or a refused listing).
+        r = linhaDoNumero(numero);
     }
-    int r = linhaAtual();
-    m_modelo->defineTexto(r, Coluna::Numero, QString::number(numero));
-    m_modelo->defineTexto(r, Coluna::Conta, cmbContas->currentText());
-    m_modelo->defineTexto(r, Coluna::Nome, cmbCliente->currentText());
-    m_modelo->defineTexto(r, Coluna::Observacao, txtObservacao->text());
-    Poe_valor(r);
-    m_modelo->defineTexto(r, Coluna::Vencimento, txtDataVencimento->texto());
-    m_modelo->defineTexto(r, Coluna::Cadastro, txtDtCadastro->texto());
-    m_modelo->defineTexto(r, Coluna::TipoPagamento, cmbTipoPagamento->currentText());
-    m_modelo->defineTexto(r, Coluna::Situacao, cmbSituacao->currentText());
-    m_modelo->defineTexto(r, Coluna::Automatico, chkGerarAutomatico->isChecked() ? QStringLiteral("X") : QString());
-    m_modelo->defineTexto(r, Coluna::CodConta, chaveOuZero(cmbContas));
-    m_modelo->defineTexto(r, Coluna::CodNome, chaveOuZero(cmbCliente));
-    m_modelo->defineTexto(r, Coluna::CodTipoPagamento, chaveOuZero(cmbTipoPagamento));
-    m_modelo->defineTexto(r, Coluna::CodSituacao, chaveOuZero(cmbSituacao));
+    // The row shows the movement as the file now holds it, never the panel's texts.
+    if (r > 0) poeLinhaDoArquivo(r, numero);
+    mostraTotalDaGrade();
+    valor_anterior = m_modelo->soma();
+}
 
-    // The total moves by the difference between the row's old and new amounts.
-    const Dinheiro total = Dinheiro::le(lblTotal->text()).value_or(Dinheiro());
-    const Dinheiro valor = Dinheiro::le(m_modelo->texto(r, Coluna::Valor)).value_or(Dinheiro());
-    valor_anterior = total - valor_anterior + valor;
-    pintaTotal(valor_anterior); // the tool tip keeps the listing's text
+void frmMovimentos::recarregaMovimento(qint64 numero) {
+    const int linha = linhaDoNumero(numero);
+    if (linha > 0 && poeLinhaDoArquivo(linha, numero)) {
+        mostraTotalDaGrade();
+        defineLinhaAtual(linha);
+        flxMovi_Click();
+    } else {
+        desativaPainel();
+    }
+}
+
+bool frmMovimentos::confirmaAlteracoes() {
+    if (!cmdMovSalvar->isEnabled()) return true;
+    switch (PerguntaSalvar(QStringLiteral("Salvar as alterações do movimento?"), TituloSistema)) {
+    case Resposta::Salvar:
+        return salvaPainel();
+    case Resposta::Descartar:
+        // Thrown away, whether or not the command then goes on.
+        desativaPainel();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void frmMovimentos::Poe_valor(int& linha) {
@@ -187,28 +270,27 @@ void frmMovimentos::Poe_valor(int& linha) {
 void frmMovimentos::cmdMovExcluir_Click() {
     // Exactly the rows the user sees selected, wherever the current row is.
     const QList<int> linhas = linhasSelecionadas();
-    if (!linhas.isEmpty()) {
-        const int quantas = int(linhas.size());
-        if (Pergunta(QStringLiteral("Tem certez que quer excluir  %1 movimentos(s) selecionado(s) ?").arg(quantas),
-                     TituloSistema)) {
-            QList<qint64> numeros;
-            for (const int linha : linhas)
-                if (const auto numero = m_modelo->numero(linha)) numeros << *numero;
-            excluiMovimentos(*BancoDados, numeros);
-            // The rows go away by the program's hand: no neighbour gets loaded.
-            const QScopedValueRollback<bool> guarda(m_movendoLinha, true);
-            if (quantas == 1)
-                m_modelo->removeLinha(linhas.first());
-            else
-                Carrega_Movimentos();
-        }
+    if (linhas.isEmpty()) return;
+    const int quantas = int(linhas.size());
+    // Answered No, nothing changes: the panel keeps what the user was typing.
+    if (!Pergunta(QStringLiteral("Tem certez que quer excluir  %1 movimentos(s) selecionado(s) ?").arg(quantas),
+                  TituloSistema, Resposta::Nao))
+        return;
+    QList<qint64> numeros;
+    for (const int linha : linhas)
+        if (const auto numero = m_modelo->numero(linha)) numeros << *numero;
+    excluiMovimentos(*BancoDados, numeros);
+    {
+        // The rows go away by the program's hand: no neighbour gets loaded.
+        const QScopedValueRollback<bool> guarda(m_movendoLinha, true);
+        if (quantas == 1)
+            m_modelo->removeLinha(linhas.first());
+        else
+            Carrega_Movimentos();
     }
+    mostraTotalDaGrade();
     defineLinhaAtual(0);
-    movimentoCarregado.reset();
     cmdMovNovo->setFocus();
-    Limpa_Campos();
-    Habilita(false);
-    cmdMovSalvar->setEnabled(false);
+    desativaPainel();
     cmdMovExcluir->setEnabled(false);
-    incluindo = false;
 }

@@ -59,12 +59,8 @@ void frmMovimentos::Carrega_Movimentos() {
     // The last row written is the current one, without scrolling to it.
     if (quantas > 0) defineLinhaAtual(quantas);
     mostraTotal(total);
-    Limpa_Campos();
     // A listing leaves no movement loaded: the panel waits for a click or New.
-    Habilita(false);
-    incluindo = false;
-    movimentoCarregado.reset();
-    cmdMovSalvar->setEnabled(false);
+    desativaPainel();
     cmdMovExcluir->setEnabled(false);
 }
 
@@ -98,6 +94,7 @@ void frmMovimentos::cmdLimpaDatas_Click() {
 }
 
 void frmMovimentos::cmdOK_Click() {
+    if (!confirmaAlteracoes()) return;
     Carrega_Movimentos();
 }
 

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -33,6 +34,7 @@ bool frmMovimentos::guardaDaGeracao() const {
 }
 
 void frmMovimentos::cmdGerarAutomaticos_Click() {
+    if (!confirmaAlteracoes()) return;
     if (!guardaDaGeracao()) {
         Mensagem(QStringLiteral("Antes de gerar movimentos automáticos,\rmande listar os Só os Automáticos para ter "
                                 "certeza."),
@@ -84,6 +86,10 @@ void frmMovimentos::geraAutomaticos(int mes, int ano) {
     Mensagem(QStringLiteral("Foram criados  %1 movimentos.").arg(*criados), TituloSistema);
     Limpa_Campos_Filtragem();
     Limpa_grid();
+    mostraTotalDaGrade();
+    // The sources lost their mark: a panel still holding one would write it back.
+    desativaPainel();
+    cmdMovExcluir->setEnabled(false);
 }
 
 void frmMovimentos::cmdRelatorio_Click() {
@@ -91,7 +97,8 @@ void frmMovimentos::cmdRelatorio_Click() {
     ArquivoTemp arquivo;
     Abre_Arquivo_Temp(caminho, arquivo);
     const auto celula = [this](int linha, int coluna) { return m_modelo->texto(linha, coluna); };
-    geraRelatorio(m_modelo->linhas(), celula, lblTotal->text(),
+    // The total printed is what the printed rows add up to.
+    geraRelatorio(m_modelo->linhas(), celula, m_modelo->soma().formata(),
                   [&](const QString& linha) { arquivo.escreveLinha(linha); });
     Fecha_Arquivo_Temp(caminho, arquivo, true);
 }

@@ -103,6 +103,11 @@ void frmMovimentos::pintaTotal(Dinheiro total) {
     ajustaLarguraTotal();
 }
 
+void frmMovimentos::mostraTotalDaGrade() {
+    // The total is what the grid's rows add up to, whatever changed them.
+    mostraTotal(m_modelo->soma());
+}
+
 void frmMovimentos::ajustaLarguraTotal() {
     // The designed widths are a minimum: the label never cuts the sign or the first digits.
     const int precisa = lblTotal->sizeHint().width();
@@ -147,6 +152,12 @@ void frmMovimentos::linhaAtualMudou(const QModelIndex& atual) {
     // Keys, drags and clicks all move the current row: the panel always holds that row, so
     // Save writes the movement the panel shows.
     if (m_movendoLinha || !atual.isValid()) return;
+    if (m_teclaNaGrade) {
+        m_linhaMudou = true;
+        return;
+    }
+    // Unsaved changes are replaced only after the user was asked (a drag never asks: it selects).
+    if (cmdMovSalvar->isEnabled()) return;
     protege([&] { flxMovi_Click(); });
 }
 
@@ -182,6 +193,7 @@ void frmMovimentos::flxMovi_Click() {
     const auto numero = m_modelo->numero(r);
     carregaCamposExtras(numero);
     movimentoCarregado = numero;
+    m_painelCarregado = valoresPainel();
     cmdMovExcluir->setEnabled(true);
     cmdMovSalvar->setEnabled(false);
 }
@@ -192,9 +204,11 @@ void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
     txtNossoNumero->clear();
     txtDataPagamento->defineTexto(DataVazia);
     linhaBoleto.clear();
+    m_armazenado.clear();
     if (!numero || !BancoDados) return;
     const ConjuntoAtualizavel registro = movimento(*BancoDados, *numero);
     if (registro.fim()) return;
+    m_armazenado = registro.valores();
     txtDocumento->setText(registro.campo(QStringLiteral("documento")).toString());
     txtNossoNumero->setText(registro.campo(QStringLiteral("nosso_numero")).toString());
     txtDataPagamento->defineTexto(
@@ -213,5 +227,14 @@ void frmMovimentos::flxMovi_DblClick(int coluna) {
     marcaAutomatico(*BancoDados, *numero, !marcado);
     // The cell changes once the movement is stored.
     m_modelo->defineTexto(r, Coluna::Automatico, marcado ? QStringLiteral(" ") : QStringLiteral("X"));
-    chkGerarAutomatico->setChecked(m_modelo->texto(r, Coluna::Automatico) == QLatin1String("X"));
+    if (movimentoCarregado != numero) return;
+    // The panel shows the mark as stored; that is no change of the user's to save, and the
+    // fields the user did change are kept.
+    {
+        const QSignalBlocker bloqueio(chkGerarAutomatico);
+        chkGerarAutomatico->setChecked(!marcado);
+    }
+    m_painelCarregado.automatico = !marcado;
+    const ConjuntoAtualizavel registro = movimento(*BancoDados, *numero);
+    m_armazenado = registro.fim() ? QList<QVariant>() : registro.valores();
 }
