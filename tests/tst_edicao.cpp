@@ -42,7 +42,8 @@ qint64 quantos() {
 // Fills the panel of a new movement: account line, amount, due date.
 void preenche(TelaMovimentos& t, int conta, const QString& valor, const QString& vencimento) {
     t.aperta("cmdMovNovo");
-    t.c<QComboBox>("cmbContas")->setCurrentIndex(conta);
+    static const char* const nomes[] = {" ", "Salário", "Aluguel", "Estranha"};
+    t.escolhe("cmbContas", QString::fromUtf8(nomes[conta]));
     t.c<QLineEdit>("txtValor")->setText(valor);
     t.c<QLineEdit>("txtDataVencimento")->setText(vencimento);
 }
@@ -140,7 +141,7 @@ void TesteEdicao::vencimentoPorMesEAno() {
     Ambiente amb;
     TelaMovimentos t(amb, Cadastros, "1");
     t.aperta("cmdMovNovo");
-    t.c<QComboBox>("cmbContas")->setCurrentIndex(1);
+    t.escolhe("cmbContas", "Salário");
     t.c<QLineEdit>("txtValor")->setText("10");
     t.c<QComboBox>("cmbMes")->setCurrentIndex(3);
     auto* anos = t.c<QComboBox>("cmbAno");
@@ -535,7 +536,8 @@ void TesteEdicao::exclusaoDasLinhasSelecionadas_data() {
     QTest::addColumn<QList<qint64>>("excluidos");
     QTest::newRow("ctrl+a depois de um clique") << "ctrl+a" << QList<qint64>{1, 2, 3, 4};
     QTest::newRow("shift-clique para cima") << "shift" << QList<qint64>{1, 2, 3};
-    QTest::newRow("ctrl-clique") << "ctrl" << QList<qint64>{1, 2, 3};
+    QTest::newRow("ctrl-clique junta uma linha") << "ctrl" << QList<qint64>{1, 3};
+    QTest::newRow("ctrl-clique tira uma linha") << "ctrl tira" << QList<qint64>{1, 4};
     QTest::newRow("arrasto") << "arrasto" << QList<qint64>{2, 3, 4};
     QTest::newRow("seta com shift") << "shift+seta" << QList<qint64>{3, 4};
 }
@@ -557,6 +559,10 @@ void TesteEdicao::exclusaoDasLinhasSelecionadas() {
         t.clica(3, 1);
     } else if (gesto == "ctrl") {
         t.clica(3, 1, Qt::ControlModifier);
+    } else if (gesto == "ctrl tira") {
+        t.clica(1);
+        for (const int linha : {2, 4, 2})
+            QTest::mouseClick(t.grade()->viewport(), Qt::LeftButton, Qt::ControlModifier, t.ponto(linha));
     } else if (gesto == "arrasto") {
         t.arrasta(2, 4);
     } else {

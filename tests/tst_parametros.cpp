@@ -559,7 +559,8 @@ void TesteParametros::contasRecarregaOsSeletoresAoFechar() {
     t.aperta("cmdContas");
     QCOMPARE(aberta, "frmNomesContas");
     QCOMPARE(t.c<QComboBox>("cmbContas")->count(), 3);
-    QCOMPARE(t.tela.tipos_contas[2], "2");
+    QCOMPARE(t.c<QComboBox>("cmbContas")->itemText(1), "Nova");
+    QCOMPARE(t.tela.tipos_contas[1], "2");
 }
 
 QTEST_MAIN(TesteParametros)

@@ -182,10 +182,25 @@ void frmMovimentos::telaSemBanco() {
     Limpa_grid();
 }
 
+// Refilling the pickers (after a register closes) keeps each one's choice by key, and is no
+// change of the user's to the panel.
 void frmMovimentos::Carrega_Clientes() {
-    ::Carrega_Clientes(cmbCliente, cmbCliente2, *BancoDados);
+    const bool alterado = cmdMovSalvar->isEnabled();
+    const auto painel = chaveSelecionada(cmbCliente);
+    const auto filtro = chaveSelecionada(cmbCliente2);
+    ::Carrega_Clientes(cmbCliente, cmbCliente2, clientesDesativados, *BancoDados);
+    if (painel) selecionaNoPainel(cmbCliente, *painel, clientesDesativados);
+    if (filtro) Seleciona_Por_Codigo(cmbCliente2, *filtro);
+    cmdMovSalvar->setEnabled(alterado);
 }
 
 void frmMovimentos::Carrega_Contas() {
-    ::Carrega_Contas(cmbContas, cmbContas2, tipos_contas, *BancoDados);
+    const bool alterado = cmdMovSalvar->isEnabled();
+    const auto painel = chaveSelecionada(cmbContas);
+    const auto filtro = chaveSelecionada(cmbContas2);
+    ::Carrega_Contas(cmbContas, cmbContas2, tipos_contas, contasDesativadas, *BancoDados);
+    if (painel) selecionaNoPainel(cmbContas, *painel, contasDesativadas);
+    if (filtro) Seleciona_Por_Codigo(cmbContas2, *filtro);
+    cmbContas_Click(); // the sign of the account now chosen, whatever its line
+    cmdMovSalvar->setEnabled(alterado);
 }
