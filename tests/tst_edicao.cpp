@@ -79,6 +79,8 @@ private slots:
     void exclusaoDasLinhasSelecionadas_data();
     void exclusaoDasLinhasSelecionadas();
     void novaLinhaAparecendoNaGrade();
+    void todasAsColunasComABarraVertical_data();
+    void todasAsColunasComABarraVertical();
     void documentoNossoNumeroEPagamento();
     void fecharAJanelaPerguntaComoSair();
 };
@@ -610,6 +612,51 @@ void TesteEdicao::novaLinhaAparecendoNaGrade() {
     QCOMPARE(nova.data().toString(), "-999.999.999.999,99");
     QVERIFY2(grade->viewport()->rect().contains(grade->visualRect(nova)), "a nova linha ficou fora da vista");
     QVERIFY2(grade->columnWidth(Coluna::Valor) >= grade->sizeHintForIndex(nova).width() + 1, "o valor aparece cortado");
+}
+
+void TesteEdicao::todasAsColunasComABarraVertical_data() {
+    QTest::addColumn<int>("listados");
+    QTest::newRow("a barra aparece com a nova linha") << 17;
+    QTest::newRow("a barra já estava") << 30;
+}
+
+// At the screen's size every column, the automatic mark's included, is in view beside the vertical
+// scroll bar, with no horizontal one; a new row at the end is wholly in view.
+void TesteEdicao::todasAsColunasComABarraVertical() {
+    QFETCH(int, listados);
+    Ambiente amb;
+    QStringList comandos = Cadastros;
+    for (int n = 1; n <= listados; ++n)
+        comandos << QStringLiteral("insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, data_venc, "
+                                   "situacao, criar_automatico) values (%1, 1, 1, 1, '2024-01-01', 4, 1)")
+                        .arg(n);
+    TelaMovimentos t(amb, comandos);
+    t.mostra();
+    t.lista();
+    QCoreApplication::processEvents(); // the view lays the listing out, as it does before the user acts
+    auto* grade = t.grade();
+    preenche(t, 1, "10", "01/02/2024");
+    t.c<QCheckBox>("chkGerarAutomatico")->setChecked(true);
+    t.clicaBotao("cmdMovSalvar");
+    QCoreApplication::processEvents();
+    QVERIFY(grade->verticalScrollBar()->isVisible());
+    QVERIFY(!grade->horizontalScrollBar()->isVisible());
+    const QRect vista = grade->viewport()->rect();
+    const QModelIndex nova = t.tela.modelo()->index(listados, Coluna::Automatico);
+    QCOMPARE(nova.data().toString(), "X");
+    QVERIFY2(vista.contains(grade->visualRect(nova)), "a nova linha não está inteira na vista");
+    for (int coluna = Coluna::Conta; coluna < Coluna::Total; ++coluna) {
+        if (grade->isColumnHidden(coluna)) continue;
+        const QRect celula = grade->visualRect(nova.siblingAtColumn(coluna));
+        QVERIFY2(vista.contains(celula), qPrintable(ModeloGrade::cabecalho(coluna)));
+        QVERIFY2(celula.width() >= grade->sizeHintForIndex(nova.siblingAtColumn(coluna)).width() - 1,
+                 qPrintable(ModeloGrade::cabecalho(coluna)));
+    }
+    // The double click on "A" reaches the new row's mark.
+    t.duploClique(listados + 1, Coluna::Automatico);
+    QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = " + QString::number(listados + 1))
+                 .toInt(),
+             0);
 }
 
 // The document, bank number and payment date boxes are stored, loaded, cleared and enabled like
