@@ -42,9 +42,9 @@ public:
 
     // What the program asked for.
     QList<MensagemVista> mensagens;
-    QStringList prompts;  // input boxes: prompt + "|" + default text
+    QStringList prompts;           // input boxes: prompt + "|" + default text
     QList<Titulo> titulosEntradas; // input boxes: their titles
-    QStringList dialogos; // file dialogs: extension + "|" + filter + "|" + folder
+    QStringList dialogos;          // file dialogs: extension + "|" + filter + "|" + folder
     QStringList enderecos;
     QStringList arquivosAbertos;
     QStringList pastasMostradas;
@@ -58,6 +58,8 @@ public:
     QString pastaExe;
     QString pastaShare;
     int largura = 1024;
+    bool abreArquivos = true; // false: no program opens a file
+
     QDate dataHoje{2026, 12, 12};
     QTime horaAgora{10, 0};
 

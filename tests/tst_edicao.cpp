@@ -81,6 +81,7 @@ private slots:
     void novaLinhaAparecendoNaGrade();
     void todasAsColunasComABarraVertical_data();
     void todasAsColunasComABarraVertical();
+    void exemploDaMensagemDeValorPodeSerDigitado();
     void documentoNossoNumeroEPagamento();
     void fecharAJanelaPerguntaComoSair();
 };
@@ -216,7 +217,7 @@ void TesteEdicao::salvarRecusa_data() {
     QTest::newRow("vírgula colada sozinha") << 1 << ","
                                             << "01/02/2024"
                                             << ""
-                                            << "Valor inválido: informe um número, por exemplo 1.234,56.";
+                                            << "Valor inválido: informe um número, por exemplo 1234,56.";
     // What typing refuses is refused when pasted too.
     QTest::newRow("menos colado numa conta de crédito")
         << 1 << "-5"
@@ -230,7 +231,7 @@ void TesteEdicao::salvarRecusa_data() {
         << "Valor com mais de duas casas decimais: informe até os centavos, por exemplo 12,34.";
     QTest::newRow("algarismos largos colados") << 2 << QString::fromUtf8("１２") << "01/02/2024"
                                                << ""
-                                               << "Valor inválido: informe um número, por exemplo 1.234,56.";
+                                               << "Valor inválido: informe um número, por exemplo 1234,56.";
     QTest::newRow("acima do máximo") << 1 << "1.000.000.000.000"
                                      << "01/02/2024"
                                      << ""
@@ -654,9 +655,33 @@ void TesteEdicao::todasAsColunasComABarraVertical() {
     }
     // The double click on "A" reaches the new row's mark.
     t.duploClique(listados + 1, Coluna::Automatico);
-    QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = " + QString::number(listados + 1))
-                 .toInt(),
-             0);
+    QCOMPARE(
+        BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = " + QString::number(listados + 1))
+            .toInt(),
+        0);
+}
+
+// The example the refusal of a pasted amount gives is one the amount box takes, typed key by key.
+void TesteEdicao::exemploDaMensagemDeValorPodeSerDigitado() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros);
+    t.mostra();
+    preenche(t, 1, "", "01/02/2024");
+    auto* valor = t.c<QLineEdit>("txtValor");
+    valor->setText("dez reais"); // pasted
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    const QString mensagem = amb.plataforma.mensagens[0].texto;
+    const qsizetype inicio = mensagem.indexOf("por exemplo ");
+    QVERIFY2(inicio >= 0 && mensagem.endsWith('.'), qPrintable(mensagem));
+    const QString exemplo = mensagem.mid(inicio + 12).chopped(1);
+    valor->clear();
+    valor->setFocus();
+    QTest::keyClicks(valor, exemplo);
+    QCOMPARE(valor->text(), exemplo);
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    QCOMPARE(quantos(), 1);
 }
 
 // The document, bank number and payment date boxes are stored, loaded, cleared and enabled like

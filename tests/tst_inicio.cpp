@@ -79,6 +79,7 @@ void TesteInicio::semBancoAbreParametrosSobreTelaReduzida() {
     fechaTelaModalQuandoAbrir(&modal);
     tela.Form_Load();
     QCOMPARE(modal, "frmParametros");
+    QCOMPARE(tela.windowTitle(), "Brelvo");
     QVERIFY(amb.plataforma.mensagens.isEmpty());
     for (const char* nome : {"fraOcorrencias", "Frame1", "flxMovi", "cmdNomes", "cmdContas"})
         QVERIFY2(!acha<QWidget>(&tela, nome)->isEnabled(), nome);

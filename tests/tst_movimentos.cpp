@@ -2,9 +2,9 @@
 
 #include "Ambiente.h"
 
+#include "base/Dinheiro.h"
 #include "movements/Codigos.h"
 #include "movements/Datas.h"
-#include "base/Dinheiro.h"
 #include "movements/Formatos.h"
 #include "movements/Listagem.h"
 #include "registers/ConsultasRegistros.h"
@@ -201,7 +201,7 @@ void TesteMovimentos::totalNaoDaAVolta() {
 }
 
 void TesteMovimentos::confereValorDigitado_data() {
-    const QString invalido = "Valor inválido: informe um número, por exemplo 1.234,56.";
+    const QString invalido = "Valor inválido: informe um número, por exemplo 1234,56.";
     const QString sinal = "Informe o valor sem sinal: o sinal vem da conta, de crédito ou de débito.";
     const QString casas = "Valor com mais de duas casas decimais: informe até os centavos, por exemplo 12,34.";
     const QString grande = "Valor acima do máximo aceito, 999.999.999.999,99.";

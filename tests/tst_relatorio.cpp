@@ -96,6 +96,7 @@ private slots:
     void relatorioSoDoUsuario_data();
     void relatorioSoDoUsuario();
     void relatoriosDeExecucoesAnterioresSaoApagados();
+    void semProgramaParaAbrirDizOndeFicou();
 
     void init() { qunsetenv("XDG_RUNTIME_DIR"); }
 };
@@ -265,6 +266,21 @@ void TesteRelatorio::escapaHtml() {
     QFETCH(QString, texto);
     QFETCH(QString, html);
     QCOMPARE(::escapaHtml(texto), html);
+}
+
+// With no program for web pages, the user is told where the report was written; it is there whole.
+void TesteRelatorio::semProgramaParaAbrirDizOndeFicou() {
+    Ambiente amb;
+    amb.plataforma.abreArquivos = false;
+    TelaMovimentos t(amb, Dois);
+    t.lista();
+    t.aperta("cmdRelatorio");
+    QCOMPARE(amb.plataforma.arquivosAbertos.size(), 1);
+    const QString caminho = amb.plataforma.arquivosAbertos[0];
+    QCOMPARE(amb.plataforma.textosMensagens(),
+             QStringList{"O relatório foi gravado em " + caminho + ", mas nenhum programa conseguiu abri-lo."});
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
+    QVERIFY(conteudo(caminho).endsWith("</table></body></html>\r\n"));
 }
 
 QTEST_MAIN(TesteRelatorio)

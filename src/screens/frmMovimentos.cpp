@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -153,6 +154,7 @@ void frmMovimentos::Form_Load() {
     lblTotal->setText(QStringLiteral("0"));
     bool comBanco = false;
     if (pastas) passo([&] { comBanco = Localiza_BancoDados(); });
+    mostraBancoNoTitulo();
     if (comBanco) {
         passo([&] {
             Carrega_Clientes();
@@ -171,6 +173,14 @@ void frmMovimentos::Form_Load() {
     }
     cmdNomes->setVisible(!Opc_Zelvan);
     cmdTela1_Click(0);
+}
+
+void frmMovimentos::mostraBancoNoTitulo() {
+    // The window names the database in use, as desktop programs name their document.
+    if (BancoDados && !CaminhoBanco.isEmpty())
+        setWindowTitle(TituloSistema + QStringLiteral(" — ") + QFileInfo(CaminhoBanco).fileName());
+    else
+        setWindowTitle(TituloSistema);
 }
 
 void frmMovimentos::telaSemBanco() {

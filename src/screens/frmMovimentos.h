@@ -123,6 +123,7 @@ private:
     void carregaCamposExtras(std::optional<qint64> numero);
     void selecionaNoPainel(QComboBox* cmb, const QVariant& chave, const Desativados& desativados);
     void abreParametros();
+    void mostraBancoNoTitulo();
     void telaSemBanco();
     std::optional<QString> dataDoFiltro(CaixaData* caixa, const QString& erro);
     void poePeriodo(const Periodo& periodo);
