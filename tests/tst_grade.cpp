@@ -637,7 +637,6 @@ void TesteGrade::recargaDosSeletoresMantemAEscolha() {
     t.aperta("cmdContas");
     fechaORegistro("insert into CLIENTES values (3, 'Ana', 1, ' ')");
     t.aperta("cmdNomes");
-    QCOMPARE(t.c<QComboBox>("cmbContas")->itemText(1), "Abacate");
     QCOMPARE(t.c<QComboBox>("cmbContas")->currentText(), "Salário");
     QCOMPARE(t.c<QComboBox>("cmbCliente")->currentText(), "João");
     QCOMPARE(t.c<QComboBox>("cmbContas2")->currentText(), "Aluguel");
@@ -645,6 +644,7 @@ void TesteGrade::recargaDosSeletoresMantemAEscolha() {
     QVERIFY(!t.c<QLabel>("imgMais")->isHidden());
     QVERIFY(t.c<QLabel>("imgMenos")->isHidden());
     QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+    QCOMPARE(t.c<QComboBox>("cmbContas")->findText("Abacate"), 1);
 
     QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
     t.clicaBotao("cmdMovSalvar");
