@@ -661,7 +661,8 @@ void TesteGrade::recargaDosSeletoresMantemAEscolha() {
 void TesteGrade::seletoresOrdenadosEBuscaSemAcentos() {
     Ambiente amb;
     Tela t(amb, {"insert into CONTAS values (1, 'Zebra', 2, ' '), (2, 'Água', 2, ' '), (3, 'Abacate', 2, ' '), "
-                 "(4, 'agenda', 2, ' '), (5, 'Éden', 1, ' '), (6, 'Banco', 1, ' ')"});
+                 "(4, 'agenda', 2, ' '), (5, 'Éden', 1, ' '), (6, 'Banco', 1, ' ')",
+                 "insert into CLIENTES values (1, 'Bruno', 1, ' '), (2, 'Ângela', 1, ' ')"});
     const QStringList ordem{" ", "Abacate", "agenda", "Água", "Banco", "Éden", "Zebra"};
     for (const char* nome : {"cmbContas", "cmbContas2"}) {
         auto* seletor = t.c<QComboBox>(nome);
@@ -682,6 +683,13 @@ void TesteGrade::seletoresOrdenadosEBuscaSemAcentos() {
     filtro->setFocus();
     QTest::keyClicks(filtro, "ed");
     QCOMPARE(filtro->currentText(), "Éden");
+    // In the open list too.
+    auto* nomes = t.c<QComboBox>("cmbCliente2");
+    nomes->setFocus();
+    nomes->showPopup();
+    QTest::keyClicks(nomes->view(), "an");
+    QTest::keyClick(nomes->view(), Qt::Key_Return);
+    QCOMPARE(nomes->currentText(), "Ângela");
 }
 
 QTEST_MAIN(TesteGrade)
