@@ -48,7 +48,7 @@ bool PlataformaTeste::abreEndereco(const QString& endereco) {
 
 bool PlataformaTeste::abreArquivo(const QString& caminho) {
     arquivosAbertos << caminho;
-    return true;
+    return abreArquivos;
 }
 
 bool PlataformaTeste::mostraPasta(const QString& pasta) {

@@ -59,6 +59,8 @@ public:
     QString pastaExe;
     QString pastaShare;
     int largura = 1024;
+    bool abreArquivos = true; // false: no program opens a file
+
     QDate dataHoje{2026, 12, 12};
     QTime horaAgora{10, 0};
 

@@ -6,6 +6,7 @@
 #include "screens/frmMovimentos.h"
 #include "settings/Configuracao.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -72,5 +73,12 @@ public:
         QTest::mouseClick(c<QPushButton>(botao), Qt::LeftButton);
     }
     void lista() { aperta("cmdOK"); }
+    // Chooses a picker's line by its text (the pickers are sorted by name).
+    void escolhe(const char* seletor, const QString& texto) {
+        auto* cmb = c<QComboBox>(seletor);
+        const int linha = cmb->findText(texto);
+        if (linha < 0) QTest::qFail(qPrintable(QStringLiteral("sem a linha ") + texto), __FILE__, __LINE__);
+        cmb->setCurrentIndex(linha);
+    }
     frmMovimentos tela;
 };

@@ -322,7 +322,7 @@ void TesteBoleto::boletoPreencheOPainelESalva() {
 
     t.clicaBotao("cmdMovNovo");
     QVERIFY(boleto->isEnabled());
-    t.c<QComboBox>("cmbContas")->setCurrentIndex(2);
+    t.escolhe("cmbContas", "Aluguel");
     t.c<QPushButton>("cmdMovSalvar")->setEnabled(false);
     amb.plataforma.entradas << Inter;
     t.clicaBotao("cmdBoleto");

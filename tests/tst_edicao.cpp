@@ -42,7 +42,8 @@ qint64 quantos() {
 // Fills the panel of a new movement: account line, amount, due date.
 void preenche(TelaMovimentos& t, int conta, const QString& valor, const QString& vencimento) {
     t.aperta("cmdMovNovo");
-    t.c<QComboBox>("cmbContas")->setCurrentIndex(conta);
+    static const char* const nomes[] = {" ", "Salário", "Aluguel", "Estranha"};
+    t.escolhe("cmbContas", QString::fromUtf8(nomes[conta]));
     t.c<QLineEdit>("txtValor")->setText(valor);
     t.c<QLineEdit>("txtDataVencimento")->setText(vencimento);
 }
@@ -78,6 +79,9 @@ private slots:
     void exclusaoDasLinhasSelecionadas_data();
     void exclusaoDasLinhasSelecionadas();
     void novaLinhaAparecendoNaGrade();
+    void todasAsColunasComABarraVertical_data();
+    void todasAsColunasComABarraVertical();
+    void exemploDaMensagemDeValorPodeSerDigitado();
     void documentoNossoNumeroEPagamento();
     void fecharAJanelaPerguntaComoSair();
     void edicaoGravaSoOQueMudou();
@@ -150,7 +154,7 @@ void TesteEdicao::vencimentoPorMesEAno() {
     Ambiente amb;
     TelaMovimentos t(amb, Cadastros, "1");
     t.aperta("cmdMovNovo");
-    t.c<QComboBox>("cmbContas")->setCurrentIndex(1);
+    t.escolhe("cmbContas", "Salário");
     t.c<QLineEdit>("txtValor")->setText("10");
     t.c<QComboBox>("cmbMes")->setCurrentIndex(3);
     auto* anos = t.c<QComboBox>("cmbAno");
@@ -223,7 +227,7 @@ void TesteEdicao::salvarRecusa_data() {
     QTest::newRow("vírgula colada sozinha") << 1 << ","
                                             << "01/02/2024"
                                             << ""
-                                            << "Valor inválido: informe um número, por exemplo 1.234,56.";
+                                            << "Valor inválido: informe um número, por exemplo 1234,56.";
     // What typing refuses is refused when pasted too.
     QTest::newRow("menos colado numa conta de crédito")
         << 1 << "-5"
@@ -237,7 +241,7 @@ void TesteEdicao::salvarRecusa_data() {
         << "Valor com mais de duas casas decimais: informe até os centavos, por exemplo 12,34.";
     QTest::newRow("algarismos largos colados") << 2 << QString::fromUtf8("１２") << "01/02/2024"
                                                << ""
-                                               << "Valor inválido: informe um número, por exemplo 1.234,56.";
+                                               << "Valor inválido: informe um número, por exemplo 1234,56.";
     QTest::newRow("acima do máximo") << 1 << "1.000.000.000.000"
                                      << "01/02/2024"
                                      << ""
@@ -559,7 +563,8 @@ void TesteEdicao::exclusaoDasLinhasSelecionadas_data() {
     QTest::addColumn<QList<qint64>>("excluidos");
     QTest::newRow("ctrl+a depois de um clique") << "ctrl+a" << QList<qint64>{1, 2, 3, 4};
     QTest::newRow("shift-clique para cima") << "shift" << QList<qint64>{1, 2, 3};
-    QTest::newRow("ctrl-clique") << "ctrl" << QList<qint64>{1, 2, 3};
+    QTest::newRow("ctrl-clique junta uma linha") << "ctrl" << QList<qint64>{1, 3};
+    QTest::newRow("ctrl-clique tira uma linha") << "ctrl tira" << QList<qint64>{1, 4};
     QTest::newRow("arrasto") << "arrasto" << QList<qint64>{2, 3, 4};
     QTest::newRow("seta com shift") << "shift+seta" << QList<qint64>{3, 4};
 }
@@ -581,6 +586,10 @@ void TesteEdicao::exclusaoDasLinhasSelecionadas() {
         t.clica(3, 1);
     } else if (gesto == "ctrl") {
         t.clica(3, 1, Qt::ControlModifier);
+    } else if (gesto == "ctrl tira") {
+        t.clica(1);
+        for (const int linha : {2, 4, 2})
+            QTest::mouseClick(t.grade()->viewport(), Qt::LeftButton, Qt::ControlModifier, t.ponto(linha));
     } else if (gesto == "arrasto") {
         t.arrasta(2, 4);
     } else {
@@ -628,6 +637,75 @@ void TesteEdicao::novaLinhaAparecendoNaGrade() {
     QCOMPARE(nova.data().toString(), "-999.999.999.999,99");
     QVERIFY2(grade->viewport()->rect().contains(grade->visualRect(nova)), "a nova linha ficou fora da vista");
     QVERIFY2(grade->columnWidth(Coluna::Valor) >= grade->sizeHintForIndex(nova).width() + 1, "o valor aparece cortado");
+}
+
+void TesteEdicao::todasAsColunasComABarraVertical_data() {
+    QTest::addColumn<int>("listados");
+    QTest::newRow("a barra aparece com a nova linha") << 17;
+    QTest::newRow("a barra já estava") << 30;
+}
+
+// At the screen's size every column, the automatic mark's included, is in view beside the vertical
+// scroll bar, with no horizontal one; a new row at the end is wholly in view.
+void TesteEdicao::todasAsColunasComABarraVertical() {
+    QFETCH(int, listados);
+    Ambiente amb;
+    QStringList comandos = Cadastros;
+    for (int n = 1; n <= listados; ++n)
+        comandos << QStringLiteral("insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, data_venc, "
+                                   "situacao, criar_automatico) values (%1, 1, 1, 1, '2024-01-01', 4, 1)")
+                        .arg(n);
+    TelaMovimentos t(amb, comandos);
+    t.mostra();
+    t.lista();
+    QCoreApplication::processEvents(); // the view lays the listing out, as it does before the user acts
+    auto* grade = t.grade();
+    preenche(t, 1, "10", "01/02/2024");
+    t.c<QCheckBox>("chkGerarAutomatico")->setChecked(true);
+    t.clicaBotao("cmdMovSalvar");
+    QCoreApplication::processEvents();
+    QVERIFY(grade->verticalScrollBar()->isVisible());
+    QVERIFY(!grade->horizontalScrollBar()->isVisible());
+    const QRect vista = grade->viewport()->rect();
+    const QModelIndex nova = t.tela.modelo()->index(listados, Coluna::Automatico);
+    QCOMPARE(nova.data().toString(), "X");
+    QVERIFY2(vista.contains(grade->visualRect(nova)), "a nova linha não está inteira na vista");
+    for (int coluna = Coluna::Conta; coluna < Coluna::Total; ++coluna) {
+        if (grade->isColumnHidden(coluna)) continue;
+        const QRect celula = grade->visualRect(nova.siblingAtColumn(coluna));
+        QVERIFY2(vista.contains(celula), qPrintable(ModeloGrade::cabecalho(coluna)));
+        QVERIFY2(celula.width() >= grade->sizeHintForIndex(nova.siblingAtColumn(coluna)).width() - 1,
+                 qPrintable(ModeloGrade::cabecalho(coluna)));
+    }
+    // The double click on "A" reaches the new row's mark.
+    t.duploClique(listados + 1, Coluna::Automatico);
+    QCOMPARE(
+        BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = " + QString::number(listados + 1))
+            .toInt(),
+        0);
+}
+
+// The example the refusal of a pasted amount gives is one the amount box takes, typed key by key.
+void TesteEdicao::exemploDaMensagemDeValorPodeSerDigitado() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros);
+    t.mostra();
+    preenche(t, 1, "", "01/02/2024");
+    auto* valor = t.c<QLineEdit>("txtValor");
+    valor->setText("dez reais"); // pasted
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    const QString mensagem = amb.plataforma.mensagens[0].texto;
+    const qsizetype inicio = mensagem.indexOf("por exemplo ");
+    QVERIFY2(inicio >= 0 && mensagem.endsWith('.'), qPrintable(mensagem));
+    const QString exemplo = mensagem.mid(inicio + 12).chopped(1);
+    valor->clear();
+    valor->setFocus();
+    QTest::keyClicks(valor, exemplo);
+    QCOMPARE(valor->text(), exemplo);
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    QCOMPARE(quantos(), 1);
 }
 
 // The document, bank number and payment date boxes are stored, loaded, cleared and enabled like

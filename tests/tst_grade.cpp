@@ -10,15 +10,18 @@
 #include "settings/Configuracao.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -89,6 +92,9 @@ private slots:
     void contaDoPainelMostraOSinal();
     void caixaDeValorFiltraTeclas();
     void modeloPassaNoTestador();
+    void desativadosAparecemESaoMantidos();
+    void recargaDosSeletoresMantemAEscolha();
+    void seletoresOrdenadosEBuscaSemAcentos();
 };
 
 void TesteGrade::listaComOFiltroDaTela() {
@@ -96,7 +102,7 @@ void TesteGrade::listaComOFiltroDaTela() {
     Tela t(amb);
     t.c<QLineEdit>("txtDe")->setText("01/02/2024");
     t.c<QLineEdit>("txtAte")->setText("29/02/2024");
-    t.c<QComboBox>("cmbContas2")->setCurrentIndex(2);
+    t.escolhe("cmbContas2", "Aluguel");
     t.c<QComboBox>("cmbSituacao2")->setCurrentIndex(6);
     t.c<QRadioButton>("optClassificar", 1)->setChecked(true);
     t.lista();
@@ -167,8 +173,21 @@ void TesteGrade::celulasECores() {
                               "Boleto", "1",       "1",    "5",          "1",        "Em Aberto", "X"};
     const QStringList debito{"2",     "Aluguel", "",  "20/02/2024", "-1.234,50", "aluguel", "02/02/2024",
                              "Outro", "2",       "0", "999",        "0",         " ",       ""};
-    const QStringList desativada{"3", "",  "Maria", "05/03/2024", "-100,00", "",      "  /  /    ",
-                                 "",  "3", "2",     "6",          "999",     "Outra", ""};
+    // A deactivated account or name is still shown, marked.
+    const QStringList desativada{"3",
+                                 "Antiga (desativada)",
+                                 "Maria (desativado)",
+                                 "05/03/2024",
+                                 "-100,00",
+                                 "",
+                                 "  /  /    ",
+                                 "",
+                                 "3",
+                                 "2",
+                                 "6",
+                                 "999",
+                                 "Outra",
+                                 ""};
     const QList<QStringList> esperadas{semTipo, credito, debito, desativada};
     for (int linha = 1; linha <= 4; ++linha)
         for (int coluna = 0; coluna < Coluna::Total; ++coluna)
@@ -301,7 +320,7 @@ void TesteGrade::somenteAutomaticosLimpaOFiltro() {
     Ambiente amb;
     Tela t(amb);
     t.c<QPushButton>("cmdMes")->click();
-    t.c<QComboBox>("cmbContas2")->setCurrentIndex(1);
+    t.escolhe("cmbContas2", "Salário");
     t.c<QCheckBox>("chkSoAutomaticos")->click();
     QCOMPARE(t.c<QLineEdit>("txtDe")->displayText(), "  /  /    ");
     QCOMPARE(t.c<QLineEdit>("txtAte")->displayText(), "  /  /    ");
@@ -424,7 +443,7 @@ void TesteGrade::listagemNaoDeixaMovimentoCarregado() {
 
     // New after a listing adds a movement and leaves the listed ones alone.
     t.clicaBotao("cmdMovNovo");
-    t.c<QComboBox>("cmbContas")->setCurrentIndex(1);
+    t.escolhe("cmbContas", "Salário");
     QTest::keyClicks(t.c<QLineEdit>("txtValor"), "7");
     QTest::keyClicks(t.c<QLineEdit>("txtDataVencimento"), "01022024");
     t.clicaBotao("cmdMovSalvar");
@@ -440,7 +459,7 @@ void TesteGrade::focoNaGradeNaoTrocaOQueFoiDigitado() {
     t.lista();
     t.mostra();
     t.clicaBotao("cmdMovNovo");
-    t.c<QComboBox>("cmbContas")->setCurrentIndex(1);
+    t.escolhe("cmbContas", "Salário");
     QTest::keyClicks(t.c<QLineEdit>("txtValor"), "7");
     QTest::keyClicks(t.c<QLineEdit>("txtDataVencimento"), "01022024");
     QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "novo");
@@ -535,10 +554,13 @@ void TesteGrade::contaDoPainelMostraOSinal() {
     auto* contas = t.c<QComboBox>("cmbContas");
     auto* mais = t.c<QLabel>("imgMais");
     auto* menos = t.c<QLabel>("imgMenos");
-    const QList<std::tuple<int, bool, bool>> casos{
-        {1, true, false}, {2, false, true}, {3, false, false}, {0, false, false}, {-1, false, false}};
+    const QList<std::tuple<QString, bool, bool>> casos{{"Salário", true, false},
+                                                       {"Aluguel", false, true},
+                                                       {"Estranha", false, false},
+                                                       {" ", false, false},
+                                                       {"", false, false}};
     for (const auto& [linha, vemMais, vemMenos] : casos) {
-        contas->setCurrentIndex(linha);
+        contas->setCurrentIndex(contas->findText(linha));
         QCOMPARE(!mais->isHidden(), vemMais);
         QCOMPARE(!menos->isHidden(), vemMenos);
     }
@@ -569,6 +591,130 @@ void TesteGrade::modeloPassaNoTestador() {
     t.tela.modelo()->defineTexto(nova, Coluna::Valor, "1,00");
     t.tela.modelo()->removeLinha(1);
     t.tela.Limpa_grid();
+}
+
+// A movement whose account and name were deactivated shows them marked in the grid, the panel and
+// the report, and an edit keeps them; the pickers offer neither for a new choice.
+void TesteGrade::desativadosAparecemESaoMantidos() {
+    Ambiente amb;
+    Tela t(amb);
+    for (const char* seletor : {"cmbContas", "cmbContas2"})
+        QCOMPARE(t.c<QComboBox>(seletor)->findText("Antiga", Qt::MatchStartsWith), -1);
+    for (const char* seletor : {"cmbCliente", "cmbCliente2"})
+        QCOMPARE(t.c<QComboBox>(seletor)->findText("Maria", Qt::MatchStartsWith), -1);
+    t.lista();
+    QCOMPARE(t.celula(4, Coluna::Numero), "3");
+    QCOMPARE(t.celula(4, Coluna::Conta), "Antiga (desativada)");
+    QCOMPARE(t.celula(4, Coluna::Nome), "Maria (desativado)");
+
+    auto* contas = t.c<QComboBox>("cmbContas");
+    auto* nomes = t.c<QComboBox>("cmbCliente");
+    const int linhasContas = contas->count();
+    t.clica(4);
+    QCOMPARE(contas->currentText(), "Antiga (desativada)");
+    QCOMPARE(nomes->currentText(), "Maria (desativado)");
+    QVERIFY(!t.c<QLabel>("imgMenos")->isHidden());
+    QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "pago");
+    t.clicaBotao("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    auto c = BancoDados->consulta("select numero_conta, numero_cliente, observacao from MOVIMENTOS where numero = 3");
+    QCOMPARE(c.campo(0).toInt(), 3);
+    QCOMPARE(c.campo(1).toInt(), 2);
+    QCOMPARE(c.campo(2).toString(), "pago");
+    QCOMPARE(t.celula(4, Coluna::Conta), "Antiga (desativada)");
+    QCOMPARE(t.celula(4, Coluna::Nome), "Maria (desativado)");
+
+    // Another movement loaded: the marked lines are gone from the pickers.
+    t.clica(4);
+    t.clica(1);
+    QCOMPARE(contas->count(), linhasContas);
+    QCOMPARE(contas->findText("Antiga (desativada)"), -1);
+    QCOMPARE(nomes->findText("Maria (desativado)"), -1);
+    QCOMPARE(contas->currentText(), "Salário");
+
+    t.aperta("cmdRelatorio");
+    QCOMPARE(amb.plataforma.arquivosAbertos.size(), 1);
+    QFile relatorio(amb.plataforma.arquivosAbertos[0]);
+    QVERIFY(relatorio.open(QIODevice::ReadOnly));
+    const QByteArray pagina = relatorio.readAll();
+    QVERIFY(pagina.contains("<td class='dados1'>Antiga (desativada)</td>"));
+    QVERIFY(pagina.contains("<td class='dados1'>Maria (desativado)</td>"));
+}
+
+// Closing a register refills the pickers: the panel and the filter keep their choices by key,
+// as no change of the user's, and Save writes them.
+void TesteGrade::recargaDosSeletoresMantemAEscolha() {
+    Ambiente amb;
+    Tela t(amb);
+    t.lista();
+    t.escolhe("cmbContas2", "Aluguel");
+    t.escolhe("cmbCliente2", "João");
+    t.clica(2); // movement 1: Salário, João
+    // New lines that sort first move every line down.
+    const auto fechaORegistro = [](const char* comando) {
+        QTimer::singleShot(0, [comando] {
+            BancoDados->executa(comando);
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+    };
+    fechaORegistro("insert into CONTAS values (4, 'Abacate', 2, ' ')");
+    t.aperta("cmdContas");
+    fechaORegistro("insert into CLIENTES values (3, 'Ana', 1, ' ')");
+    t.aperta("cmdNomes");
+    QCOMPARE(t.c<QComboBox>("cmbContas")->currentText(), "Salário");
+    QCOMPARE(t.c<QComboBox>("cmbCliente")->currentText(), "João");
+    QCOMPARE(t.c<QComboBox>("cmbContas2")->currentText(), "Aluguel");
+    QCOMPARE(t.c<QComboBox>("cmbCliente2")->currentText(), "João");
+    QVERIFY(!t.c<QLabel>("imgMais")->isHidden());
+    QVERIFY(t.c<QLabel>("imgMenos")->isHidden());
+    QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+    QCOMPARE(t.c<QComboBox>("cmbContas")->findText("Abacate"), 1);
+
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    t.clicaBotao("cmdMovSalvar");
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+    auto c = BancoDados->consulta("select numero_conta, numero_cliente, tipo_conta from MOVIMENTOS where numero = 1");
+    QCOMPARE(c.campo(0).toInt(), 1);
+    QCOMPARE(c.campo(1).toInt(), 1);
+    QCOMPARE(c.campo(2).toInt(), 1);
+    QCOMPARE(t.celula(2, Coluna::Conta), "Salário");
+    QCOMPARE(t.celula(2, Coluna::Nome), "João");
+}
+
+// The pickers list names in Portuguese order, and typing finds a name without its accents.
+void TesteGrade::seletoresOrdenadosEBuscaSemAcentos() {
+    Ambiente amb;
+    Tela t(amb, {"insert into CONTAS values (1, 'Zebra', 2, ' '), (2, 'Água', 2, ' '), (3, 'Abacate', 2, ' '), "
+                 "(4, 'agenda', 2, ' '), (5, 'Éden', 1, ' '), (6, 'Banco', 1, ' ')",
+                 "insert into CLIENTES values (1, 'Bruno', 1, ' '), (2, 'Ângela', 1, ' ')"});
+    const QStringList ordem{" ", "Abacate", "agenda", "Água", "Banco", "Éden", "Zebra"};
+    for (const char* nome : {"cmbContas", "cmbContas2"}) {
+        auto* seletor = t.c<QComboBox>(nome);
+        QStringList textos;
+        for (int i = 0; i < seletor->count(); ++i)
+            textos << seletor->itemText(i);
+        QCOMPARE(textos, ordem);
+        QCOMPARE(seletor->itemData(0).toInt(), 0);
+    }
+    t.mostra();
+    t.clicaBotao("cmdMovNovo");
+    auto* contas = t.c<QComboBox>("cmbContas");
+    QVERIFY(contas->hasFocus());
+    QTest::keyClicks(contas, "agu");
+    QCOMPARE(contas->currentText(), "Água");
+    QVERIFY(!t.c<QLabel>("imgMenos")->isHidden());
+    auto* filtro = t.c<QComboBox>("cmbContas2");
+    filtro->setFocus();
+    QTest::keyClicks(filtro, "ed");
+    QCOMPARE(filtro->currentText(), "Éden");
+    // In the open list too.
+    auto* nomes = t.c<QComboBox>("cmbCliente2");
+    nomes->setFocus();
+    nomes->showPopup();
+    QTest::keyClicks(nomes->view(), "an");
+    QTest::keyClick(nomes->view(), Qt::Key_Return);
+    QCOMPARE(nomes->currentText(), "Ângela");
 }
 
 QTEST_MAIN(TesteGrade)

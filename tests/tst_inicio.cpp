@@ -80,6 +80,7 @@ void TesteInicio::semBancoAbreParametrosSobreTelaReduzida() {
     fechaTelaModalQuandoAbrir(&modal);
     tela.Form_Load();
     QCOMPARE(modal, "frmParametros");
+    QCOMPARE(tela.windowTitle(), "Brelvo");
     QVERIFY(amb.plataforma.mensagens.isEmpty());
     for (const char* nome : {"fraOcorrencias", "Frame1", "flxMovi", "cmdNomes", "cmdContas"})
         QVERIFY2(!acha<QWidget>(&tela, nome)->isEnabled(), nome);
@@ -142,7 +143,7 @@ void TesteInicio::configuracaoInvalidaUsaOPadraoEAbreOBanco() {
     QVERIFY(amb.plataforma.mensagens[0].texto.startsWith("Configuração " + chave + " inválida: \"" + valor + "\""));
     QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
     QVERIFY(BancoDados);
-    QCOMPARE(textos(acha<QComboBox>(&tela, "cmbContas")), (QStringList{" ", "Salário", "Aluguel"}));
+    QCOMPARE(textos(acha<QComboBox>(&tela, "cmbContas")), (QStringList{" ", "Aluguel", "Salário"}));
     QVERIFY(!acha<QWidget>(&tela, "cmdNomes")->isHidden());
     QVERIFY(acha<QWidget>(&tela, "txtDataVencimento")->isVisibleTo(&tela));
     QCOMPARE(tela.modelo()->linhas(), 1);
@@ -277,9 +278,12 @@ void TesteInicio::seletoresDeNomesEContas_data() {
     QTest::addColumn<QString>("pagar");
     QTest::addColumn<QString>("receber");
     QTest::addColumn<QStringList>("nomes");
-    QTest::newRow("todos os nomes, desativados também") << "False"
-                                                        << ""
-                                                        << "" << QStringList{" ", "João", "Maria", "Zé"};
+    QTest::newRow("todos os nomes ativos") << "False"
+                                           << ""
+                                           << "" << QStringList{" ", "João", "Zé"};
+    QTest::newRow("desativado de um grupo escolhido fica de fora") << "True"
+                                                                   << "9|3|"
+                                                                   << "" << QStringList{" ", "João"};
     QTest::newRow("Zelvan sem grupos") << "True"
                                        << ""
                                        << "" << QStringList{" "};
@@ -302,19 +306,17 @@ void TesteInicio::seletoresDeNomesEContas() {
     tela.Form_Load();
     for (const char* nome : {"cmbCliente", "cmbCliente2"}) {
         auto* c = acha<QComboBox>(&tela, nome);
-        QStringList vistos = textos(c);
-        std::sort(vistos.begin() + 1, vistos.end());
-        QCOMPARE(vistos, nomes);
+        QCOMPARE(textos(c), nomes);
         QCOMPARE(c->itemData(0).toInt(), 0);
         QCOMPARE(c->currentIndex(), -1);
     }
     for (const char* nome : {"cmbContas", "cmbContas2"}) {
         auto* c = acha<QComboBox>(&tela, nome);
-        QCOMPARE(textos(c), (QStringList{" ", "Salário", "Aluguel"}));
-        QCOMPARE(c->itemData(2).toInt(), 2);
+        QCOMPARE(textos(c), (QStringList{" ", "Aluguel", "Salário"}));
+        QCOMPARE(c->itemData(1).toInt(), 2);
     }
-    QCOMPARE(tela.tipos_contas[1], "1");
-    QCOMPARE(tela.tipos_contas[2], "2");
+    QCOMPARE(tela.tipos_contas[1], "2");
+    QCOMPARE(tela.tipos_contas[2], "1");
 }
 
 void TesteInicio::recargaDeContasReescreveTipos() {

@@ -204,7 +204,7 @@ void TesteMovimentos::totalNaoDaAVolta() {
 }
 
 void TesteMovimentos::confereValorDigitado_data() {
-    const QString invalido = "Valor inválido: informe um número, por exemplo 1.234,56.";
+    const QString invalido = "Valor inválido: informe um número, por exemplo 1234,56.";
     const QString sinal = "Informe o valor sem sinal: o sinal vem da conta, de crédito ou de débito.";
     const QString casas = "Valor com mais de duas casas decimais: informe até os centavos, por exemplo 12,34.";
     const QString grande = "Valor acima do máximo aceito, 999.999.999.999,99.";

@@ -111,6 +111,7 @@ private slots:
     void f1NaTelaPrincipalAbreAAjuda();
     void semSiteAAjudaEALocal();
     void contasRecarregaOsSeletoresAoFechar();
+    void tituloNomeiaOBancoEmUso();
 };
 
 void TesteParametros::abreComAsOpcoes() {
@@ -698,7 +699,27 @@ void TesteParametros::contasRecarregaOsSeletoresAoFechar() {
     t.aperta("cmdContas");
     QCOMPARE(aberta, "frmNomesContas");
     QCOMPARE(t.c<QComboBox>("cmbContas")->count(), 3);
-    QCOMPARE(t.tela.tipos_contas[2], "2");
+    QCOMPARE(t.c<QComboBox>("cmbContas")->itemText(1), "Nova");
+    QCOMPARE(t.tela.tipos_contas[1], "2");
+}
+
+// The main window names the database it works on, and follows a change made in Config.
+void TesteParametros::tituloNomeiaOBancoEmUso() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Grupos);
+    QCOMPARE(t.tela.windowTitle(), "Brelvo — brelvo.dbk");
+    const QString casa = amb.caminho("casa.dbk");
+    criaBancoTeste(casa, {"CLIENTES"});
+    amb.plataforma.arquivos.enqueue(casa);
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            acha<QPushButton>(modal, "cmdProcurarBanco")->click();
+            modal->close();
+        }
+    });
+    t.aperta("cmdParametros");
+    QCOMPARE(BancoDados->caminho(), casa);
+    QCOMPARE(t.tela.windowTitle(), "Brelvo — casa.dbk");
 }
 
 QTEST_MAIN(TesteParametros)

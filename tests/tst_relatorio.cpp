@@ -99,6 +99,7 @@ private slots:
     void relatorioSoDoUsuario();
     void relatoriosDeExecucoesAnterioresSaoApagados();
     void totalEhASomaDasLinhas();
+    void semProgramaParaAbrirDizOndeFicou();
 
     void init() { qunsetenv("XDG_RUNTIME_DIR"); }
 };
@@ -319,6 +320,21 @@ void TesteRelatorio::totalEhASomaDasLinhas() {
     QCOMPARE(total(), "-10,00");
     QCOMPARE(totalDoRelatorio(), "-10,00");
     QVERIFY(amb.plataforma.mensagens.size() == 3);
+}
+
+// With no program for web pages, the user is told where the report was written; it is there whole.
+void TesteRelatorio::semProgramaParaAbrirDizOndeFicou() {
+    Ambiente amb;
+    amb.plataforma.abreArquivos = false;
+    TelaMovimentos t(amb, Dois);
+    t.lista();
+    t.aperta("cmdRelatorio");
+    QCOMPARE(amb.plataforma.arquivosAbertos.size(), 1);
+    const QString caminho = amb.plataforma.arquivosAbertos[0];
+    QCOMPARE(amb.plataforma.textosMensagens(),
+             QStringList{"O relatório foi gravado em " + caminho + ", mas nenhum programa conseguiu abri-lo."});
+    QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo("Brelvo"));
+    QVERIFY(conteudo(caminho).endsWith("</table></body></html>\r\n"));
 }
 
 QTEST_MAIN(TesteRelatorio)

@@ -70,7 +70,7 @@ ValorDigitado confereValorDigitado(const QString& texto) {
     static const QRegularExpression forma(QStringLiteral("^([0-9]{1,3}(\\.[0-9]{3})+|[0-9]*)(,([0-9]*))?$"));
     const auto partes = forma.match(t);
     if (!partes.hasMatch() || (partes.captured(1).isEmpty() && partes.captured(4).isEmpty()))
-        return {{}, QStringLiteral("Valor inválido: informe um número, por exemplo 1.234,56.")};
+        return {{}, QStringLiteral("Valor inválido: informe um número, por exemplo 1234,56.")};
     const QString decimais = partes.captured(4);
     if (decimais.size() > 2)
         return {{},

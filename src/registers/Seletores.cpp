@@ -4,8 +4,71 @@
 #include "registers/ConsultasRegistros.h"
 #include "settings/Configuracao.h"
 
+#include <QApplication>
+#include <QCollator>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QSet>
 #include <QSignalBlocker>
+#include <algorithm>
+
+namespace {
+
+// Marks the lines put in for a deactivated item.
+constexpr int PapelExtra = Qt::UserRole + 1;
+
+struct Linha {
+    QString texto;
+    qint64 chave = 0;
+    QString tipo;
+};
+
+// Names as a Brazilian user sorts them: "Água" beside "Agenda", not after "Zé".
+void ordena(std::vector<Linha>& linhas) {
+    QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(linhas.begin(), linhas.end(),
+                     [&](const Linha& a, const Linha& b) { return collator.compare(a.texto, b.texto) < 0; });
+}
+
+// The list of a picker, whose type-ahead ignores accents and case.
+class ListaSemAcentos : public QListView {
+public:
+    using QListView::QListView;
+
+    void keyboardSearch(const QString& busca) override {
+        if (busca.isEmpty() || !model()) {
+            m_busca.clear();
+            return;
+        }
+        // Letters typed in quick succession make one search, as everywhere on the desktop.
+        const bool continua = m_relogio.isValid() && m_relogio.elapsed() < QApplication::keyboardInputInterval();
+        m_relogio.start();
+        m_busca = continua ? m_busca + busca : busca;
+        QString procura = semAcentos(m_busca);
+        const int atual = currentIndex().isValid() ? currentIndex().row() : 0;
+        // The same letter again steps to the next line that begins with it; a search that goes
+        // on keeps the current line while it still matches.
+        const bool repetida = procura.size() > 1 && procura.count(procura.front()) == procura.size();
+        if (repetida) procura.truncate(1);
+        const int linhas = model()->rowCount(rootIndex());
+        const int inicio = continua && !repetida ? atual : atual + 1;
+        for (int k = 0; k < linhas; ++k) {
+            const QModelIndex i = model()->index((inicio + k) % linhas, modelColumn(), rootIndex());
+            if (semAcentos(i.data().toString()).startsWith(procura)) {
+                setCurrentIndex(i);
+                return;
+            }
+        }
+    }
+
+private:
+    QString m_busca;
+    QElapsedTimer m_relogio;
+};
+
+} // namespace
 
 void adicionaItem(QComboBox* cmb, const QString& texto, qint64 chave) {
     const QSignalBlocker bloqueio(cmb);
@@ -58,34 +121,88 @@ void Seleciona_Por_Texto(QComboBox* cmb, const QString& texto) {
     cmb->setCurrentIndex(cmb->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
-void Carrega_Clientes(QComboBox* cmbCliente, QComboBox* cmbCliente2, Banco& banco) {
+void Carrega_Clientes(QComboBox* cmbCliente, QComboBox* cmbCliente2, Desativados& desativados, Banco& banco) {
     iniciaSeletor(cmbCliente);
     iniciaSeletor(cmbCliente2);
+    desativados.clear();
+    {
+        auto d = banco.consulta(QStringLiteral("select numero, nome from CLIENTES where situacao = 'd'"));
+        for (; !d.fim(); d.proximo())
+            desativados.insert(d.campo(0).toLongLong(),
+                               {d.campo(1).toString() + QStringLiteral(" (desativado)"), QString()});
+    }
+    std::vector<Linha> linhas;
     auto c = banco.consulta(consultaClientes(Opc_Zelvan, Opc_Grupos_Pagar, Opc_Grupos_Receber));
     const int nome = c.indice(QStringLiteral("nome"));
     const int numero = c.indice(QStringLiteral("numero"));
     for (; !c.fim(); c.proximo()) {
-        const QString texto = c.campo(nome).toString();
         const qint64 chave = c.campo(numero).toLongLong();
-        adicionaItem(cmbCliente, texto, chave);
-        adicionaItem(cmbCliente2, texto, chave);
+        if (!desativados.contains(chave)) linhas.push_back({c.campo(nome).toString(), chave, {}});
+    }
+    ordena(linhas);
+    for (const Linha& l : linhas) {
+        adicionaItem(cmbCliente, l.texto, l.chave);
+        adicionaItem(cmbCliente2, l.texto, l.chave);
     }
 }
 
-void Carrega_Contas(QComboBox* cmbContas, QComboBox* cmbContas2, std::vector<QString>& tipos_contas, Banco& banco) {
+void Carrega_Contas(QComboBox* cmbContas, QComboBox* cmbContas2, std::vector<QString>& tipos_contas,
+                    Desativados& desativadas, Banco& banco) {
     iniciaSeletor(cmbContas);
     iniciaSeletor(cmbContas2);
-    auto c = banco.consulta(ConsultaContasAtivas);
-    const int nome = c.indice(QStringLiteral("nome"));
-    const int numero = c.indice(QStringLiteral("numero"));
-    const int tipo = c.indice(QStringLiteral("tipo"));
-    for (; !c.fim(); c.proximo()) {
-        const QString texto = c.campo(nome).toString();
-        const qint64 chave = c.campo(numero).toLongLong();
-        adicionaItem(cmbContas, texto, chave);
-        adicionaItem(cmbContas2, texto, chave);
+    std::vector<Linha> linhas;
+    QSet<qint64> ativas;
+    {
+        auto c = banco.consulta(ConsultaContasAtivas);
+        const int nome = c.indice(QStringLiteral("nome"));
+        const int numero = c.indice(QStringLiteral("numero"));
+        const int tipo = c.indice(QStringLiteral("tipo"));
+        for (; !c.fim(); c.proximo()) {
+            linhas.push_back({c.campo(nome).toString(), c.campo(numero).toLongLong(), c.campo(tipo).toString()});
+            ativas.insert(linhas.back().chave);
+        }
+    }
+    // Every account the pickers leave out is one that was deactivated.
+    desativadas.clear();
+    auto d = banco.consulta(QStringLiteral("select numero, nome, tipo from CONTAS"));
+    for (; !d.fim(); d.proximo())
+        if (const qint64 chave = d.campo(0).toLongLong(); !ativas.contains(chave))
+            desativadas.insert(chave, {d.campo(1).toString() + QStringLiteral(" (desativada)"), d.campo(2).toString()});
+    ordena(linhas);
+    for (const Linha& l : linhas) {
+        adicionaItem(cmbContas, l.texto, l.chave);
+        adicionaItem(cmbContas2, l.texto, l.chave);
         const auto posicao = size_t(cmbContas->count() - 1);
         if (posicao >= tipos_contas.size()) tipos_contas.resize(posicao + 1);
-        tipos_contas[posicao] = c.campo(tipo).toString();
+        tipos_contas[posicao] = l.tipo;
     }
+}
+
+int poeItemExtra(QComboBox* cmb, const QString& texto, qint64 chave) {
+    adicionaItem(cmb, texto, chave);
+    const int posicao = cmb->count() - 1;
+    cmb->setItemData(posicao, true, PapelExtra);
+    return posicao;
+}
+
+void tiraItensExtras(QComboBox* cmb) {
+    for (int i = cmb->count() - 1; i > 0; --i) {
+        if (!cmb->itemData(i, PapelExtra).toBool()) continue;
+        if (cmb->currentIndex() == i) cmb->setCurrentIndex(-1);
+        const QSignalBlocker bloqueio(cmb);
+        cmb->removeItem(i);
+    }
+}
+
+QString semAcentos(const QString& texto) {
+    QString saida;
+    const QString decomposto = texto.normalized(QString::NormalizationForm_D);
+    saida.reserve(decomposto.size());
+    for (const QChar c : decomposto)
+        if (c.category() != QChar::Mark_NonSpacing) saida += c;
+    return saida.toCaseFolded();
+}
+
+void usaBuscaSemAcentos(QComboBox* cmb) {
+    cmb->setView(new ListaSemAcentos(cmb));
 }

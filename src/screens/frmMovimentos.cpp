@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -237,6 +238,7 @@ void frmMovimentos::Form_Load() {
     lblTotal->setText(QStringLiteral("0"));
     bool comBanco = false;
     if (pastas) passo([&] { comBanco = Localiza_BancoDados(); });
+    mostraBancoNoTitulo();
     if (comBanco) {
         passo([&] {
             Carrega_Clientes();
@@ -257,6 +259,14 @@ void frmMovimentos::Form_Load() {
     cmdTela1_Click(0);
 }
 
+void frmMovimentos::mostraBancoNoTitulo() {
+    // The window names the database in use, as desktop programs name their document.
+    if (BancoDados && !CaminhoBanco.isEmpty())
+        setWindowTitle(TituloSistema + QStringLiteral(" — ") + QFileInfo(CaminhoBanco).fileName());
+    else
+        setWindowTitle(TituloSistema);
+}
+
 void frmMovimentos::telaSemBanco() {
     fraOcorrencias->setEnabled(false);
     Frame1->setEnabled(false);
@@ -266,10 +276,25 @@ void frmMovimentos::telaSemBanco() {
     Limpa_grid();
 }
 
+// Refilling the pickers (after a register closes) keeps each one's choice by key, and is no
+// change of the user's to the panel.
 void frmMovimentos::Carrega_Clientes() {
-    ::Carrega_Clientes(cmbCliente, cmbCliente2, *BancoDados);
+    const bool alterado = cmdMovSalvar->isEnabled();
+    const auto painel = chaveSelecionada(cmbCliente);
+    const auto filtro = chaveSelecionada(cmbCliente2);
+    ::Carrega_Clientes(cmbCliente, cmbCliente2, clientesDesativados, *BancoDados);
+    if (painel) selecionaNoPainel(cmbCliente, *painel, clientesDesativados);
+    if (filtro) Seleciona_Por_Codigo(cmbCliente2, *filtro);
+    cmdMovSalvar->setEnabled(alterado);
 }
 
 void frmMovimentos::Carrega_Contas() {
-    ::Carrega_Contas(cmbContas, cmbContas2, tipos_contas, *BancoDados);
+    const bool alterado = cmdMovSalvar->isEnabled();
+    const auto painel = chaveSelecionada(cmbContas);
+    const auto filtro = chaveSelecionada(cmbContas2);
+    ::Carrega_Contas(cmbContas, cmbContas2, tipos_contas, contasDesativadas, *BancoDados);
+    if (painel) selecionaNoPainel(cmbContas, *painel, contasDesativadas);
+    if (filtro) Seleciona_Por_Codigo(cmbContas2, *filtro);
+    cmbContas_Click(); // the sign of the account now chosen, whatever its line
+    cmdMovSalvar->setEnabled(alterado);
 }

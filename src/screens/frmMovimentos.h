@@ -2,6 +2,7 @@
 
 #include "base/Dinheiro.h"
 #include "movements/Datas.h"
+#include "registers/Seletores.h"
 
 #include <QModelIndex>
 #include <QWidget>
@@ -94,6 +95,9 @@ public:
     bool incluindo = false;
     Dinheiro valor_anterior;
     std::vector<QString> tipos_contas;
+    // The accounts and names the pickers leave out (deactivated), for the movements that have one.
+    Desativados contasDesativadas;
+    Desativados clientesDesativados;
     // The movement the panel was loaded from (by a click or a move of the current row); an
     // update writes this one and no other.
     std::optional<qint64> movimentoCarregado;
@@ -125,7 +129,9 @@ private:
     void ajustaColunaValor(int de = 1, int ate = 0);
     void ajustaLarguraTotal();
     void carregaCamposExtras(std::optional<qint64> numero);
+    void selecionaNoPainel(QComboBox* cmb, const QVariant& chave, const Desativados& desativados);
     void abreParametros();
+    void mostraBancoNoTitulo();
     void telaSemBanco();
     std::optional<QString> dataDoFiltro(CaixaData* caixa, const QString& erro);
     void poePeriodo(const Periodo& periodo);

@@ -50,6 +50,7 @@ void frmMovimentos::cmdParametros_Click() {
 void frmMovimentos::abreParametros() {
     frmParametros tela({[this](bool mostrar) { cmdNomes->setVisible(mostrar); }, [this] { Parametros(); }}, this);
     tela.exec();
+    mostraBancoNoTitulo();
 }
 
 void frmMovimentos::cmdSair_Click() {

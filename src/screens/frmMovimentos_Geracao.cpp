@@ -10,6 +10,7 @@
 #include "screens/Protecao.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -100,5 +101,10 @@ void frmMovimentos::cmdRelatorio_Click() {
     // The total printed is what the printed rows add up to.
     geraRelatorio(m_modelo->linhas(), celula, m_modelo->soma().formata(),
                   [&](const QString& linha) { arquivo.escreveLinha(linha); });
-    Fecha_Arquivo_Temp(caminho, arquivo, true);
+    Fecha_Arquivo_Temp(caminho, arquivo, false);
+    // Without a program for web pages the user still needs to know where the report is.
+    if (!plataforma().abreArquivo(caminho))
+        Mensagem(QStringLiteral("O relatório foi gravado em %1, mas nenhum programa conseguiu abri-lo.")
+                     .arg(QDir::toNativeSeparators(caminho)),
+                 TituloSistema);
 }

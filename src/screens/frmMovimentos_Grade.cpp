@@ -25,21 +25,18 @@
 
 namespace {
 
-// Column widths in twips (15 to a pixel); 1 hides a column while it keeps its text.
+// Column widths in twips (15 to a pixel); 1 hides a column while it keeps its text; 0 is the
+// column that fills what the others leave.
 constexpr int LargurasTwips[Coluna::Total] = {1, 2000, 2000, 1000, 1000, 2300, 1000, 1500, 1, 1, 1, 1, 0, 300};
 
 } // namespace
 
 void frmMovimentos::Limpa_grid() {
     m_modelo->limpa();
-    QHeaderView* cabecalho = flxMovi->horizontalHeader();
     for (int c = 0; c < Coluna::Total; ++c) {
         const int twips = LargurasTwips[c];
         flxMovi->setColumnHidden(c, twips == 1);
-        if (twips > 1)
-            flxMovi->setColumnWidth(c, twips / 15);
-        else if (twips == 0)
-            flxMovi->setColumnWidth(c, cabecalho->defaultSectionSize());
+        if (twips > 1) flxMovi->setColumnWidth(c, twips / 15);
     }
     ajustaColunaValor();
 }
@@ -169,8 +166,8 @@ void frmMovimentos::flxMovi_Click() {
     movimentoCarregado.reset();
     Habilita(true);
     incluindo = false;
-    Seleciona_Por_Codigo(cmbContas, m_modelo->texto(r, Coluna::CodConta));
-    Seleciona_Por_Codigo(cmbCliente, m_modelo->texto(r, Coluna::CodNome));
+    selecionaNoPainel(cmbContas, m_modelo->texto(r, Coluna::CodConta), contasDesativadas);
+    selecionaNoPainel(cmbCliente, m_modelo->texto(r, Coluna::CodNome), clientesDesativados);
     Seleciona_Por_Codigo(cmbTipoPagamento, m_modelo->texto(r, Coluna::CodTipoPagamento));
     Seleciona_Por_Codigo(cmbSituacao, m_modelo->texto(r, Coluna::CodSituacao));
     chkGerarAutomatico->setChecked(m_modelo->texto(r, Coluna::Automatico) == QLatin1String("X"));

@@ -6,6 +6,7 @@
 #include "movements/Codigos.h"
 #include "movements/Datas.h"
 #include "platform/Plataforma.h"
+#include "registers/Seletores.h"
 #include "screens/CaixaData.h"
 #include "settings/Configuracao.h"
 
@@ -23,6 +24,8 @@ void frmMovimentos::Habilita(bool sim_nao) {
 }
 
 void frmMovimentos::Limpa_Campos() {
+    tiraItensExtras(cmbContas);
+    tiraItensExtras(cmbCliente);
     cmbContas->setCurrentIndex(-1);
     cmbSituacao->setCurrentIndex(-1);
     cmbTipoPagamento->setCurrentIndex(-1);
@@ -57,4 +60,21 @@ void frmMovimentos::cmbContas_Click() {
     const int tipo = tipos_contas[size_t(linha)].trimmed().toInt();
     if (tipo == TipoDaConta::Credito) imgMais->show();
     if (tipo == TipoDaConta::Debito) imgMenos->show();
+}
+
+void frmMovimentos::selecionaNoPainel(QComboBox* cmb, const QVariant& chave, const Desativados& desativados) {
+    // A deactivated account or name is offered for no new choice, but the movement that has
+    // one shows it, and keeps it unless the user chooses another.
+    tiraItensExtras(cmb);
+    Seleciona_Por_Codigo(cmb, chave);
+    bool ok = false;
+    const qint64 k = chave.toLongLong(&ok);
+    if (cmb->currentIndex() >= 0 || !ok || !desativados.contains(k)) return;
+    const ItemDesativado& item = desativados[k];
+    const int posicao = poeItemExtra(cmb, item.texto, k);
+    if (cmb == cmbContas) {
+        if (size_t(posicao) >= tipos_contas.size()) tipos_contas.resize(size_t(posicao) + 1);
+        tipos_contas[size_t(posicao)] = item.tipo;
+    }
+    cmb->setCurrentIndex(posicao);
 }

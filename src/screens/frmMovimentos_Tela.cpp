@@ -3,6 +3,7 @@
 #include "screens/frmMovimentos.h"
 
 #include "movements/ModeloGrade.h"
+#include "registers/Seletores.h"
 #include "screens/CabecalhoGrade.h"
 #include "screens/CaixaData.h"
 #include "screens/Controles.h"
@@ -45,7 +46,8 @@ void frmMovimentos::criaControles() {
     flxMovi->setModel(m_modelo);
     flxMovi->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flxMovi->setSelectionBehavior(QAbstractItemView::SelectRows);
-    flxMovi->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // Ctrl+click adds or removes one row, Shift+click extends, as in every desktop list.
+    flxMovi->setSelectionMode(QAbstractItemView::ExtendedSelection);
     flxMovi->setWordWrap(false);
     flxMovi->setCornerButtonEnabled(false);
     QFont fonteGrade = flxMovi->font();
@@ -57,6 +59,9 @@ void frmMovimentos::criaControles() {
     flxMovi->horizontalHeader()->setSectionsClickable(false);
     flxMovi->horizontalHeader()->setMinimumSectionSize(1);
     flxMovi->horizontalHeader()->setHighlightSections(false);
+    // "situação" takes the width the other columns leave, so that every column, the automatic
+    // mark's included, stays in view beside the vertical scroll bar.
+    flxMovi->horizontalHeader()->setSectionResizeMode(Coluna::Situacao, QHeaderView::Stretch);
 
     fraTotal = moldura(this, "fraTotal", QString(), 345, 375, 63, 22);
     fraTotal->setFlat(true);
@@ -69,6 +74,8 @@ void frmMovimentos::criaControles() {
     criaFiltro();
     criaPainel();
     criaComandos();
+    for (QComboBox* c : {cmbContas, cmbCliente, cmbContas2, cmbCliente2})
+        usaBuscaSemAcentos(c);
     ajustaLegendas(this);
 }
 
