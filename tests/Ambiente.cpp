@@ -6,11 +6,13 @@
 #include "settings/Configuracao.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 
@@ -96,4 +98,30 @@ QObject* achaObjeto(QObject* raiz, const QString& nome, int indice) {
     const QString falta = indice < 0 ? nome : QStringLiteral("%1(%2)").arg(nome).arg(indice);
     QTest::qFail(qPrintable(QStringLiteral("controle não encontrado: ") + falta), __FILE__, __LINE__);
     throw std::runtime_error("controle não encontrado");
+}
+
+namespace {
+constexpr uid_t Nobody = 65534;
+}
+
+ComoUsuarioComum::ComoUsuarioComum(const QString& pasta) {
+    if (::geteuid() != 0) return;
+    bool passou = true;
+    if (!pasta.isEmpty()) {
+        passou = ::lchown(QFile::encodeName(pasta).constData(), Nobody, Nobody) == 0;
+        QDirIterator it(pasta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (passou && it.hasNext())
+            passou = ::lchown(QFile::encodeName(it.next()).constData(), Nobody, Nobody) == 0;
+    }
+    if (!passou || ::setegid(Nobody) != 0) return;
+    if (::seteuid(Nobody) != 0) {
+        if (::setegid(0) != 0) qFatal("setegid");
+        return;
+    }
+    m_trocou = true;
+}
+
+ComoUsuarioComum::~ComoUsuarioComum() {
+    if (m_trocou && (::seteuid(0) != 0 || ::setegid(0) != 0)) qFatal("seteuid");
 }

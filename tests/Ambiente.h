@@ -45,3 +45,19 @@ QObject* achaObjeto(QObject* raiz, const QString& nome, int indice);
 template <class T> T* acha(QObject* raiz, const QString& nome, int indice = -1) {
     return qobject_cast<T*>(achaObjeto(raiz, nome, indice));
 }
+
+// Permissions only bind an ordinary user: run as root, the files under the given folder (if
+// any) pass to "nobody" and the process takes that user's identity until the end of the scope.
+// ok() is false when that could not be done (an ordinary user cannot change identity). SQLite
+// also cannot then change the mode of a device a test links a journal to.
+class ComoUsuarioComum {
+public:
+    explicit ComoUsuarioComum(const QString& pasta = QString());
+    ~ComoUsuarioComum();
+    ComoUsuarioComum(const ComoUsuarioComum&) = delete;
+    ComoUsuarioComum& operator=(const ComoUsuarioComum&) = delete;
+    bool ok() const { return m_trocou; }
+
+private:
+    bool m_trocou = false;
+};

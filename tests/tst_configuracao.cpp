@@ -30,22 +30,6 @@ void escreveConfiguracao(const Ambiente& amb, const QByteArrayList& linhas) {
     escreveArquivo(amb.caminho("config/zuz3.ini"), "[config]\n" + linhas.join('\n') + '\n');
 }
 
-// Runs as "nobody" until the end of the scope, when the test runs as root; ok() is false when
-// it does not (an ordinary user, who cannot change identity).
-class ComoNobody {
-public:
-    ComoNobody() : m_ok(::geteuid() == 0 && ::setegid(65534) == 0 && ::seteuid(65534) == 0) {}
-    ~ComoNobody() {
-        if (m_ok && (::seteuid(0) != 0 || ::setegid(0) != 0)) qFatal("seteuid");
-    }
-    ComoNobody(const ComoNobody&) = delete;
-    ComoNobody& operator=(const ComoNobody&) = delete;
-    bool ok() const { return m_ok; }
-
-private:
-    bool m_ok;
-};
-
 } // namespace
 
 class TesteConfiguracao : public QObject {
@@ -247,7 +231,7 @@ void TesteConfiguracao::configuracaoIlegivelNaoUsaASenhaPadrao() {
         QVERIFY(::chmod(QFile::encodeName(amb.caminho("b.dbk")).constData(), 0666) == 0);
     }
     const QByteArray antes = situacao == "pasta" ? QByteArray() : conteudo(arquivo);
-    std::optional<ComoNobody> usuario;
+    std::optional<ComoUsuarioComum> usuario;
     if (situacao == "permissao") {
         usuario.emplace();
         if (!usuario->ok()) QSKIP("o arquivo só fica ilegível para outro usuário: a troca de usuário pede root");

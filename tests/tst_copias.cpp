@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -294,9 +296,14 @@ void TesteCopias::copiaQueFalhaAntesDeGravar() {
     amb.plataforma.dataHoje = QDate(2026, 12, 11);
     QVERIFY(!Faz_Copia_Automatica().isEmpty());
     amb.plataforma.dataHoje = QDate(2026, 12, 12);
+    std::optional<ComoUsuarioComum> usuario;
     if (situacao == "cheio") {
         // The copy's journal lands on a device that is always full; the database's disk is not.
         QVERIFY(QFile::link("/dev/full", pasta + "brelvo_2026-12-12_10-00-00.dbk.parcial-journal"));
+        // The engine gives an empty journal the database's mode: run as root, that would be the
+        // device's own mode.
+        usuario.emplace(amb.caminho(""));
+        if (::geteuid() == 0 && !usuario->ok()) QSKIP("não foi possível passar a um usuário comum");
     } else {
         // A page that neither the listing nor the write reads, so only the copy finds it; the
         // file is opened again, as the next start would, so that no page of it is in memory.

@@ -74,34 +74,6 @@ void mudaModo(const QString& caminho, mode_t modo) {
     QVERIFY(::chmod(QFile::encodeName(caminho).constData(), modo) == 0);
 }
 
-// Permissions only bind an ordinary user: run as root, the test's files pass to "nobody" and
-// the process takes that user's identity until the end of the scope. ok() is false when that
-// could not be done.
-class ComoUsuarioComum {
-public:
-    explicit ComoUsuarioComum(const QString& pasta) {
-        if (::geteuid() != 0) return;
-        bool passou = ::lchown(QFile::encodeName(pasta).constData(), Nobody, Nobody) == 0;
-        QDirIterator it(pasta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (passou && it.hasNext())
-            passou = ::lchown(QFile::encodeName(it.next()).constData(), Nobody, Nobody) == 0;
-        m_trocou = passou && ::seteuid(Nobody) == 0;
-        m_ok = m_trocou;
-    }
-    ~ComoUsuarioComum() {
-        if (m_trocou && ::seteuid(0) != 0) qFatal("seteuid");
-    }
-    ComoUsuarioComum(const ComoUsuarioComum&) = delete;
-    ComoUsuarioComum& operator=(const ComoUsuarioComum&) = delete;
-    bool ok() const { return m_ok; }
-
-private:
-    static constexpr uid_t Nobody = 65534;
-    bool m_trocou = false;
-    bool m_ok = true;
-};
-
 const QString NaoEhBanco = QStringLiteral("O arquivo não é um banco de dados, ou a senha configurada (Opc_SenhaBanco) "
                                           "não é a dele.");
 
