@@ -108,6 +108,8 @@ private slots:
 
     void sairPerguntaSoComAlteracoes();
     void configEsvaziaAGrade();
+    void configPerguntaPelasAlteracoes_data();
+    void configPerguntaPelasAlteracoes();
     void f1NaTelaPrincipalAbreAAjuda();
     void semSiteAAjudaEALocal();
     void contasRecarregaOsSeletoresAoFechar();
@@ -657,6 +659,51 @@ void TesteParametros::configEsvaziaAGrade() {
     QCOMPARE(t.linhas(), 1);
     QCOMPARE(t.c<QLabel>("lblTotal")->text(), ""); // an empty grid shows no total
     QCOMPARE(amb.plataforma.encerramentos, 0);
+}
+
+void TesteParametros::configPerguntaPelasAlteracoes_data() {
+    QTest::addColumn<int>("resposta_");
+    QTest::newRow("Salvar") << int(Resposta::Salvar);
+    QTest::newRow("Descartar") << int(Resposta::Descartar);
+    QTest::newRow("Cancelar") << int(Resposta::Cancelar);
+}
+
+// Config may change the database and end the program: a movement being edited is asked about
+// first, and no panel is left loaded from the grid it empties.
+void TesteParametros::configPerguntaPelasAlteracoes() {
+    QFETCH(int, resposta_);
+    const auto resposta = Resposta(resposta_);
+    Ambiente amb;
+    TelaMovimentos t(amb, Grupos);
+    t.lista();
+    t.clica(1);
+    auto* observacao = t.c<QLineEdit>("txtObservacao");
+    QTest::keyClicks(observacao, "pendente");
+    amb.plataforma.respostas.enqueue(resposta);
+    QString aberta;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            aberta = modal->objectName();
+            modal->close();
+        }
+    });
+    t.clicaBotao("cmdParametros");
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Salvar as alterações do movimento?"});
+    QCOMPARE(BancoDados->valor("select observacao from MOVIMENTOS where numero = 1").toString(),
+             resposta == Resposta::Salvar ? "pendente" : "");
+    if (resposta == Resposta::Cancelar) {
+        QCOMPARE(aberta, "");
+        QCOMPARE(t.linhas(), 2);
+        QCOMPARE(observacao->text(), "pendente");
+        QVERIFY(t.c<QWidget>("cmdMovSalvar")->isEnabled());
+        return;
+    }
+    QCOMPARE(aberta, "frmParametros");
+    QCOMPARE(t.linhas(), 1);
+    QCOMPARE(observacao->text(), "");
+    QVERIFY(!observacao->isEnabled());
+    QVERIFY(!t.c<QWidget>("cmdMovSalvar")->isEnabled());
+    QVERIFY(!t.c<QWidget>("cmdMovExcluir")->isEnabled());
 }
 
 void TesteParametros::f1NaTelaPrincipalAbreAAjuda() {

@@ -40,6 +40,11 @@ void frmMovimentos::cmdTela1_Click(int indice) {
 }
 
 void frmMovimentos::cmdParametros_Click() {
+    // The parameters may change the database and end the program: unsaved changes are asked
+    // about first, and no panel stays loaded from a grid that is emptied.
+    if (!confirmaAlteracoes()) return;
+    desativaPainel();
+    cmdMovExcluir->setEnabled(false);
     Limpa_grid();
     // An empty grid shows no total.
     lblTotal->clear();
