@@ -161,7 +161,8 @@ void TesteConcorrencia::segundoProgramaEhRecusadoAteOPrimeiroFechar() {
                                 " já está aberto em outra janela do Brelvo ou "
                                 "por outro usuário"),
              qPrintable(m.texto));
-    QVERIFY2(m.texto.contains("apague o arquivo " + trava), qPrintable(m.texto));
+    // A live program here holds the file itself: removing the lock file is no advice to give.
+    QVERIFY2(!m.texto.contains("apague o arquivo"), qPrintable(m.texto));
     QCOMPARE(m.titulo, Titulo(QStringLiteral("Brelvo")));
     Ajudante terceiro(amb, {QStringLiteral("abre"), arquivo});
     QCOMPARE(terceiro.linha(), QStringLiteral("recusado"));
@@ -239,6 +240,14 @@ void TesteConcorrencia::travaApagadaNaoDeixaEntrarOutro() {
     escreveArquivo(trava, "1\noutro\noutra-maquina\n");
     QCOMPARE(primeiro.termina(), 0);
     QCOMPARE(conteudo(trava), QByteArray("1\noutro\noutra-maquina\n"));
+
+    // Held now only through the lock file of another machine: the message says which file to
+    // remove once that program is closed.
+    amb.plataforma.mensagens.clear();
+    QVERIFY(!Abre_banco_Dados(arquivo, {}));
+    const QString texto = amb.plataforma.mensagens.value(0).texto;
+    QVERIFY2(texto.contains("computador outra-maquina") && texto.contains("apague o arquivo " + trava),
+             qPrintable(texto));
 }
 
 void TesteConcorrencia::outroCaminhoParaOMesmoArquivoEhRecusado_data() {

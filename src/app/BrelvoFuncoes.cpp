@@ -40,13 +40,18 @@ bool mesmoArquivo(const QString& a, const QString& b) {
 
 QString textoBancoEmUso(const QString& caminho, const TravaBanco& trava) {
     const QString dono = trava.dono();
-    return QStringLiteral("O banco de dados %1 já está aberto em outra janela do %2 ou por outro usuário%3.\n\n"
-                          "Para que nenhuma alteração se perca, só um programa de cada vez pode usar o arquivo. "
-                          "Feche o %2 que o está usando e abra o programa de novo, ou escolha outro arquivo "
-                          "nos parâmetros.\n\n"
-                          "Se nenhum %2 estiver aberto com este arquivo, apague o arquivo %4 e abra o programa "
-                          "de novo.")
-        .arg(caminho, TituloSistema, dono.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(dono), trava.arquivo());
+    QString texto =
+        QStringLiteral("O banco de dados %1 já está aberto em outra janela do %2 ou por outro usuário%3.\n\n"
+                       "Para que nenhuma alteração se perca, só um programa de cada vez pode usar o arquivo. "
+                       "Feche o %2 que o está usando e abra o programa de novo, ou escolha outro arquivo "
+                       "nos parâmetros.")
+            .arg(caminho, TituloSistema, dono.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(dono));
+    // A program on this machine holds the file itself: removing the lock file would not help.
+    if (trava.soPeloArquivoDeTrava())
+        texto += QStringLiteral("\n\nSe nenhum %1 estiver aberto com este arquivo, apague o arquivo %2 e abra o "
+                                "programa de novo.")
+                     .arg(TituloSistema, trava.arquivo());
+    return texto;
 }
 
 // A lock left by another user's program that has ended, in a folder that lets only its owner

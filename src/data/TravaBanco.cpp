@@ -141,6 +141,7 @@ TravaBanco::TravaBanco(const QString& caminhoBanco) : m_arquivo(arquivoDaTrava(c
             continue;
         case Exame::Ocupada:
             m_resultado = Resultado::Ocupada;
+            m_soPeloArquivo = m_bancoTravado;
             return;
         case Exame::Abandonada:
             m_resultado = Resultado::Abandonada;

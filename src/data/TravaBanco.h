@@ -42,6 +42,10 @@ public:
     const Dono& donoAnterior() const { return m_dono; }
     // Who holds it, when Ocupada: user, machine and process, as far as is known.
     QString dono() const;
+    // Ocupada only through the lock file (a program on another machine, or one that does not lock
+    // the database file itself): removing that file, once that program is surely closed, frees
+    // the database. Otherwise a live program on this machine holds it.
+    bool soPeloArquivoDeTrava() const { return m_soPeloArquivo; }
     // Why no lock could be made, when Impossivel (the system's words).
     const QString& motivo() const { return m_motivo; }
 
@@ -61,6 +65,7 @@ private:
     int m_fdBanco = -1;
     int m_fdTrava = -1;
     bool m_bancoTravado = false; // false where the file system has no flock()
+    bool m_soPeloArquivo = false;
     Dono m_dono;
     QString m_motivo;
     Resultado m_resultado = Resultado::Impossivel;
