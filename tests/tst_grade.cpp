@@ -680,6 +680,25 @@ void TesteGrade::recargaDosSeletoresMantemAEscolha() {
     QCOMPARE(c.campo(2).toInt(), 1);
     QCOMPARE(t.celula(2, Coluna::Conta), "Salário");
     QCOMPARE(t.celula(2, Coluna::Nome), "João");
+
+    // Renamed in the registers: every row shows the new names, the one just saved too.
+    fechaORegistro("update CONTAS set nome = 'Salários' where numero = 1");
+    t.aperta("cmdContas");
+    fechaORegistro("update CLIENTES set nome = 'João Silva' where numero = 1");
+    t.aperta("cmdNomes");
+    int comConta = 0, comNome = 0;
+    for (int linha = 1; linha < t.tela.modelo()->linhas(); ++linha) {
+        if (t.celula(linha, Coluna::CodConta) == "1") {
+            QCOMPARE(t.celula(linha, Coluna::Conta), "Salários");
+            ++comConta;
+        }
+        if (t.celula(linha, Coluna::CodNome) == "1") {
+            QCOMPARE(t.celula(linha, Coluna::Nome), "João Silva");
+            ++comNome;
+        }
+    }
+    QVERIFY(comConta > 1);
+    QVERIFY(comNome > 0);
 }
 
 // The pickers list names in Portuguese order, and typing finds a name without its accents.

@@ -368,6 +368,22 @@ void LinhasListadas::defineTexto(int linha, int coluna, const QString& texto) {
     emTexto(linha).defineCelula(coluna, texto);
 }
 
+void LinhasListadas::defineTextosDasChaves(TextosDasChaves textos) {
+    m_chaves = std::move(textos);
+    // Rows kept as texts (saved since the listing) hold their key beside the name.
+    for (const Movimento& m : m_linhas) {
+        if (!(m.marcas & EmTexto)) continue;
+        LinhaGrade& celulas = m_textos[m.observacao];
+        const auto renomeia = [&](int coluna, int colunaCodigo, const QHash<qint64, QString>& nomes) {
+            bool ok = false;
+            const qint64 chave = celulas.celula(colunaCodigo).toString().toLongLong(&ok);
+            if (ok && chave != 0 && nomes.contains(chave)) celulas.defineCelula(coluna, nomes.value(chave));
+        };
+        renomeia(Coluna::Conta, Coluna::CodConta, m_chaves.contas);
+        renomeia(Coluna::Nome, Coluna::CodNome, m_chaves.clientes);
+    }
+}
+
 void LinhasListadas::defineVermelho(int linha, bool vermelho) {
     Movimento& m = m_linhas[size_t(linha)];
     if (m.marcas & EmTexto)

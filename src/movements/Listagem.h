@@ -104,6 +104,8 @@ public:
     void ajusta();
 
     const TextosDasChaves& textosDasChaves() const { return m_chaves; }
+    // New texts for the keys (an account or a name renamed): the rows show them from now on.
+    void defineTextosDasChaves(TextosDasChaves textos);
 
 private:
     friend class LeitorMovimentos;

@@ -126,6 +126,12 @@ void ModeloGrade::defineTexto(int linha, int coluna, const QString& texto) {
     emit dataChanged(i, i, {Qt::DisplayRole});
 }
 
+void ModeloGrade::defineTextosDasChaves(TextosDasChaves textos) {
+    m_linhas.defineTextosDasChaves(std::move(textos));
+    if (m_linhas.tamanho() > 0)
+        emit dataChanged(index(0, Coluna::Conta), index(m_linhas.tamanho() - 1, Coluna::Nome), {Qt::DisplayRole});
+}
+
 void ModeloGrade::defineLinha(int linha, LinhaGrade celulas) {
     if (linha < 1 || linha >= linhas()) return;
     m_linhas.defineLinha(linha - 1, std::move(celulas));

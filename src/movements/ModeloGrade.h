@@ -30,6 +30,8 @@ public:
     // The movement number a row holds in column 0; none for the header or a row without one.
     std::optional<qint64> numero(int linha) const;
     void defineTexto(int linha, int coluna, const QString& texto);
+    // The texts of the account and name keys changed (a register was edited).
+    void defineTextosDasChaves(TextosDasChaves textos);
     // Replaces every cell of a row, and its amount's colour.
     void defineLinha(int linha, LinhaGrade celulas);
     // The sum of the signed amounts of the movement rows.

@@ -276,8 +276,20 @@ void frmMovimentos::telaSemBanco() {
     Limpa_grid();
 }
 
+TextosDasChaves frmMovimentos::textosDaGrade() const {
+    // Rows with a deactivated account or name show it with its mark.
+    const auto comDesativados = [](QHash<qint64, QString> textos, const Desativados& desativados) {
+        for (auto i = desativados.cbegin(); i != desativados.cend(); ++i)
+            if (!textos.contains(i.key())) textos.insert(i.key(), i->texto);
+        return textos;
+    };
+    return {comDesativados(textosDasChaves(cmbContas), contasDesativadas),
+            comDesativados(textosDasChaves(cmbCliente), clientesDesativados), textosDasChaves(cmbTipoPagamento),
+            textosDasChaves(cmbSituacao)};
+}
+
 // Refilling the pickers (after a register closes) keeps each one's choice by key, and is no
-// change of the user's to the panel.
+// change of the user's to the panel; the grid shows the names as they now are.
 void frmMovimentos::Carrega_Clientes() {
     const bool alterado = cmdMovSalvar->isEnabled();
     const auto painel = chaveSelecionada(cmbCliente);
@@ -286,6 +298,7 @@ void frmMovimentos::Carrega_Clientes() {
     if (painel) selecionaNoPainel(cmbCliente, *painel, clientesDesativados);
     if (filtro) Seleciona_Por_Codigo(cmbCliente2, *filtro);
     cmdMovSalvar->setEnabled(alterado);
+    m_modelo->defineTextosDasChaves(textosDaGrade());
 }
 
 void frmMovimentos::Carrega_Contas() {
@@ -297,4 +310,5 @@ void frmMovimentos::Carrega_Contas() {
     if (filtro) Seleciona_Por_Codigo(cmbContas2, *filtro);
     cmbContas_Click(); // the sign of the account now chosen, whatever its line
     cmdMovSalvar->setEnabled(alterado);
+    m_modelo->defineTextosDasChaves(textosDaGrade());
 }

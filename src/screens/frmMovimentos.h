@@ -2,6 +2,7 @@
 
 #include "base/Dinheiro.h"
 #include "movements/Datas.h"
+#include "movements/Listagem.h"
 #include "registers/Seletores.h"
 
 #include <QModelIndex>
@@ -144,6 +145,8 @@ private:
     bool confirmaAlteracoes();
     void recarregaMovimento(qint64 numero);
     bool poeLinhaDoArquivo(int linha, qint64 numero);
+    // What the grid shows for each key: the pickers' texts, and the deactivated ones marked.
+    TextosDasChaves textosDaGrade() const;
     int linhaDoNumero(qint64 numero) const;
     void mostraTotalDaGrade();
     bool cliqueNaGrade(const QPoint& ponto);

@@ -206,9 +206,7 @@ int frmMovimentos::linhaDoNumero(qint64 numero) const {
 }
 
 bool frmMovimentos::poeLinhaDoArquivo(int linha, qint64 numero) {
-    const TextosDasChaves textos{textosDasChaves(cmbContas), textosDasChaves(cmbCliente),
-                                 textosDasChaves(cmbTipoPagamento), textosDasChaves(cmbSituacao)};
-    auto celulas = linhaDoMovimento(*BancoDados, numero, textos);
+    auto celulas = linhaDoMovimento(*BancoDados, numero, textosDaGrade());
     if (!celulas) return false;
     m_modelo->defineLinha(linha, std::move(*celulas));
     return true;

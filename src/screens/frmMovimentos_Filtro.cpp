@@ -47,15 +47,7 @@ void frmMovimentos::Carrega_Movimentos() {
 
     ultimaConsulta = textoListagem(filtro);
     auto consulta = BancoDados->consulta(ultimaConsulta);
-    // Rows with a deactivated account or name show it with its mark.
-    const auto comDesativados = [](QHash<qint64, QString> textos, const Desativados& desativados) {
-        for (auto i = desativados.cbegin(); i != desativados.cend(); ++i)
-            if (!textos.contains(i.key())) textos.insert(i.key(), i->texto);
-        return textos;
-    };
-    LinhasListadas linhas({comDesativados(textosDasChaves(cmbContas), contasDesativadas),
-                           comDesativados(textosDasChaves(cmbCliente), clientesDesativados),
-                           textosDasChaves(cmbTipoPagamento), textosDasChaves(cmbSituacao)});
+    LinhasListadas linhas(textosDaGrade());
     const LeitorMovimentos leitor(consulta, linhas.textosDasChaves());
     Dinheiro total;
     for (; !consulta.fim(); consulta.proximo())
