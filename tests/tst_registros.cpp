@@ -4,6 +4,7 @@
 
 #include "app/Globais.h"
 #include "data/Banco.h"
+#include "registers/BuscaNomes.h"
 #include "screens/frmRegistro.h"
 
 #include <QApplication>
@@ -129,6 +130,8 @@ private slots:
     void listaEmOrdemDeNome();
     void digitarNaListaAchaSemAcento_data();
     void digitarNaListaAchaSemAcento();
+    void buscaDigitada_data();
+    void buscaDigitada();
 };
 
 void TesteRegistros::abreComAsLinhas() {
@@ -692,6 +695,36 @@ void TesteRegistros::digitarNaListaAchaSemAcento() {
     QCOMPARE(r.c<QLineEdit>("txtgr")->text(), achado);
     QCOMPARE(QApplication::focusWidget(), lista);
     r.tela->hide();
+}
+
+// The type-ahead rule the register lists and the main screen's pickers share.
+void TesteRegistros::buscaDigitada_data() {
+    QTest::addColumn<QString>("busca");
+    QTest::addColumn<bool>("continua");
+    QTest::addColumn<int>("atual");
+    QTest::addColumn<int>("achada");
+    // Lines: 0 Abel, 1 água, 2 Álvaro, 3 Ana, 4 Bruno, 5 Érica.
+    QTest::newRow("sem acento acha com acento") << "ag" << false << -1 << 1;
+    QTest::newRow("maiúsculas sem acento") << "ALV" << false << -1 << 2;
+    QTest::newRow("acento digitado acha sem acento") << "Ábe" << false << -1 << 0;
+    QTest::newRow("nova busca começa depois da atual") << "a" << false << 0 << 1;
+    QTest::newRow("nova busca dá a volta") << "a" << false << 3 << 0;
+    QTest::newRow("busca que continua fica na atual") << "an" << true << 3 << 3;
+    QTest::newRow("busca que continua avança se preciso") << "al" << true << 1 << 2;
+    QTest::newRow("letra repetida passa à próxima") << "aa" << true << 1 << 2;
+    QTest::newRow("letra repetida de novo") << "aaa" << true << 2 << 3;
+    QTest::newRow("sem linha atual começa na primeira") << "br" << true << -1 << 4;
+    QTest::newRow("nenhuma começa assim") << "x" << false << 2 << -1;
+    QTest::newRow("busca que continua e deixa de achar") << "abz" << true << 0 << -1;
+}
+
+void TesteRegistros::buscaDigitada() {
+    QFETCH(QString, busca);
+    QFETCH(bool, continua);
+    QFETCH(int, atual);
+    QFETCH(int, achada);
+    const QStringList linhas{"Abel", "água", "Álvaro", "Ana", "Bruno", "Érica"};
+    QCOMPARE(linhaDaBusca(busca, continua, atual, int(linhas.size()), [&](int i) { return linhas[i]; }), achada);
 }
 
 QTEST_MAIN(TesteRegistros)

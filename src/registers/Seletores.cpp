@@ -1,13 +1,12 @@
 #include "registers/Seletores.h"
 
 #include "data/Banco.h"
+#include "registers/BuscaNomes.h"
 #include "registers/ConsultasRegistros.h"
 #include "settings/Configuracao.h"
 
 #include <QApplication>
-#include <QCollator>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QListView>
 #include <QSet>
 #include <QSignalBlocker>
@@ -24,12 +23,9 @@ struct Linha {
     QString tipo;
 };
 
-// Names as a Brazilian user sorts them: "Água" beside "Agenda", not after "Zé".
 void ordena(std::vector<Linha>& linhas) {
-    QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(linhas.begin(), linhas.end(),
-                     [&](const Linha& a, const Linha& b) { return collator.compare(a.texto, b.texto) < 0; });
+                     [](const Linha& a, const Linha& b) { return comparaNomes(a.texto, b.texto) < 0; });
 }
 
 // The list of a picker, whose type-ahead ignores accents and case.
@@ -38,34 +34,18 @@ public:
     using QListView::QListView;
 
     void keyboardSearch(const QString& busca) override {
-        if (busca.isEmpty() || !model()) {
-            m_busca.clear();
-            return;
-        }
-        // Letters typed in quick succession make one search, as everywhere on the desktop.
-        const bool continua = m_relogio.isValid() && m_relogio.elapsed() < QApplication::keyboardInputInterval();
-        m_relogio.start();
-        m_busca = continua ? m_busca + busca : busca;
-        QString procura = semAcentos(m_busca);
-        const int atual = currentIndex().isValid() ? currentIndex().row() : 0;
-        // The same letter again steps to the next line that begins with it; a search that goes
-        // on keeps the current line while it still matches.
-        const bool repetida = procura.size() > 1 && procura.count(procura.front()) == procura.size();
-        if (repetida) procura.truncate(1);
-        const int linhas = model()->rowCount(rootIndex());
-        const int inicio = continua && !repetida ? atual : atual + 1;
-        for (int k = 0; k < linhas; ++k) {
-            const QModelIndex i = model()->index((inicio + k) % linhas, modelColumn(), rootIndex());
-            if (semAcentos(i.data().toString()).startsWith(procura)) {
-                setCurrentIndex(i);
-                return;
-            }
-        }
+        if (!model()) return;
+        const auto texto = [this](int linha) { return indiceDa(linha).data().toString(); };
+        const int atual = currentIndex().isValid() ? currentIndex().row() : -1;
+        const int linha =
+            m_busca.procura(busca, QApplication::keyboardInputInterval(), atual, model()->rowCount(rootIndex()), texto);
+        if (linha >= 0) setCurrentIndex(indiceDa(linha));
     }
 
 private:
-    QString m_busca;
-    QElapsedTimer m_relogio;
+    QModelIndex indiceDa(int linha) const { return model()->index(linha, modelColumn(), rootIndex()); }
+
+    BuscaNomes m_busca;
 };
 
 } // namespace
@@ -192,15 +172,6 @@ void tiraItensExtras(QComboBox* cmb) {
         const QSignalBlocker bloqueio(cmb);
         cmb->removeItem(i);
     }
-}
-
-QString semAcentos(const QString& texto) {
-    QString saida;
-    const QString decomposto = texto.normalized(QString::NormalizationForm_D);
-    saida.reserve(decomposto.size());
-    for (const QChar c : decomposto)
-        if (c.category() != QChar::Mark_NonSpacing) saida += c;
-    return saida.toCaseFolded();
 }
 
 void usaBuscaSemAcentos(QComboBox* cmb) {

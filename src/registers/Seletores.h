@@ -46,8 +46,6 @@ void Carrega_Contas(QComboBox* cmbContas, QComboBox* cmbContas2, std::vector<QSt
 int poeItemExtra(QComboBox* cmb, const QString& texto, qint64 chave);
 void tiraItensExtras(QComboBox* cmb);
 
-// Accents and case left out, so that "agua" finds "Água".
-QString semAcentos(const QString& texto);
 // The pickers' type-ahead: typed letters find the first line that begins with them, accents and
 // case ignored, in the closed picker and in its open list.
 void usaBuscaSemAcentos(QComboBox* cmb);

@@ -3,13 +3,13 @@
 #include "app/Ajuda.h"
 #include "app/Globais.h"
 #include "data/Banco.h"
+#include "registers/BuscaNomes.h"
 #include "screens/Controles.h"
 #include "screens/Legendas.h"
 #include "screens/Protecao.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCollator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,23 +25,6 @@ const QColor Branco(255, 255, 255);
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int y) {
     return ::botao(pai, nome, legenda, dica, 332, y, 100, 28);
-}
-
-// Names compared as a reader of Portuguese orders them: accents and case come after the
-// letters ("Água" beside "Ana", not after "Zé").
-int comparaNomes(const QString& a, const QString& b) {
-    static const QCollator collator{QLocale(QLocale::Portuguese, QLocale::Brazil)};
-    return collator.compare(a, b);
-}
-
-// The text a search compares: without accents, in one case.
-QString textoDeBusca(const QString& texto) {
-    const QString decomposto = texto.normalized(QString::NormalizationForm_D);
-    QString sem;
-    sem.reserve(decomposto.size());
-    for (const QChar c : decomposto)
-        if (c.category() != QChar::Mark_NonSpacing) sem += c;
-    return sem.toCaseFolded();
 }
 
 // A line of the list, kept in the order of the names (the state mark and type letter aside).
@@ -98,24 +81,8 @@ QItemSelectionModel::SelectionFlags ListaRegistro::selectionCommand(const QModel
 }
 
 void ListaRegistro::keyboardSearch(const QString& busca) {
-    if (busca.isEmpty() || count() == 0) return;
-    const bool continua = m_ultimaBusca.isValid() && !m_ultimaBusca.hasExpired(QApplication::keyboardInputInterval());
-    m_ultimaBusca.start();
-    m_busca = continua ? m_busca + busca : busca;
-    const auto acha = [this](const QString& procurado, int desde) {
-        const QString alvo = textoDeBusca(procurado);
-        for (int k = 0; k < count(); ++k) {
-            const int linha = (desde + k) % count();
-            if (textoDeBusca(item(linha)->text().mid(m_inicioNome)).startsWith(alvo)) return linha;
-        }
-        return -1;
-    };
-    const int atual = std::max(currentRow(), 0);
-    // A longer search may still match the line it is on; a new one starts after it.
-    int linha = acha(m_busca, continua ? atual : currentRow() + 1);
-    // The same letter again walks through the names that begin with it.
-    if (linha < 0 && m_busca.size() > 1 && m_busca.count(m_busca.front()) == m_busca.size())
-        linha = acha(busca, currentRow() + 1);
+    const int linha = m_busca.procura(busca, QApplication::keyboardInputInterval(), currentRow(), count(),
+                                      [this](int i) { return item(i)->text().mid(m_inicioNome); });
     if (linha < 0) return;
     const QModelIndex indice = model()->index(linha, 0);
     selectionModel()->setCurrentIndex(indice, selectionCommand(indice, nullptr));

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "registers/BuscaNomes.h"
 #include "registers/Registro.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <array>
 #include <functional>
@@ -43,8 +43,7 @@ private:
     bool m_pelaTecla = false;
     int m_jaSelecionada = -1; // the line under the press, when it was selected before it
     int m_inicioNome = 0;
-    QString m_busca;             // what was typed so far
-    QElapsedTimer m_ultimaBusca; // a pause longer than the desktop's interval starts a new search
+    BuscaNomes m_busca;
 };
 
 // The accounts register and the names register share this screen: a list of lines, a name
