@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTest>
 #include <QThread>
@@ -28,6 +29,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -349,6 +351,8 @@ void TesteConcorrencia::travaSemDonoLegivelOuDeProcessoMorto_data() {
     QTest::newRow("processo vivo deste programa") << QByteArray("VIVO\najudante_banco\nMAQUINA\n") << 10 << false;
     QTest::newRow("número dado a outro programa") << QByteArray("VIVO\nbrelvo\nMAQUINA\n") << 10 << true;
     QTest::newRow("processo que terminou") << QByteArray("MORTO\najudante_banco\nMAQUINA\n") << 10 << true;
+    QTest::newRow("processo que terminou sem ser recolhido")
+        << QByteArray("ZUMBI\najudante_banco\nMAQUINA\n") << 10 << true;
     QTest::newRow("escrita antes de a máquina iniciar")
         << QByteArray("VIVO\najudante_banco\nMAQUINA\n") << AntesDoInicio << true;
     QTest::newRow("o número deste processo") << QByteArray("ESTE\ntst_concorrencia\nMAQUINA\n") << 10 << true;
@@ -375,6 +379,13 @@ void TesteConcorrencia::travaSemDonoLegivelOuDeProcessoMorto() {
         morto = terminado.processo().processId();
         QCOMPARE(terminado.termina(), 0);
     }
+    // A child that has ended and is not collected yet: its number still answers kill(pid, 0).
+    const pid_t zumbi = ::fork();
+    if (zumbi == 0) ::_exit(0);
+    QVERIFY(zumbi > 0);
+    const auto recolhe = qScopeGuard([zumbi] { ::waitpid(zumbi, nullptr, 0); });
+    QTRY_VERIFY(conteudo(QStringLiteral("/proc/%1/stat").arg(zumbi)).contains(") Z "));
+    texto.replace("ZUMBI", QByteArray::number(zumbi));
     texto.replace("VIVO", QByteArray::number(vivo.processo().processId()));
     texto.replace("MORTO", QByteArray::number(morto));
     texto.replace("ESTE", QByteArray::number(QCoreApplication::applicationPid()));

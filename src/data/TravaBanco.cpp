@@ -48,11 +48,25 @@ QString nomeUsuario(uid_t uid) {
     return QString::number(uid);
 }
 
+// A process that has ended but whose parent has not collected it yet (a program stopped by a
+// signal under a shell or launcher that waits later) still answers to its number.
+bool processoTerminado(pid_t processo) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(processo));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    // "pid (name) S ...": the name may hold blanks and parentheses, the state follows the last ")".
+    const QByteArray linha = f.readLine();
+    const qsizetype fim = linha.lastIndexOf(')');
+    if (fim < 0 || fim + 2 >= linha.size()) return false;
+    const char estado = linha.at(fim + 2);
+    return estado == 'Z' || estado == 'X';
+}
+
 // Whether the process named by a lock is still the program that wrote it: alive, and not a
 // new process that happens to have been given the same number.
 bool processoVivo(qint64 processo, const QString& programa) {
     if (processo <= 0 || processo > std::numeric_limits<pid_t>::max()) return false;
     if (::kill(pid_t(processo), 0) != 0 && errno != EPERM) return false;
+    if (processoTerminado(pid_t(processo))) return false;
     const QString nome = nomePrograma(pid_t(processo));
     // Another user's process does not show its program: it is taken for ours.
     return nome.isEmpty() || programa.isEmpty() || nome == programa;
