@@ -1,16 +1,9 @@
 #include "movements/ModeloGrade.h"
 
+#include "movements/Cores.h"
+
 #include <QBrush>
-#include <QColor>
 #include <QFont>
-
-namespace {
-
-const QColor Vermelho(255, 0, 0);
-const QColor Azul(0, 0, 255);
-const QColor FundoCabecalho(210, 210, 230);
-
-} // namespace
 
 QString ModeloGrade::cabecalho(int coluna) {
     switch (coluna) {
@@ -55,7 +48,7 @@ QVariant ModeloGrade::data(const QModelIndex& indice, int papel) const {
     case Qt::DisplayRole:
         return m_linhas.texto(indice.row(), indice.column());
     case Qt::ForegroundRole:
-        if (indice.column() == Coluna::Valor) return QBrush(m_linhas.vermelho(indice.row()) ? Vermelho : Azul);
+        if (indice.column() == Coluna::Valor) return QBrush(m_linhas.vermelho(indice.row()) ? m_vermelho : m_azul);
         return {};
     case Qt::TextAlignmentRole:
         if (indice.column() == Coluna::Valor) return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -71,7 +64,10 @@ QVariant ModeloGrade::headerData(int secao, Qt::Orientation orientacao, int pape
     case Qt::DisplayRole:
         return cabecalho(secao);
     case Qt::BackgroundRole:
-        if (cabecalhoDestacado(secao)) return QBrush(FundoCabecalho);
+        if (cabecalhoDestacado(secao)) return QBrush(m_fundoCabecalho);
+        return {};
+    case Qt::ForegroundRole:
+        if (cabecalhoDestacado(secao) && m_textoCabecalho.isValid()) return QBrush(m_textoCabecalho);
         return {};
     case Qt::FontRole:
         if (cabecalhoDestacado(secao)) {
@@ -83,6 +79,18 @@ QVariant ModeloGrade::headerData(int secao, Qt::Orientation orientacao, int pape
     default:
         return {};
     }
+}
+
+void ModeloGrade::defineCores(const QPalette& paleta) {
+    // The amounts are drawn on the cells' background; the header on the buttons'.
+    const QColor celulas = paleta.color(QPalette::Base);
+    m_vermelho = Cores::texto(Cores::Vermelho, celulas);
+    m_azul = Cores::texto(Cores::Azul, celulas);
+    m_fundoCabecalho = Cores::fundo(Cores::FundoCabecalho, paleta.color(QPalette::Button));
+    m_textoCabecalho = Cores::textoSobre(m_fundoCabecalho, paleta.color(QPalette::ButtonText));
+    if (m_linhas.tamanho() > 0)
+        emit dataChanged(index(0, Coluna::Valor), index(m_linhas.tamanho() - 1, Coluna::Valor), {Qt::ForegroundRole});
+    emit headerDataChanged(Qt::Horizontal, 0, Coluna::Total - 1);
 }
 
 void ModeloGrade::limpa() {

@@ -2,7 +2,11 @@
 
 #include "movements/Listagem.h"
 
+#include "movements/Cores.h"
+
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QPalette>
 #include <optional>
 
 // The movement grid's content: the cell texts of each row and the colour of its amount. Rows
@@ -16,6 +20,10 @@ public:
     int columnCount(const QModelIndex& pai = {}) const override;
     QVariant data(const QModelIndex& indice, int papel) const override;
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
+
+    // Chooses the amounts' and the header's colours against the grid's palette; until then
+    // they are the designed ones.
+    void defineCores(const QPalette& paleta);
 
     // Header row only.
     void limpa();
@@ -44,4 +52,8 @@ public:
 
 private:
     LinhasListadas m_linhas;
+    QColor m_vermelho = Cores::Vermelho;
+    QColor m_azul = Cores::Azul;
+    QColor m_fundoCabecalho = Cores::FundoCabecalho;
+    QColor m_textoCabecalho; // none: the header's own text colour
 };

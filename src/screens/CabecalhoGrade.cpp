@@ -21,7 +21,9 @@ void CabecalhoGrade::paintSection(QPainter* pintor, const QRect& retangulo, int 
     const QVariant fonteModelo = model()->headerData(secao, orientation(), Qt::FontRole);
     if (fonteModelo.canConvert<QFont>()) fonte = fonteModelo.value<QFont>().resolve(font());
     pintor->setFont(fonte);
-    pintor->setPen(palette().color(QPalette::ButtonText));
+    // The model picks the text's colour against the background it gave.
+    const QVariant texto = model()->headerData(secao, orientation(), Qt::ForegroundRole);
+    pintor->setPen(texto.canConvert<QBrush>() ? texto.value<QBrush>().color() : palette().color(QPalette::ButtonText));
     pintor->drawText(retangulo.adjusted(2, 0, -2, 0), int(defaultAlignment()),
                      model()->headerData(secao, orientation(), Qt::DisplayRole).toString());
     pintor->restore();

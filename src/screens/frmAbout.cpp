@@ -2,8 +2,10 @@
 
 #include "app/Globais.h"
 #include "app/Sobre.h"
+#include "movements/Cores.h"
 #include "screens/Controles.h"
 #include "screens/Legendas.h"
+#include "screens/Paleta.h"
 #include "screens/Protecao.h"
 
 #include <QEvent>
@@ -44,7 +46,7 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai) {
     QFont sublinhado = lblLink->font();
     sublinhado.setUnderline(true);
     lblLink->setFont(sublinhado);
-    lblLink->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    pintaTexto(lblLink, Cores::Azul);
     for (QLabel* l : {Label4, lblLink}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);

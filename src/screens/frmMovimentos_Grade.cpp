@@ -4,11 +4,13 @@
 
 #include "app/Globais.h"
 #include "data/Esquema.h"
+#include "movements/Cores.h"
 #include "movements/Formatos.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
 #include "registers/Seletores.h"
 #include "screens/CaixaData.h"
+#include "screens/Paleta.h"
 #include "screens/Protecao.h"
 
 #include <QCheckBox>
@@ -94,9 +96,7 @@ void frmMovimentos::mostraTotal(Dinheiro total) {
 
 void frmMovimentos::pintaTotal(Dinheiro total) {
     lblTotal->setText(total.formata());
-    QPalette cores = lblTotal->palette();
-    cores.setColor(QPalette::WindowText, total > Dinheiro() ? QColor(0, 0, 255) : QColor(255, 0, 0));
-    lblTotal->setPalette(cores);
+    pintaTexto(lblTotal, total > Dinheiro() ? Cores::Azul : Cores::Vermelho);
     ajustaLarguraTotal();
 }
 

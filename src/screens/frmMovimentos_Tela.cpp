@@ -7,7 +7,9 @@
 #include "screens/CabecalhoGrade.h"
 #include "screens/CaixaData.h"
 #include "screens/Controles.h"
+#include "screens/Imagens.h"
 #include "screens/Legendas.h"
+#include "screens/Paleta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +46,7 @@ void frmMovimentos::criaControles() {
     flxMovi->setAccessibleName(QStringLiteral("Movimentos listados"));
     m_modelo = new ModeloGrade(this);
     flxMovi->setModel(m_modelo);
+    seguePaleta(flxMovi, "brelvo-cores", [this] { m_modelo->defineCores(flxMovi->palette()); });
     flxMovi->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flxMovi->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Ctrl+click adds or removes one row, Shift+click extends, as in every desktop list.
@@ -131,11 +134,9 @@ void frmMovimentos::criaPainel() {
     cmbContas = lista(p, "cmbContas", 48, 20, 176);
     cmbContas->setAccessibleName(QStringLiteral("Conta"));
     imgMais = cria<QLabel>(p, "imgMais", 226, 20, 16, 24);
-    imgMais->setText(QStringLiteral("+"));
-    imgMais->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); font-weight: bold;"));
+    mostraSinal(imgMais, Sinal::Mais);
     imgMenos = cria<QLabel>(p, "imgMenos", 226, 20, 16, 24);
-    imgMenos->setText(QStringLiteral("−"));
-    imgMenos->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); font-weight: bold;"));
+    mostraSinal(imgMenos, Sinal::Menos);
     imgMais->hide();
     imgMenos->hide();
     rotulo(p, QStringLiteral("nome"), 246, 20, 34);
@@ -192,7 +193,7 @@ void frmMovimentos::criaPainel() {
     cmdMovExcluir =
         botao(p, "cmdMovExcluir", QString(), QStringLiteral("EXCLUILR os movimentos selecionados"), 640, 82, 30);
     cmdMovExcluir->setAccessibleName(QStringLiteral("Excluir os movimentos selecionados"));
-    cmdMovExcluir->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    cmdMovExcluir->setIcon(iconeLixeira());
     cmdBoleto = botao(p, "cmdBoleto", QStringLiteral("Bole&to..."),
                       QStringLiteral("Ler a linha digitável ou o código de barras de um boleto"), 566, 82, 70);
     cmdBoleto->setAccessibleName(QStringLiteral("Ler um boleto"));

@@ -3,9 +3,11 @@
 #include "app/Ajuda.h"
 #include "app/Globais.h"
 #include "data/Banco.h"
+#include "movements/Cores.h"
 #include "registers/BuscaNomes.h"
 #include "screens/Controles.h"
 #include "screens/Legendas.h"
+#include "screens/Paleta.h"
 #include "screens/Protecao.h"
 
 #include <QApplication>
@@ -19,9 +21,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-const QColor Amarelo(250, 250, 200);
-const QColor Branco(255, 255, 255);
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int y) {
     return ::botao(pai, nome, legenda, dica, 332, y, 100, 28);
@@ -191,9 +190,7 @@ void frmRegistro::semLinhaAtual() {
 }
 
 void frmRegistro::pintaNome(bool editando) {
-    QPalette cores = txtgr->palette();
-    cores.setColor(QPalette::Base, editando ? Amarelo : Branco);
-    txtgr->setPalette(cores);
+    pintaFundo(txtgr, editando ? Cores::Amarelo : Cores::Branco);
 }
 
 void frmRegistro::marcaAlteracao() {
