@@ -175,6 +175,10 @@ QStringList fontesMenores(QWidget* tela) {
     return menores;
 }
 
+QString textoDe(const QSize& tamanho) {
+    return QStringLiteral("%1x%2").arg(tamanho.width()).arg(tamanho.height());
+}
+
 // Set in the child process that walks the screens again at twice the scale.
 const char* const VariavelFilho = "BRELVO_TESTE_ESCALA";
 
@@ -278,12 +282,14 @@ void TesteTelas::telasPequenasInteirasEmQualquerFonteEEscala() {
         // The platform's input box, as a command asks with it.
         t.mostra();
         QStringList problemas;
+        QSize tamanho;
         bool vista = false;
         QTimer::singleShot(0, this, [&] {
             auto* caixa = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             if (!caixa) return;
             vista = QTest::qWaitForWindowExposed(caixa);
             problemas = problemasDeTela(caixa);
+            tamanho = caixa->size();
             caixa->reject();
         });
         PlataformaQt().caixaEntrada(
@@ -291,6 +297,7 @@ void TesteTelas::telasPequenasInteirasEmQualquerFonteEEscala() {
             QStringLiteral("01/2027"));
         QVERIFY(vista);
         QCOMPARE(problemas.join(u'\n'), QString());
+        QVERIFY2(tamanho.width() <= 960 && tamanho.height() <= 540, qPrintable(textoDe(tamanho)));
         return;
     }
     std::unique_ptr<QDialog> dialogo = abreTela(tela.section(u' ', 0, 0), &t.tela);
@@ -298,6 +305,8 @@ void TesteTelas::telasPequenasInteirasEmQualquerFonteEEscala() {
     QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
     QCOMPARE(problemasDeTela(dialogo.get()).join(u'\n'), QString());
     QCOMPARE(fontesMenores(dialogo.get()).join(u'\n'), QString());
+    // Whole on a 1920x1080 display at 200 %.
+    QVERIFY2(dialogo->width() <= 960 && dialogo->height() <= 540, qPrintable(textoDe(dialogo->size())));
 }
 
 void TesteTelas::listasDosCadastrosCrescemComATela_data() {

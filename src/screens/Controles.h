@@ -50,11 +50,13 @@ inline QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda
     return b;
 }
 
-// A laid-out screen opens at its designed size, or larger when its controls need more room
-// (a large font, a long caption).
+// A laid-out screen opens at its designed size, larger when its controls need more room (a
+// large font, a long caption), and no larger than the display unless it cannot be smaller.
 inline void tamanhoPadrao(QWidget* tela, QSize desenhado) {
     tela->ensurePolished();
-    tela->resize(desenhado.expandedTo(tela->sizeHint()));
+    const QWidget* dono = tela->parentWidget() ? tela->parentWidget()->window() : tela;
+    const QSize area = dono->screen()->availableGeometry().size();
+    tela->resize(desenhado.expandedTo(tela->minimumSizeHint()).boundedTo(area).expandedTo(tela->minimumSizeHint()));
 }
 
 // The screens' designed positions and widths suit a small dialog font.

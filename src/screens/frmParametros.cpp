@@ -136,6 +136,8 @@ void frmParametros::criaControles() {
     cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("?"), QStringLiteral("AJUDA desta tela"));
     cmdVoltar = botao(this, "cmdVoltar", QStringLiteral("&Voltar"), QStringLiteral("Voltar"));
     cmdVoltar->setMinimumWidth(100);
+    // Help is a small square-ish button, however large the font.
+    cmdAjuda->setMaximumWidth(std::max(40, cmdAjuda->fontMetrics().height() * 3));
     rodape->addWidget(cmdAjuda);
     // Why the start-up found no database, when Db.txt was the cause.
     if (!MotivoBancoRecusado.isEmpty()) {
