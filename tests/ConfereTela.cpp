@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -118,7 +120,8 @@ bool ehRecipiente(const QWidget* w) {
     const QMetaObject* m = w->metaObject();
     return w->isWindow() || m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject ||
            qobject_cast<const QGroupBox*>(w) || qobject_cast<const QSplitter*>(w) ||
-           qobject_cast<const QStackedWidget*>(w) || qobject_cast<const QDialog*>(w);
+           qobject_cast<const QStackedWidget*>(w) || qobject_cast<const QTabWidget*>(w) ||
+           qobject_cast<const QDialogButtonBox*>(w) || qobject_cast<const QDialog*>(w);
 }
 
 QString nomeDe(const QWidget* w) {
@@ -162,6 +165,16 @@ void confere(QWidget* tela, QWidget* pai, QStringList& problemas) {
                                      .arg(legenda->precisa.height())
                                      .arg(legenda->area.width())
                                      .arg(legenda->area.height());
+            // A frame's own controls stay clear of its title.
+            if (qobject_cast<QGroupBox*>(w)) {
+                const QRect titulo(legenda->area.topLeft(), legenda->precisa.boundedTo(legenda->area.size()));
+                for (QObject* o : w->children()) {
+                    auto* dentro = qobject_cast<QWidget*>(o);
+                    if (dentro && !dentro->isWindow() && dentro->isVisibleTo(tela) &&
+                        dentro->geometry().intersects(titulo))
+                        problemas << prefixo + nomeDe(dentro) + QStringLiteral(" cobre o título de ") + nomeDe(w);
+                }
+            }
         }
         if (ehRecipiente(w)) confere(tela, w, problemas);
     }
