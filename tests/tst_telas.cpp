@@ -6,6 +6,7 @@
 #include "app/BrelvoFuncoes.h"
 #include "platform/PlataformaQt.h"
 
+#include "screens/Controles.h"
 #include "screens/frmAbout.h"
 #include "screens/frmParametros.h"
 #include "screens/frmRegistro.h"
@@ -17,15 +18,18 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -190,6 +194,8 @@ class TesteTelas : public QObject {
 private slots:
     void legendasInteirasEmTodasAsTelas_data();
     void legendasInteirasEmTodasAsTelas();
+    void conferenciaDeTelaApontaOQueEstaErrado_data();
+    void conferenciaDeTelaApontaOQueEstaErrado();
     void telasPequenasInteirasEmQualquerFonteEEscala_data();
     void telasPequenasInteirasEmQualquerFonteEEscala();
     void listasDosCadastrosCrescemComATela_data();
@@ -228,6 +234,56 @@ void TesteTelas::legendasInteirasEmTodasAsTelas() {
         }
     }
     QCOMPARE(cortadas.join(u'\n'), QString());
+}
+
+void TesteTelas::conferenciaDeTelaApontaOQueEstaErrado_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("botão estreito") << "estreito"
+                                    << "cmdGerar (Botao) \"Gerar automáticos\": legenda cortada";
+    QTest::newRow("rótulos um sobre o outro") << "sobrepostos"
+                                              << "lblA (QLabel) em 10,10 80x20 cobre lblB (QLabel)";
+    QTest::newRow("botão além da borda") << "fora"
+                                         << "cmdGerar (Botao): fora da janela";
+    QTest::newRow("caixa sobre o título da moldura") << "titulo"
+                                                     << "txtDe (QLineEdit) cobre o título de fraFiltro";
+    QTest::newRow("sem falso alarme: caixas compostas, grade, controle oculto") << "inteira"
+                                                                                << "";
+}
+
+void TesteTelas::conferenciaDeTelaApontaOQueEstaErrado() {
+    QFETCH(QString, caso);
+    QFETCH(QString, problema);
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("frmTeste"));
+    tela.resize(300, 200);
+    if (caso == "estreito" || caso == "fora") {
+        auto* b = cria<Botao>(&tela, "cmdGerar", caso == "fora" ? 250 : 10, 10, caso == "fora" ? 140 : 40, 28);
+        b->setText(QStringLiteral("Gerar automáticos"));
+    }
+    if (caso == "sobrepostos") {
+        cria<QLabel>(&tela, "lblA", 10, 10, 80, 20)->setText(QStringLiteral("A"));
+        cria<QLabel>(&tela, "lblB", 60, 20, 80, 20)->setText(QStringLiteral("B"));
+    }
+    if (caso == "titulo")
+        cria<QLineEdit>(moldura(&tela, "fraFiltro", QStringLiteral("Filtro"), 10, 10, 200, 100), "txtDe", 0, 0, 120,
+                        24);
+    if (caso == "inteira") {
+        auto* combo = cria<QComboBox>(&tela, "cmbContas", 10, 10, 150, 26);
+        combo->setEditable(true);
+        cria<QSpinBox>(&tela, "txtDia", 10, 50, 80, 26);
+        auto* grade = cria<QTableWidget>(&tela, "flxMovi", 10, 90, 280, 100);
+        grade->setRowCount(20);
+        grade->setColumnCount(6);
+        cria<QLabel>(&tela, "lblOculto", 0, 0, 300, 200)->hide();
+    }
+    tela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tela));
+    const QString achados = problemasDeTela(&tela).join(u'\n');
+    if (problema.isEmpty())
+        QCOMPARE(achados, QString());
+    else
+        QVERIFY2(achados.contains(QLatin1String("frmTeste ") + problema), qPrintable(achados));
 }
 
 void TesteTelas::telasPequenasInteirasEmQualquerFonteEEscala_data() {
