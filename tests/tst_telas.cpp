@@ -339,6 +339,7 @@ void TesteTelas::telasPequenasInteirasEmQualquerFonteEEscala() {
         t.mostra();
         QStringList problemas;
         QSize tamanho;
+        QSize area;
         bool vista = false;
         QTimer::singleShot(0, this, [&] {
             auto* caixa = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -346,6 +347,7 @@ void TesteTelas::telasPequenasInteirasEmQualquerFonteEEscala() {
             vista = QTest::qWaitForWindowExposed(caixa);
             problemas = problemasDeTela(caixa);
             tamanho = caixa->size();
+            area = caixa->screen()->availableGeometry().size();
             caixa->reject();
         });
         PlataformaQt().caixaEntrada(
@@ -354,6 +356,8 @@ void TesteTelas::telasPequenasInteirasEmQualquerFonteEEscala() {
         QVERIFY(vista);
         QCOMPARE(problemas.join(u'\n'), QString());
         QVERIFY2(tamanho.width() <= 960 && tamanho.height() <= 540, qPrintable(textoDe(tamanho)));
+        // A long prompt on a small display still leaves the box on the screen.
+        QVERIFY2(tamanho.width() <= area.width(), qPrintable(textoDe(tamanho) + u' ' + textoDe(area)));
         return;
     }
     std::unique_ptr<QDialog> dialogo = abreTela(tela.section(u' ', 0, 0), &t.tela);

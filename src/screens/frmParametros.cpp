@@ -115,6 +115,8 @@ void frmParametros::criaControles() {
     }
     auto* Label1 = cria<QLabel>(this, "Label1");
     Label1->setText(QStringLiteral("Use a tecla Ctrl ao clicar para selecionar vários grupos e para deselecionar."));
+    // Wraps rather than widen the screen past a small display at a large font.
+    Label1->setWordWrap(true);
     grade->addWidget(Label1, 3, 0, 1, 2);
 
     auto* fraBanco = moldura(this, "fraBanco", QStringLiteral("Banco de Dados Padrão"));
