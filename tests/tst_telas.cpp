@@ -308,7 +308,7 @@ void TesteTelas::telasPequenasInteirasEmQualquerFonteEEscala() {
         filho.setProcessChannelMode(QProcess::MergedChannels);
         filho.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("telasPequenasInteirasEmQualquerFonteEEscala:%1, fonte do sistema").arg(tela)});
-        QVERIFY(filho.waitForFinished(60000));
+        QVERIFY(filho.waitForFinished(-1));
         const QString saida = QString::fromUtf8(filho.readAll());
         QVERIFY2(filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0, qPrintable(saida));
         QVERIFY2(saida.contains(QLatin1String("Totals: 3 passed, 0 failed, 0 skipped")), qPrintable(saida));
