@@ -1,7 +1,12 @@
 // What every screen shares: where it opens, its captions, and its buttons under the keyboard.
 
+#include "ConfereTela.h"
 #include "TelaMovimentos.h"
 
+#include "app/BrelvoFuncoes.h"
+#include "platform/PlataformaQt.h"
+
+#include "screens/Controles.h"
 #include "screens/frmAbout.h"
 #include "screens/frmParametros.h"
 #include "screens/frmRegistro.h"
@@ -11,15 +16,22 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -141,6 +153,39 @@ QStringList legendasCortadas(QWidget* tela) {
     return cortadas;
 }
 
+// The small screens, as the main screen opens them.
+std::unique_ptr<QDialog> abreTela(const QString& tela, QWidget* dono) {
+    if (tela == "parametros") return std::make_unique<frmParametros>(LigacoesParametros{}, dono);
+    if (tela == "contas") return std::make_unique<frmNomesContas>(std::function<void()>{}, dono);
+    if (tela == "nomes") return std::make_unique<frmNomes>(std::function<void()>{}, dono);
+    if (tela == "sobre") return std::make_unique<frmAbout>(dono);
+    return nullptr;
+}
+
+const char* const TelasPequenas[] = {"parametros",           "contas",          "nomes", "sobre",
+                                     "parametros sem banco", "caixa de entrada"};
+
+// The controls of a screen drawn in a smaller font than the user's: a screen follows the
+// desktop's font and makes room for it rather than shrinking text.
+QStringList fontesMenores(QWidget* tela) {
+    const int tamanho = QFontInfo(QApplication::font()).pixelSize();
+    QStringList menores;
+    for (QWidget* w : tela->findChildren<QWidget*>())
+        if (w->isVisibleTo(tela) && QFontInfo(w->font()).pixelSize() < tamanho)
+            menores << QStringLiteral("%1: %2 px, o sistema usa %3 px")
+                           .arg(w->objectName())
+                           .arg(QFontInfo(w->font()).pixelSize())
+                           .arg(tamanho);
+    return menores;
+}
+
+QString textoDe(const QSize& tamanho) {
+    return QStringLiteral("%1x%2").arg(tamanho.width()).arg(tamanho.height());
+}
+
+// Set in the child process that walks the screens again at twice the scale.
+const char* const VariavelFilho = "BRELVO_TESTE_ESCALA";
+
 } // namespace
 
 class TesteTelas : public QObject {
@@ -149,6 +194,12 @@ class TesteTelas : public QObject {
 private slots:
     void legendasInteirasEmTodasAsTelas_data();
     void legendasInteirasEmTodasAsTelas();
+    void conferenciaDeTelaApontaOQueEstaErrado_data();
+    void conferenciaDeTelaApontaOQueEstaErrado();
+    void telasPequenasInteirasEmQualquerFonteEEscala_data();
+    void telasPequenasInteirasEmQualquerFonteEEscala();
+    void listasDosCadastrosCrescemComATela_data();
+    void listasDosCadastrosCrescemComATela();
     void cabecalhoDaGradeTemCorLisa();
     void telaAbreNoMeioDaAreaLivre_data();
     void telaAbreNoMeioDaAreaLivre();
@@ -174,16 +225,177 @@ void TesteTelas::legendasInteirasEmTodasAsTelas() {
         TelaMovimentos t(amb, Dados, dtVenc);
         cortadas += legendasCortadas(&t.tela);
         if (*dtVenc == '1') continue;
-        frmParametros parametros({}, &t.tela);
-        cortadas += legendasCortadas(&parametros);
-        frmNomesContas contas({}, &t.tela);
-        cortadas += legendasCortadas(&contas);
-        frmNomes nomes({}, &t.tela);
-        cortadas += legendasCortadas(&nomes);
-        frmAbout sobre(&t.tela);
-        cortadas += legendasCortadas(&sobre);
+        // Laid out once shown.
+        for (const char* nome : {"parametros", "contas", "nomes", "sobre"}) {
+            std::unique_ptr<QDialog> dialogo = abreTela(nome, &t.tela);
+            dialogo->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
+            cortadas += legendasCortadas(dialogo.get());
+        }
     }
     QCOMPARE(cortadas.join(u'\n'), QString());
+}
+
+void TesteTelas::conferenciaDeTelaApontaOQueEstaErrado_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("botão estreito") << "estreito"
+                                    << "cmdGerar (Botao) \"Gerar automáticos\": legenda cortada";
+    QTest::newRow("rótulos um sobre o outro") << "sobrepostos"
+                                              << "lblA (QLabel) em 10,10 80x20 cobre lblB (QLabel)";
+    QTest::newRow("botão além da borda") << "fora"
+                                         << "cmdGerar (Botao): fora da janela";
+    QTest::newRow("caixa sobre o título da moldura") << "titulo"
+                                                     << "txtDe (QLineEdit) cobre o título de fraFiltro";
+    QTest::newRow("sem falso alarme: caixas compostas, grade, controle oculto") << "inteira"
+                                                                                << "";
+}
+
+void TesteTelas::conferenciaDeTelaApontaOQueEstaErrado() {
+    QFETCH(QString, caso);
+    QFETCH(QString, problema);
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("frmTeste"));
+    tela.resize(300, 200);
+    if (caso == "estreito" || caso == "fora") {
+        auto* b = cria<Botao>(&tela, "cmdGerar", caso == "fora" ? 250 : 10, 10, caso == "fora" ? 140 : 40, 28);
+        b->setText(QStringLiteral("Gerar automáticos"));
+    }
+    if (caso == "sobrepostos") {
+        cria<QLabel>(&tela, "lblA", 10, 10, 80, 20)->setText(QStringLiteral("A"));
+        cria<QLabel>(&tela, "lblB", 60, 20, 80, 20)->setText(QStringLiteral("B"));
+    }
+    if (caso == "titulo")
+        cria<QLineEdit>(moldura(&tela, "fraFiltro", QStringLiteral("Filtro"), 10, 10, 200, 100), "txtDe", 0, 0, 120,
+                        24);
+    if (caso == "inteira") {
+        auto* combo = cria<QComboBox>(&tela, "cmbContas", 10, 10, 150, 26);
+        combo->setEditable(true);
+        cria<QSpinBox>(&tela, "txtDia", 10, 50, 80, 26);
+        auto* grade = cria<QTableWidget>(&tela, "flxMovi", 10, 90, 280, 100);
+        grade->setRowCount(20);
+        grade->setColumnCount(6);
+        cria<QLabel>(&tela, "lblOculto", 0, 0, 300, 200)->hide();
+    }
+    tela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tela));
+    const QString achados = problemasDeTela(&tela).join(u'\n');
+    if (problema.isEmpty())
+        QCOMPARE(achados, QString());
+    else
+        QVERIFY2(achados.contains(QLatin1String("frmTeste ") + problema), qPrintable(achados));
+}
+
+void TesteTelas::telasPequenasInteirasEmQualquerFonteEEscala_data() {
+    QTest::addColumn<QString>("tela");
+    QTest::addColumn<QString>("jeito");
+    for (const char* tela : TelasPequenas)
+        for (const char* jeito : {"fonte do sistema", "fonte 1,5 vez maior", "escala 2"})
+            QTest::addRow("%s, %s", tela, jeito) << tela << jeito;
+}
+
+void TesteTelas::telasPequenasInteirasEmQualquerFonteEEscala() {
+    QFETCH(QString, tela);
+    QFETCH(QString, jeito);
+    if (jeito == "escala 2") {
+        if (qEnvironmentVariableIsSet(VariavelFilho)) QSKIP("já na escala 2");
+        // The same walk at the default font, in a process whose screen scales by two.
+        QProcess filho;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        ambiente.insert(QString::fromLatin1(VariavelFilho), QStringLiteral("1"));
+        filho.setProcessEnvironment(ambiente);
+        filho.setProcessChannelMode(QProcess::MergedChannels);
+        filho.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("telasPequenasInteirasEmQualquerFonteEEscala:%1, fonte do sistema").arg(tela)});
+        QVERIFY(filho.waitForFinished(-1));
+        const QString saida = QString::fromUtf8(filho.readAll());
+        QVERIFY2(filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0, qPrintable(saida));
+        QVERIFY2(saida.contains(QLatin1String("Totals: 3 passed, 0 failed, 0 skipped")), qPrintable(saida));
+        return;
+    }
+    const QFont antes = QApplication::font();
+    if (jeito == "fonte 1,5 vez maior") {
+        QFont maior = antes;
+        if (maior.pointSizeF() > 0)
+            maior.setPointSizeF(maior.pointSizeF() * 1.5);
+        else
+            maior.setPixelSize(maior.pixelSize() * 3 / 2);
+        QApplication::setFont(maior);
+    }
+    const QString motivoAntes = MotivoBancoRecusado;
+    if (tela == "parametros sem banco")
+        MotivoBancoRecusado = QStringLiteral("O arquivo indicado em Db.txt não existe: /home/ana/Documentos/financas "
+                                             "antigas/brelvo.dbk");
+    const auto volta = qScopeGuard([&] {
+        QApplication::setFont(antes);
+        MotivoBancoRecusado = motivoAntes;
+    });
+    Ambiente amb;
+    TelaMovimentos t(amb, Dados);
+    if (qEnvironmentVariableIsSet(VariavelFilho)) QCOMPARE(t.tela.devicePixelRatio(), 2.0);
+    if (tela == "caixa de entrada") {
+        // The platform's input box, as a command asks with it.
+        t.mostra();
+        QStringList problemas;
+        QSize tamanho;
+        QSize area;
+        bool vista = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* caixa = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!caixa) return;
+            vista = QTest::qWaitForWindowExposed(caixa);
+            problemas = problemasDeTela(caixa);
+            tamanho = caixa->size();
+            area = caixa->screen()->availableGeometry().size();
+            caixa->reject();
+        });
+        PlataformaQt().caixaEntrada(
+            QStringLiteral("Informe o número do mes/ano para o qual gerar os movimentos. No formato:  MM/AAAA"),
+            QStringLiteral("01/2027"));
+        QVERIFY(vista);
+        QCOMPARE(problemas.join(u'\n'), QString());
+        QVERIFY2(tamanho.width() <= 960 && tamanho.height() <= 540, qPrintable(textoDe(tamanho)));
+        // A long prompt on a small display still leaves the box on the screen.
+        QVERIFY2(tamanho.width() <= area.width(), qPrintable(textoDe(tamanho) + u' ' + textoDe(area)));
+        return;
+    }
+    std::unique_ptr<QDialog> dialogo = abreTela(tela.section(u' ', 0, 0), &t.tela);
+    dialogo->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
+    QCOMPARE(problemasDeTela(dialogo.get()).join(u'\n'), QString());
+    QCOMPARE(fontesMenores(dialogo.get()).join(u'\n'), QString());
+    // Whole on a 1920x1080 display at 200 %.
+    QVERIFY2(dialogo->width() <= 960 && dialogo->height() <= 540, qPrintable(textoDe(dialogo->size())));
+}
+
+void TesteTelas::listasDosCadastrosCrescemComATela_data() {
+    QTest::addColumn<QString>("tela");
+    QTest::addColumn<QStringList>("listas");
+    QTest::newRow("contas") << "contas" << QStringList{"lstgrupos"};
+    QTest::newRow("nomes") << "nomes" << QStringList{"lstgrupos"};
+    QTest::newRow("parametros") << "parametros" << QStringList{"lstPagar", "lstReceber"};
+}
+
+void TesteTelas::listasDosCadastrosCrescemComATela() {
+    QFETCH(QString, tela);
+    QFETCH(QStringList, listas);
+    Ambiente amb;
+    TelaMovimentos t(amb, Dados);
+    std::unique_ptr<QDialog> dialogo = abreTela(tela, &t.tela);
+    dialogo->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
+    QMap<QString, QSize> antes;
+    for (const QString& l : listas)
+        antes[l] = acha<QListWidget>(dialogo.get(), l)->size();
+    const QSize tamanho = dialogo->size();
+    dialogo->resize(tamanho + QSize(240, 180));
+    QCOMPARE(dialogo->size(), tamanho + QSize(240, 180));
+    for (const QString& l : listas) {
+        const QSize agora = acha<QListWidget>(dialogo.get(), l)->size();
+        QVERIFY2(agora.width() > antes[l].width() && agora.height() > antes[l].height(), qPrintable(l));
+    }
+    QCOMPARE(problemasDeTela(dialogo.get()).join(u'\n'), QString());
 }
 
 void TesteTelas::cabecalhoDaGradeTemCorLisa() {
@@ -222,11 +434,7 @@ void TesteTelas::telaAbreNoMeioDaAreaLivre() {
     // The owner is away from the middle: the screens open in the middle of the display anyway.
     t.tela.move(250, 150);
     t.tela.show();
-    std::unique_ptr<QWidget> dialogo;
-    if (tela == "parametros") dialogo = std::make_unique<frmParametros>(LigacoesParametros{}, &t.tela);
-    if (tela == "contas") dialogo = std::make_unique<frmNomesContas>(std::function<void()>{}, &t.tela);
-    if (tela == "nomes") dialogo = std::make_unique<frmNomes>(std::function<void()>{}, &t.tela);
-    if (tela == "sobre") dialogo = std::make_unique<frmAbout>(&t.tela);
+    std::unique_ptr<QDialog> dialogo = abreTela(tela, &t.tela);
     dialogo->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
     const QRect area = dialogo->screen()->availableGeometry();

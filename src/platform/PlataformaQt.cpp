@@ -9,6 +9,7 @@
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -90,10 +91,18 @@ Resposta PlataformaQt::mensagem(const QString& texto, const Titulo& titulo, Boto
 }
 
 QString PlataformaQt::caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo) {
-    bool ok = false;
-    const QString t =
-        QInputDialog::getText(janelaAtiva(), titulo.value_or(tituloPadrao()), prompt, QLineEdit::Normal, padrao, &ok);
-    return ok ? t : QString();
+    QInputDialog caixa(janelaAtiva());
+    caixa.setWindowTitle(titulo.value_or(tituloPadrao()));
+    caixa.setInputMode(QInputDialog::TextInput);
+    caixa.setLabelText(prompt);
+    caixa.setTextValue(padrao);
+    // A long prompt wraps when the box would otherwise be wider than the display (a large font,
+    // a high scale); else it stays on one line, leaving the box wide enough for a long answer.
+    const QScreen* tela = caixa.screen();
+    if (auto* rotulo = caixa.findChild<QLabel*>();
+        rotulo && tela && caixa.sizeHint().width() > tela->availableGeometry().width() * 9 / 10)
+        rotulo->setWordWrap(true);
+    return caixa.exec() == QDialog::Accepted ? caixa.textValue() : QString();
 }
 
 QString PlataformaQt::dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,

@@ -30,6 +30,35 @@ inline QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda
     return b;
 }
 
+// Controls that a layout places, named for what they are.
+template <class T> T* cria(QWidget* pai, const char* nome) {
+    auto* w = new T(pai);
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+inline QGroupBox* moldura(QWidget* pai, const char* nome, const QString& titulo) {
+    auto* f = cria<QGroupBox>(pai, nome);
+    f->setTitle(titulo);
+    return f;
+}
+
+inline QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica) {
+    auto* b = cria<Botao>(pai, nome);
+    b->setText(legenda);
+    b->setToolTip(dica);
+    return b;
+}
+
+// A laid-out screen opens at its designed size, larger when its controls need more room (a
+// large font, a long caption), and no larger than the display unless it cannot be smaller.
+inline void tamanhoPadrao(QWidget* tela, QSize desenhado) {
+    tela->ensurePolished();
+    const QWidget* dono = tela->parentWidget() ? tela->parentWidget()->window() : tela;
+    const QSize area = dono->screen()->availableGeometry().size();
+    tela->resize(desenhado.expandedTo(tela->minimumSizeHint()).boundedTo(area).expandedTo(tela->minimumSizeHint()));
+}
+
 // The screens' designed positions and widths suit a small dialog font.
 inline void usaFonteDaTela(QWidget* tela) {
     QFont fonte = tela->font();

@@ -4,21 +4,21 @@
 #include "app/Sobre.h"
 #include "movements/Cores.h"
 #include "screens/Controles.h"
-#include "screens/Legendas.h"
 #include "screens/Paleta.h"
 #include "screens/Protecao.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura, int altura = 20) {
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto) {
     auto* l = new QLabel(texto, pai);
     l->setObjectName(QString::fromLatin1(nome));
-    l->setGeometry(x, y, largura, altura);
     return l;
 }
 
@@ -27,22 +27,31 @@ QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int 
 frmAbout::frmAbout(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(TituloSistema);
-    setFixedSize(400, 230);
-    usaFonteDaTela(this);
+    auto* coluna = new QVBoxLayout(this);
 
-    auto* lblPER = rotulo(this, "lblPER", TituloSistema, 16, 12, 368, 36);
+    auto* lblPER = rotulo(this, "lblPER", TituloSistema);
+    // The program's name stands out: bold, over twice the screen's text size.
     QFont grande = lblPER->font();
-    grande.setPixelSize(26);
+    if (grande.pointSizeF() > 0)
+        grande.setPointSizeF(grande.pointSizeF() * 2.3);
+    else
+        grande.setPixelSize(grande.pixelSize() * 23 / 10);
     grande.setBold(true);
     lblPER->setFont(grande);
-    rotulo(this, "Label2", QStringLiteral("Versão:"), 16, 56, 60);
-    auto* lblVersao = rotulo(this, "lblVersao", textoVersao(), 78, 56, 120);
-    lblVersao->setToolTip(textoVersao());
-    rotulo(this, "lblTermos", QStringLiteral("Programa de uso livre, fornecido sem garantias."), 16, 80, 368);
+    coluna->addWidget(lblPER);
 
-    auto* Label4 = rotulo(this, "Label4", QStringLiteral("Veja no site: Ajuda e outras informações"), 16, 110, 368);
+    auto* linhaVersao = new QHBoxLayout;
+    linhaVersao->addWidget(rotulo(this, "Label2", QStringLiteral("Versão:")));
+    auto* lblVersao = rotulo(this, "lblVersao", textoVersao());
+    lblVersao->setToolTip(textoVersao());
+    linhaVersao->addWidget(lblVersao, 1);
+    coluna->addLayout(linhaVersao);
+    coluna->addWidget(rotulo(this, "lblTermos", QStringLiteral("Programa de uso livre, fornecido sem garantias.")));
+    coluna->addSpacing(10);
+
+    auto* Label4 = rotulo(this, "Label4", QStringLiteral("Veja no site: Ajuda e outras informações"));
     const QString produto = enderecoProduto();
-    auto* lblLink = rotulo(this, "lblLink", produto.mid(produto.indexOf(QLatin1String("//")) + 2), 16, 130, 368);
+    auto* lblLink = rotulo(this, "lblLink", produto.mid(produto.indexOf(QLatin1String("//")) + 2));
     QFont sublinhado = lblLink->font();
     sublinhado.setUnderline(true);
     lblLink->setFont(sublinhado);
@@ -50,16 +59,24 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai) {
     for (QLabel* l : {Label4, lblLink}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
+        coluna->addWidget(l);
     }
+    coluna->addStretch(1);
 
     const QString dica = QStringLiteral("Abre página no navegador informando a versão mais nova do programa.");
-    auto* cmdVerificVersao = botao(this, "cmdVerificVersao", QStringLiteral("Check\n&Version"), dica, 16, 166, 96, 48);
+    auto* cmdVerificVersao = botao(this, "cmdVerificVersao", QStringLiteral("Check\n&Version"), dica);
     // A second check button, which does nothing of its own: kept out of sight.
-    auto* cmdVerificVersao3 =
-        botao(this, "cmdVerificVersao3", QStringLiteral("Check &Version"), dica, 120, 166, 110, 48);
+    auto* cmdVerificVersao3 = botao(this, "cmdVerificVersao3", QStringLiteral("Check &Version"), dica);
     cmdVerificVersao3->hide();
-    auto* cmdOK = botao(this, "cmdOK", QStringLiteral("OK"), QString(), 300, 182, 84, 32);
-    ajustaLegendas(this);
+    auto* cmdOK = botao(this, "cmdOK", QStringLiteral("OK"), QString());
+    cmdOK->setMinimumWidth(84);
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(cmdVerificVersao, 0, Qt::AlignBottom);
+    rodape->addWidget(cmdVerificVersao3, 0, Qt::AlignBottom);
+    rodape->addStretch(1);
+    rodape->addWidget(cmdOK, 0, Qt::AlignBottom);
+    coluna->addLayout(rodape);
+    tamanhoPadrao(this, QSize(400, 230));
     centraNaTela(this);
 
     connect(cmdVerificVersao, &QPushButton::clicked, this, [this] { protege([&] { cmdVerificVersao_Click(); }); });

@@ -6,13 +6,14 @@
 #include "data/Banco.h"
 #include "registers/ConsultasRegistros.h"
 #include "screens/Controles.h"
-#include "screens/Legendas.h"
 #include "screens/Protecao.h"
 #include "settings/Configuracao.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,17 +45,11 @@ frmParametros::frmParametros(LigacoesParametros ligacoes, QWidget* pai)
     setObjectName(QStringLiteral("frmParametros"));
     setWindowTitle(TituloSistema);
     criaControles();
-    ajustaLegendas(this);
+    tamanhoPadrao(this, QSize(520, 432));
     centraNaTela(this);
 
     optDtVenc[Opc_dtVenc != 0 ? 1 : 0]->setChecked(true);
     txtBancoPadrao->setText(CaminhoBanco);
-    // Why the start-up found no database, when Db.txt was the cause.
-    if (!MotivoBancoRecusado.isEmpty()) {
-        auto* lblMotivoBanco = cria<QLabel>(this, "lblMotivoBanco", 56, 392, 348, 36);
-        lblMotivoBanco->setWordWrap(true);
-        lblMotivoBanco->setText(MotivoBancoRecusado);
-    }
     chkUsarZelvan->setChecked(Opc_Zelvan);
     fraPagar->setEnabled(Opc_Zelvan);
     fraReceber->setEnabled(Opc_Zelvan);
@@ -66,38 +61,50 @@ frmParametros::frmParametros(LigacoesParametros ligacoes, QWidget* pai)
 }
 
 void frmParametros::criaControles() {
-    setFixedSize(520, 432);
-    usaFonteDaTela(this);
+    auto* grade = new QGridLayout(this);
 
-    auto* fraIniciar = moldura(this, "fraIniciar", QStringLiteral("Ao iniciar o programa, listar "), 8, 8, 248, 112);
+    auto* fraIniciar = moldura(this, "fraIniciar", QStringLiteral("Ao iniciar o programa, listar "));
+    auto* colunaIniciar = new QVBoxLayout(fraIniciar);
     auto* grupoIniciar = new QButtonGroup(this);
     const QString iniciar[] = {QStringLiteral("último mes"), QStringLiteral("última semana"),
                                QStringLiteral("não listar"), QStringLiteral("listar tudo")};
     for (int i = 0; i < 4; ++i) {
-        optIniciar[size_t(i)] = cria<QRadioButton>(fraIniciar, "optIniciar", 10, 20 + i * 22, 220, 20);
+        optIniciar[size_t(i)] = cria<QRadioButton>(fraIniciar, "optIniciar");
         optIniciar[size_t(i)]->setText(iniciar[i]);
         optIniciar[size_t(i)]->setProperty("Index", i);
         grupoIniciar->addButton(optIniciar[size_t(i)]);
+        colunaIniciar->addWidget(optIniciar[size_t(i)]);
     }
+    colunaIniciar->addStretch();
+    grade->addWidget(fraIniciar, 0, 0);
 
-    Frame1 = moldura(this, "Frame1", QStringLiteral("data vencimento"), 264, 8, 248, 112);
+    Frame1 = moldura(this, "Frame1", QStringLiteral("data vencimento"));
+    auto* colunaDtVenc = new QVBoxLayout(Frame1);
     auto* grupoDtVenc = new QButtonGroup(this);
     const QString dtVenc[] = {QStringLiteral("usar completa"), QStringLiteral("só mes e ano")};
     for (int i = 0; i < 2; ++i) {
-        optDtVenc[size_t(i)] = cria<QRadioButton>(Frame1, "optDtVenc", 10, 20 + i * 22, 220, 20);
+        optDtVenc[size_t(i)] = cria<QRadioButton>(Frame1, "optDtVenc");
         optDtVenc[size_t(i)]->setText(dtVenc[i]);
         optDtVenc[size_t(i)]->setProperty("Index", i);
         grupoDtVenc->addButton(optDtVenc[size_t(i)]);
+        colunaDtVenc->addWidget(optDtVenc[size_t(i)]);
     }
+    colunaDtVenc->addStretch();
     Frame1->installEventFilter(this);
+    grade->addWidget(Frame1, 0, 1);
 
-    chkUsarZelvan = cria<QCheckBox>(this, "chkUsarZelvan", 8, 126, 504, 22);
+    chkUsarZelvan = cria<QCheckBox>(this, "chkUsarZelvan");
     chkUsarZelvan->setText(QStringLiteral("Usar grupos e nomes de  pessoas do Zelvan"));
+    grade->addWidget(chkUsarZelvan, 1, 0, 1, 2);
 
-    fraPagar = moldura(this, "fraPagar", QStringLiteral("Grupos para contas a pagar"), 8, 152, 248, 150);
-    lstPagar = cria<QListWidget>(fraPagar, "lstPagar", 8, 20, 232, 122);
-    fraReceber = moldura(this, "fraReceber", QStringLiteral("Grupos para contas a receber"), 264, 152, 248, 150);
-    lstReceber = cria<QListWidget>(fraReceber, "lstReceber", 8, 20, 232, 122);
+    fraPagar = moldura(this, "fraPagar", QStringLiteral("Grupos para contas a pagar"));
+    lstPagar = cria<QListWidget>(fraPagar, "lstPagar");
+    (new QVBoxLayout(fraPagar))->addWidget(lstPagar);
+    grade->addWidget(fraPagar, 2, 0);
+    fraReceber = moldura(this, "fraReceber", QStringLiteral("Grupos para contas a receber"));
+    lstReceber = cria<QListWidget>(fraReceber, "lstReceber");
+    (new QVBoxLayout(fraReceber))->addWidget(lstReceber);
+    grade->addWidget(fraReceber, 2, 1);
     for (QListWidget* l : {lstPagar, lstReceber}) {
         // Ctrl-click adds or removes a line.
         l->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -106,22 +113,50 @@ void frmParametros::criaControles() {
             if (!m_carregando) marcaGrupo();
         });
     }
-    auto* Label1 = cria<QLabel>(this, "Label1", 8, 306, 504, 20);
+    auto* Label1 = cria<QLabel>(this, "Label1");
     Label1->setText(QStringLiteral("Use a tecla Ctrl ao clicar para selecionar vários grupos e para deselecionar."));
+    // Wraps rather than widen the screen past a small display at a large font.
+    Label1->setWordWrap(true);
+    grade->addWidget(Label1, 3, 0, 1, 2);
 
-    auto* fraBanco = moldura(this, "fraBanco", QStringLiteral("Banco de Dados Padrão"), 8, 330, 504, 58);
-    txtBancoPadrao = cria<QLineEdit>(fraBanco, "txtBancoPadrao", 8, 22, 400, 26);
+    auto* fraBanco = moldura(this, "fraBanco", QStringLiteral("Banco de Dados Padrão"));
+    auto* linhaBanco = new QHBoxLayout(fraBanco);
+    txtBancoPadrao = cria<QLineEdit>(fraBanco, "txtBancoPadrao");
     // The file is chosen with the button beside, which checks it before it is used; the box
     // only shows it (and lets it be copied).
     txtBancoPadrao->setReadOnly(true);
-    cmdProcurarBanco =
-        botao(fraBanco, "cmdProcurarBanco", QString(), QStringLiteral("Localizar o banco de dados"), 414, 21, 40, 28);
+    cmdProcurarBanco = botao(fraBanco, "cmdProcurarBanco", QString(), QStringLiteral("Localizar o banco de dados"));
     cmdProcurarBanco->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    cmdAbrirPasta = botao(fraBanco, "cmdAbrirPasta", QString(), QStringLiteral("Abrir a pasta"), 458, 21, 40, 28);
+    cmdAbrirPasta = botao(fraBanco, "cmdAbrirPasta", QString(), QStringLiteral("Abrir a pasta"));
     cmdAbrirPasta->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    linhaBanco->addWidget(txtBancoPadrao, 1);
+    linhaBanco->addWidget(cmdProcurarBanco);
+    linhaBanco->addWidget(cmdAbrirPasta);
+    grade->addWidget(fraBanco, 4, 0, 1, 2);
 
-    cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("?"), QStringLiteral("AJUDA desta tela"), 8, 396, 40, 28);
-    cmdVoltar = botao(this, "cmdVoltar", QStringLiteral("&Voltar"), QStringLiteral("Voltar"), 412, 396, 100, 28);
+    auto* rodape = new QHBoxLayout;
+    cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("?"), QStringLiteral("AJUDA desta tela"));
+    cmdVoltar = botao(this, "cmdVoltar", QStringLiteral("&Voltar"), QStringLiteral("Voltar"));
+    cmdVoltar->setMinimumWidth(100);
+    // Help is a small square-ish button, however large the font.
+    cmdAjuda->setMaximumWidth(std::max(40, cmdAjuda->fontMetrics().height() * 3));
+    rodape->addWidget(cmdAjuda);
+    // Why the start-up found no database, when Db.txt was the cause.
+    if (!MotivoBancoRecusado.isEmpty()) {
+        auto* lblMotivoBanco = cria<QLabel>(this, "lblMotivoBanco");
+        lblMotivoBanco->setWordWrap(true);
+        lblMotivoBanco->setText(MotivoBancoRecusado);
+        rodape->addWidget(lblMotivoBanco, 1);
+    } else {
+        rodape->addStretch(1);
+    }
+    rodape->addWidget(cmdVoltar);
+    grade->addLayout(rodape, 5, 0, 1, 2);
+
+    // The group lists take whatever room the screen gains.
+    grade->setRowStretch(2, 1);
+    grade->setColumnStretch(0, 1);
+    grade->setColumnStretch(1, 1);
 
     connect(chkUsarZelvan, &QCheckBox::clicked, this, [this] { protege([&] { chkUsarZelvan_Click(); }, SemTitulo); });
     connect(cmdProcurarBanco, &QPushButton::clicked, this,

@@ -6,12 +6,13 @@
 #include "movements/Cores.h"
 #include "registers/BuscaNomes.h"
 #include "screens/Controles.h"
-#include "screens/Legendas.h"
 #include "screens/Paleta.h"
 #include "screens/Protecao.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +23,6 @@
 
 namespace {
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int y) {
-    return ::botao(pai, nome, legenda, dica, 332, y, 100, 28);
-}
 
 // A line of the list, kept in the order of the names (the state mark and type letter aside).
 class LinhaLista : public QListWidgetItem {
@@ -100,54 +98,73 @@ frmRegistro::frmRegistro(const DefRegistro& def, std::function<void()> aoFechar,
 void frmRegistro::criaControles(const QString& instrucao, const QString& legendaNovo, const QString& dicaNovo,
                                 const QString& dicaExcluir) {
     setWindowTitle(TituloSistema);
-    setFixedSize(440, m_def.comTipo ? 380 : 350);
-    usaFonteDaTela(this);
+    auto* grade = new QGridLayout(this);
 
     lblGrupos = new QLabel(instrucao, this);
     lblGrupos->setObjectName(QStringLiteral("lblGrupos"));
     lblGrupos->setWordWrap(true);
-    lblGrupos->setGeometry(8, 6, 424, 32);
+    grade->addWidget(lblGrupos, 0, 0, 1, 2);
 
     lstgrupos = new ListaRegistro(this);
     lstgrupos->setObjectName(QStringLiteral("lstgrupos"));
-    lstgrupos->setGeometry(8, 44, 316, 256);
     lstgrupos->setSelectionMode(QAbstractItemView::SingleSelection);
     lstgrupos->defineInicioDoNome(inicioDoNome(m_def));
     lstgrupos->setAccessibleName(m_def.comTipo ? QStringLiteral("Contas cadastradas")
                                                : QStringLiteral("Nomes cadastrados"));
+    // Lines line up their state mark and type letter: a fixed-width font, of the screen's size.
     QFont fixa(QStringLiteral("Courier New"));
     fixa.setStyleHint(QFont::TypeWriter);
-    fixa.setPixelSize(12);
+    if (font().pointSizeF() > 0)
+        fixa.setPointSizeF(font().pointSizeF());
+    else
+        fixa.setPixelSize(font().pixelSize());
     lstgrupos->setFont(fixa);
+    grade->addWidget(lstgrupos, 1, 0);
 
     txtgr = new QLineEdit(this);
     txtgr->setObjectName(QStringLiteral("txtgr"));
-    txtgr->setGeometry(8, 308, 316, 24);
     txtgr->setMaxLength(100);
     txtgr->setAccessibleName(m_def.comTipo ? QStringLiteral("Nome da conta") : QStringLiteral("Nome"));
     txtgr->setEnabled(false);
+    grade->addWidget(txtgr, 2, 0);
 
     if (m_def.comTipo) {
+        auto* linhaTipo = new QHBoxLayout;
         auto* grupo = new QButtonGroup(this);
         const QString legendas[] = {QStringLiteral("Crédito"), QStringLiteral("Débito")};
         for (int i = 0; i < 2; ++i) {
             auto* o = new QRadioButton(legendas[i], this);
             o->setObjectName(QStringLiteral("optTipoConta"));
             o->setProperty("Index", i);
-            o->setGeometry(8 + i * 90, 340, 86, 24);
             grupo->addButton(o);
             optTipoConta[size_t(i)] = o;
+            linhaTipo->addWidget(o);
             connect(o, &QRadioButton::clicked, this, &frmRegistro::marcaAlteracao);
         }
+        linhaTipo->addStretch();
+        grade->addLayout(linhaTipo, 3, 0);
     }
 
-    cmdNovo = botao(this, "cmdNovo", legendaNovo, dicaNovo, 44);
+    // The commands beside the list, Back level with its foot.
+    auto* comandos = new QVBoxLayout;
+    cmdNovo = botao(this, "cmdNovo", legendaNovo, dicaNovo);
     cmdGravar =
-        botao(this, "cmdGravar", QStringLiteral("&SALVAR"), QStringLiteral("Salvar os dados alterados/incluidos"), 78);
-    cmdExcluir = botao(this, "cmdExcluir", QStringLiteral("&Desativar"), dicaExcluir, 112);
-    cmdVoltar = botao(this, "cmdVoltar", QStringLiteral("&Voltar"), QStringLiteral("Voltar"), 272);
+        botao(this, "cmdGravar", QStringLiteral("&SALVAR"), QStringLiteral("Salvar os dados alterados/incluidos"));
+    cmdExcluir = botao(this, "cmdExcluir", QStringLiteral("&Desativar"), dicaExcluir);
+    cmdVoltar = botao(this, "cmdVoltar", QStringLiteral("&Voltar"), QStringLiteral("Voltar"));
+    for (QPushButton* b : {cmdNovo, cmdGravar, cmdExcluir}) {
+        b->setMinimumWidth(100);
+        comandos->addWidget(b);
+    }
+    comandos->addStretch(1);
+    comandos->addWidget(cmdVoltar);
+    grade->addLayout(comandos, 1, 1);
     cmdGravar->setEnabled(false);
     cmdExcluir->setEnabled(false);
+
+    // The list takes whatever room the screen gains.
+    grade->setRowStretch(1, 1);
+    grade->setColumnStretch(0, 1);
 
     connect(txtgr, &QLineEdit::textChanged, this, &frmRegistro::marcaAlteracao);
     // Enter in the name box saves, as the Save button does.
@@ -165,7 +182,7 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
     ajuda->setContext(Qt::WindowShortcut);
     connect(ajuda, &QShortcut::activated, this, [] { abreAjudaArquivo(); });
-    ajustaLegendas(this);
+    tamanhoPadrao(this, QSize(440, m_def.comTipo ? 380 : 350));
     centraNaTela(this);
 
     protege([&] { carregaLista(); });
