@@ -30,6 +30,26 @@ inline QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda
     return b;
 }
 
+// Controls placed by a layout, named for what they are.
+template <class T> T* cria(QWidget* pai, const char* nome) {
+    auto* w = new T(pai);
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+inline QGroupBox* moldura(QWidget* pai, const char* nome, const QString& titulo) {
+    auto* f = cria<QGroupBox>(pai, nome);
+    f->setTitle(titulo);
+    return f;
+}
+
+inline QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica) {
+    auto* b = cria<Botao>(pai, nome);
+    b->setText(legenda);
+    b->setToolTip(dica);
+    return b;
+}
+
 // The screens' designed positions and widths suit a small dialog font.
 inline void usaFonteDaTela(QWidget* tela) {
     QFont fonte = tela->font();

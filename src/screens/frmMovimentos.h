@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpacerItem;
 class QTableView;
 
 // The program's main window, the movements screen: the filter and its listing into the grid,
@@ -123,6 +124,9 @@ private:
     void criaFiltro();
     void criaPainel();
     void criaComandos();
+    void dispoeControles();
+    void alinhaTotalComValor();
+    void reorganiza();
     void ligaEventos();
     void preencheListasFixas();
     void marcaAlteracao();
@@ -221,5 +225,6 @@ private:
     QPushButton* cmdContas = nullptr;
     QPushButton* cmdNomes = nullptr;
     QGroupBox* fraPagina = nullptr;
+    QSpacerItem* m_recuoTotal = nullptr;
     std::array<QPushButton*, 4> cmdTela1{};
 };
