@@ -5,12 +5,14 @@
 #include "TelaMovimentos.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLayout>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -65,6 +67,7 @@ private slots:
     void arranjoInteiro();
     void arranjoInteiroEmEscala2();
     void janelaMaiorMostraMaisLinhas();
+    void abreNumaTelaDe960x540();
 };
 
 void TesteJanela::arranjoInteiro_data() {
@@ -143,6 +146,45 @@ void TesteJanela::janelaMaiorMostraMaisLinhas() {
     QVERIFY(marca.right() < grade->viewport()->width());
     // The text boxes share the extra width too.
     QVERIFY(t.c<QWidget>("txtObservacao")->width() >= 400);
+}
+
+// On a 1920x1080 display at 200 % (960x540 logical pixels, smaller than the designed size) the
+// window opens within the display's free area, whole. The test runs again in a child process
+// whose test platform has that display.
+void TesteJanela::abreNumaTelaDe960x540() {
+    if (!qEnvironmentVariableIsSet("BRELVO_TESTE_TELA_PEQUENA")) {
+        QTemporaryDir pasta;
+        QFile config(pasta.filePath(QStringLiteral("tela.json")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                         "logicalDpi": 96, "logicalBaseDpi": 96}]})");
+        config.close();
+        QProcess filho;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
+        ambiente.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        ambiente.insert(QStringLiteral("BRELVO_TESTE_TELA_PEQUENA"), QStringLiteral("1"));
+        filho.setProcessEnvironment(ambiente);
+        filho.setProcessChannelMode(QProcess::MergedChannels);
+        filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("abreNumaTelaDe960x540")});
+        QVERIFY(filho.waitForFinished(60000));
+        const QString saida = QString::fromLocal8Bit(filho.readAll());
+        QVERIFY2(saida.contains(QStringLiteral("devicePixelRatio 2")), qPrintable(saida));
+        QVERIFY2(filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0, qPrintable(saida));
+        return;
+    }
+    Ambiente amb;
+    TelaMovimentos t(amb, movimentos(3));
+    const QRect area = t.tela.screen()->availableGeometry();
+    QCOMPARE(area.size(), QSize(960, 540));
+    t.tela.cabeNaTela();
+    t.mostra();
+    QVERIFY2(
+        area.contains(t.tela.geometry()),
+        qPrintable(
+            QStringLiteral("%1,%2 %3x%4").arg(t.tela.x()).arg(t.tela.y()).arg(t.tela.width()).arg(t.tela.height())));
+    QCOMPARE(problemasDeTela(&t.tela).join(u'\n'), QString());
+    QCOMPARE(botoesForaDaVista(&t.tela).join(u' '), QString());
 }
 
 int main(int argc, char** argv) {

@@ -35,6 +35,8 @@ class frmMovimentos : public QWidget {
 public:
     explicit frmMovimentos(QWidget* pai = nullptr);
     ~frmMovimentos() override;
+    // Opens within the display's free area, at the designed size where it fits.
+    void cabeNaTela();
 
     // The screen's load: the start-up sequence, once, under one failure handler.
     void Form_Load();

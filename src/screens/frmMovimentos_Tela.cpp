@@ -156,6 +156,15 @@ void frmMovimentos::dispoeControles() {
     reorganiza();
 }
 
+void frmMovimentos::cabeNaTela() {
+    // The designed size, unless the display's free area is smaller (a small screen, or a large
+    // scale): then as much as fits beside the window's frame and title bar, never less than the
+    // window's minimum.
+    const QSize livre = screen()->availableGeometry().size() - QSize(8, 40);
+    resize(size().boundedTo(livre).expandedTo(minimumSize()));
+    centraNaTela(this);
+}
+
 // The total starts a little right of where the amount column starts, as its figures are
 // right-aligned under the column's.
 void frmMovimentos::alinhaTotalComValor() {
