@@ -250,7 +250,8 @@ void TesteGrade::cabecalhoELargurasDasColunas() {
     Tela t(amb);
     t.lista();
     auto* grade = t.c<QTableView>("flxMovi");
-    const QList<int> larguras{0, 133, 133, 66, 66, 153, 66, 100, 0, 0, 0, 0, -1, 20};
+    // Observação (-1) takes the width the others leave.
+    const QList<int> larguras{0, 133, 133, 66, 66, -1, 66, 100, 0, 0, 0, 0, 100, 20};
     for (int c = 0; c < Coluna::Total; ++c) {
         const bool oculta = larguras[c] == 0;
         QCOMPARE(grade->isColumnHidden(c), oculta);

@@ -230,9 +230,10 @@ void TesteInicio::larguraDaTela_data() {
     QTest::addColumn<int>("largura");
     QTest::addColumn<bool>("pagina");
     QTest::addColumn<int>("grade");
+    // The window fits any screen, so the page frame never shows, and the grid spans the window.
     QTest::newRow("1024") << 1024 << false << 840;
-    QTest::newRow("840") << 840 << true << 760;
-    QTest::newRow("800") << 800 << true << 760;
+    QTest::newRow("840") << 840 << false << 840;
+    QTest::newRow("800") << 800 << false << 840;
 }
 
 void TesteInicio::larguraDaTela() {
@@ -248,29 +249,22 @@ void TesteInicio::larguraDaTela() {
     QCOMPARE(acha<QWidget>(&tela, "flxMovi")->width(), grade);
 }
 
+// The page buttons shift nothing in a window whose layout keeps every control in place.
 void TesteInicio::botoesDePagina() {
     Ambiente amb;
     criaBancoPadrao(amb);
     frmMovimentos tela;
     tela.Form_Load();
-    const QList<std::pair<const char*, QPoint>> casa{{"flxMovi", {8, 8}},         {"Frame3", {776, 400}},
-                                                     {"Frame1", {8, 400}},        {"fraOcorrencias", {8, 486}},
-                                                     {"picProcurar", {696, 492}}, {"fraTotal", {345, 375}}};
-    const auto confere = [&](QPoint deslocamento) {
-        for (const auto& [nome, pos] : casa)
-            QCOMPARE(acha<QWidget>(&tela, nome)->pos(), pos + deslocamento);
-    };
-    confere({0, 0});
-    for (int i = 0; i < 3; ++i)
-        acha<QPushButton>(&tela, "cmdTela1", 1)->click();
-    confere({-300, 0});
-    acha<QPushButton>(&tela, "cmdTela1", 3)->click();
-    confere({-400, -100});
-    acha<QPushButton>(&tela, "cmdTela1", 2)->click();
-    confere({-400, -200});
-    acha<QPushButton>(&tela, "cmdTela1", 0)->click();
-    confere({0, 0});
-    QCOMPARE(acha<QWidget>(&tela, "fraPagina")->pos(), QPoint(696, 570));
+    const QList<const char*> grupos{"flxMovi", "Frame3", "Frame1", "fraOcorrencias", "picProcurar", "fraTotal"};
+    QList<QRect> casa;
+    for (const char* nome : grupos)
+        casa << acha<QWidget>(&tela, nome)->geometry();
+    QCOMPARE(casa[0].topLeft(), QPoint(8, 8));
+    for (int botao : {1, 1, 3, 2, 0}) {
+        acha<QPushButton>(&tela, "cmdTela1", botao)->click();
+        for (qsizetype i = 0; i < grupos.size(); ++i)
+            QCOMPARE(acha<QWidget>(&tela, grupos[i])->geometry(), casa[i]);
+    }
 }
 
 void TesteInicio::seletoresDeNomesEContas_data() {

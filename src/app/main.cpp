@@ -69,6 +69,7 @@ int main(int argc, char* argv[]) {
 
     frmMovimentos principal;
     // On the display before its start-up runs: a first run's parameters screen opens over it.
+    principal.cabeNaTela();
     principal.show();
     principal.Form_Load();
     return QApplication::exec();

@@ -64,3 +64,11 @@ void CaixaValor::inputMethodEvent(QInputMethodEvent* evento) {
     QLineEdit::inputMethodEvent(&semTexto);
     evento->accept();
 }
+
+QSize CaixaData::sizeHint() const {
+    QSize tamanho = QLineEdit::sizeHint();
+    const QFontMetrics medida(font());
+    tamanho.rwidth() +=
+        medida.horizontalAdvance(QStringLiteral("00/00/0000 ")) - 17 * medida.horizontalAdvance(QLatin1Char('x'));
+    return tamanho;
+}

@@ -12,6 +12,9 @@ public:
     QString texto() const { return displayText(); }
     void defineTexto(const QString& texto);
     bool vazia() const;
+    // As wide as a date, rather than as the generic box's room for seventeen characters.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void focusInEvent(QFocusEvent* evento) override;

@@ -213,8 +213,6 @@ void frmMovimentos::preencheListasFixas() {
 }
 
 void frmMovimentos::Form_Load() {
-    const int largura = plataforma().larguraTela();
-    fraPagina->setVisible(largura < 1000);
     TituloSistema = QStringLiteral("Brelvo");
     setWindowTitle(TituloSistema);
     // An error stops the step that raised it, never the program: whatever happens, the screen
@@ -248,7 +246,6 @@ void frmMovimentos::Form_Load() {
             if (Opc_Iniciar_Listar == 1) cmdSemana_Click();
             if (Opc_Iniciar_Listar == 0 || Opc_Iniciar_Listar == 1 || Opc_Iniciar_Listar == 3) Carrega_Movimentos();
         });
-        if (largura > 840) flxMovi->resize(840, flxMovi->height());
         Parametros();
     } else {
         telaSemBanco();

@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpacerItem;
 class QTableView;
 
 // The program's main window, the movements screen: the filter and its listing into the grid,
@@ -34,6 +35,8 @@ class frmMovimentos : public QWidget {
 public:
     explicit frmMovimentos(QWidget* pai = nullptr);
     ~frmMovimentos() override;
+    // Opens within the display's free area, at the designed size where it fits.
+    void cabeNaTela();
 
     // The screen's load: the start-up sequence, once, under one failure handler.
     void Form_Load();
@@ -123,6 +126,9 @@ private:
     void criaFiltro();
     void criaPainel();
     void criaComandos();
+    void dispoeControles();
+    void alinhaTotalComValor();
+    void reorganiza();
     void ligaEventos();
     void preencheListasFixas();
     void marcaAlteracao();
@@ -221,5 +227,6 @@ private:
     QPushButton* cmdContas = nullptr;
     QPushButton* cmdNomes = nullptr;
     QGroupBox* fraPagina = nullptr;
+    QSpacerItem* m_recuoTotal = nullptr;
     std::array<QPushButton*, 4> cmdTela1{};
 };

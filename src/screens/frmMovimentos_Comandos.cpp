@@ -11,32 +11,14 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
-namespace {
-
-// Home positions of the groups the page buttons move.
-struct PosicaoInicial {
-    const char* nome;
-    int x;
-    int y;
-};
-constexpr PosicaoInicial PosicoesIniciais[] = {
-    {"flxMovi", 8, 8},          {"Frame3", 776, 400},      {"Frame1", 8, 400},
-    {"fraOcorrencias", 8, 486}, {"picProcurar", 696, 492}, {"fraTotal", 345, 375},
-};
-
-} // namespace
-
 void frmMovimentos::cmdTela1_Click(int indice) {
-    for (const PosicaoInicial& p : PosicoesIniciais) {
-        QWidget* w = findChild<QWidget*>(QString::fromLatin1(p.nome), Qt::FindDirectChildrenOnly);
-        if (!w) continue;
-        QPoint pos = indice == 0 ? QPoint(p.x, p.y) : w->pos();
-        if (indice == 1 || indice == 3) pos.rx() -= 100;
-        if (indice == 2 || indice == 3) pos.ry() -= 100;
-        w->move(pos);
-    }
+    // The window grows and shrinks to fit the screen, and its layout keeps every control in
+    // place, so there is nothing left to shift: the first page button lays the screen out again
+    // (its home arrangement) and the others leave it as it is.
+    if (indice == 0) reorganiza();
 }
 
 void frmMovimentos::cmdParametros_Click() {

@@ -28,8 +28,8 @@
 namespace {
 
 // Column widths in twips (15 to a pixel); 1 hides a column while it keeps its text; 0 is the
-// column that fills what the others leave.
-constexpr int LargurasTwips[Coluna::Total] = {1, 2000, 2000, 1000, 1000, 2300, 1000, 1500, 1, 1, 1, 1, 0, 300};
+// column that fills what the others leave (observação).
+constexpr int LargurasTwips[Coluna::Total] = {1, 2000, 2000, 1000, 1000, 0, 1000, 1500, 1, 1, 1, 1, 1500, 300};
 
 } // namespace
 
@@ -88,8 +88,7 @@ void frmMovimentos::mostraTotal(Dinheiro total) {
     lblTotal->setToolTip(texto);
     if (texto.size() > 10) {
         // Large totals get a wider label; nothing narrows it again.
-        lblTotal->setGeometry(0, lblTotal->y(), std::max(1200 / 15, lblTotal->width()), lblTotal->height());
-        fraTotal->resize(std::max(80, fraTotal->width()), fraTotal->height());
+        lblTotal->setMinimumWidth(std::max(1200 / 15, lblTotal->minimumWidth()));
         ajustaLarguraTotal();
     }
 }
@@ -106,11 +105,10 @@ void frmMovimentos::mostraTotalDaGrade() {
 }
 
 void frmMovimentos::ajustaLarguraTotal() {
-    // The designed widths are a minimum: the label never cuts the sign or the first digits.
-    const int precisa = lblTotal->sizeHint().width();
-    if (precisa > lblTotal->width()) lblTotal->resize(precisa, lblTotal->height());
-    const int direita = lblTotal->x() + lblTotal->width();
-    if (direita > fraTotal->width()) fraTotal->resize(direita, fraTotal->height());
+    // The label never cuts the sign or the first digits: the layout gives it at least its text's
+    // width, at once, so the new width holds before the screen is drawn again.
+    lblTotal->updateGeometry();
+    reorganiza();
 }
 
 int frmMovimentos::linhaAtual() const {

@@ -45,6 +45,7 @@ void frmMovimentos::Parametros() {
     txtDataVencimento->setVisible(!mesAno);
     cmbAno->setVisible(mesAno);
     cmbMes->setVisible(mesAno);
+    reorganiza();
 }
 
 void frmMovimentos::marcaAlteracao() {

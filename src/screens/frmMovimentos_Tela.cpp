@@ -1,4 +1,5 @@
-// The main screen's controls, at their designed positions (the screen measures in pixels).
+// The main screen's controls and how they are laid out: the designed arrangement at the
+// designed size, growing and shrinking with the window.
 
 #include "screens/frmMovimentos.h"
 
@@ -8,40 +9,68 @@
 #include "screens/CaixaData.h"
 #include "screens/Controles.h"
 #include "screens/Imagens.h"
-#include "screens/Legendas.h"
 #include "screens/Paleta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 
-void rotulo(QWidget* pai, const QString& texto, int x, int y, int largura) {
-    auto* l = new QLabel(texto, pai);
-    l->setGeometry(x, y, largura, 24);
+QLabel* rotulo(QWidget* pai, const QString& texto) {
+    return new QLabel(texto, pai);
 }
 
-QComboBox* lista(QWidget* pai, const char* nome, int x, int y, int largura) {
-    auto* c = cria<QComboBox>(pai, nome, x, y, largura, 24);
+// A drop-down sized for a number of characters rather than for its longest entry, so that a
+// long account or name never widens the window; the layout gives it any extra width.
+QComboBox* lista(QWidget* pai, const char* nome, int caracteres) {
+    auto* c = cria<QComboBox>(pai, nome);
     c->setMaxVisibleItems(20);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(caracteres);
     return c;
+}
+
+// A box that can shrink to the width of a sample of what it holds (the generic box asks for
+// seventeen characters whatever it holds).
+void larguraPara(QLineEdit* caixa, const QString& amostra) {
+    const QFontMetrics medida(caixa->font());
+    caixa->setMinimumWidth(caixa->sizeHint().width() + medida.horizontalAdvance(amostra + QLatin1Char(' ')) -
+                           17 * medida.horizontalAdvance(QLatin1Char('x')));
+}
+
+// A button at its designed size, wider only when its caption needs it.
+QPushButton* desenhado(QPushButton* b, int largura, int altura = 26) {
+    static_cast<Botao*>(b)->setTamanhoDesenhado(QSize(largura, altura));
+    return b;
+}
+
+// A row of controls; each (control, stretch) pair in order.
+QHBoxLayout* linha(std::initializer_list<std::pair<QWidget*, int>> controles) {
+    auto* l = new QHBoxLayout;
+    l->setSpacing(4);
+    for (const auto& [w, esticar] : controles)
+        l->addWidget(w, esticar);
+    return l;
 }
 
 } // namespace
 
 void frmMovimentos::criaControles() {
     setObjectName(QStringLiteral("frmMovimentos"));
-    setFixedSize(856, 644);
     usaFonteDaTela(this);
 
-    flxMovi = cria<QTableView>(this, "flxMovi", 8, 8, 760, 362);
+    flxMovi = cria<QTableView>(this, "flxMovi");
     flxMovi->setHorizontalHeader(new CabecalhoGrade(flxMovi));
     flxMovi->setAccessibleName(QStringLiteral("Movimentos listados"));
     m_modelo = new ModeloGrade(this);
@@ -62,170 +91,349 @@ void frmMovimentos::criaControles() {
     flxMovi->horizontalHeader()->setSectionsClickable(false);
     flxMovi->horizontalHeader()->setMinimumSectionSize(1);
     flxMovi->horizontalHeader()->setHighlightSections(false);
-    // "situação" takes the width the other columns leave, so that every column, the automatic
-    // mark's included, stays in view beside the vertical scroll bar.
-    flxMovi->horizontalHeader()->setSectionResizeMode(Coluna::Situacao, QHeaderView::Stretch);
+    // "observação" takes the width the other columns leave, so that a wider window shows more of
+    // it and every column, the automatic mark's included, stays in view beside the vertical
+    // scroll bar.
+    flxMovi->horizontalHeader()->setSectionResizeMode(Coluna::Observacao, QHeaderView::Stretch);
+    flxMovi->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    fraTotal = moldura(this, "fraTotal", QString(), 345, 375, 63, 22);
+    fraTotal = moldura(this, "fraTotal", QString());
     fraTotal->setFlat(true);
-    lblTotal = cria<QLabel>(fraTotal, "lblTotal", 0, 0, 63, 22);
+    lblTotal = cria<QLabel>(fraTotal, "lblTotal");
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont negrito = lblTotal->font();
     negrito.setBold(true);
     lblTotal->setFont(negrito);
+    lblTotal->setMinimumWidth(63);
+    // The frame is only a holder: the label fills it from its left edge.
+    fraTotal->setContentsMargins(0, 0, 0, 0);
+    auto* caixaTotal = new QHBoxLayout(fraTotal);
+    caixaTotal->setContentsMargins(0, 0, 0, 0);
+    caixaTotal->addWidget(lblTotal);
 
     criaFiltro();
     criaPainel();
     criaComandos();
     for (QComboBox* c : {cmbContas, cmbCliente, cmbContas2, cmbCliente2})
         usaBuscaSemAcentos(c);
-    ajustaLegendas(this);
+    dispoeControles();
+}
+
+void frmMovimentos::dispoeControles() {
+    // The grid on top takes every extra pixel of height; the total sits under the amount column;
+    // the filter and the movement panel share the extra width with the grid, the commands keep
+    // to the right.
+    auto* principal = new QGridLayout(this);
+    principal->setContentsMargins(8, 8, 8, 8);
+    principal->setHorizontalSpacing(8);
+    principal->setVerticalSpacing(4);
+    principal->addWidget(flxMovi, 0, 0, 1, 2);
+    m_recuoTotal = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    auto* linhaTotal = new QHBoxLayout;
+    linhaTotal->addSpacerItem(m_recuoTotal);
+    linhaTotal->addWidget(fraTotal);
+    linhaTotal->addStretch(1);
+    principal->addLayout(linhaTotal, 1, 0, 1, 2);
+    principal->addWidget(Frame1, 2, 0);
+    auto* baixo = new QHBoxLayout;
+    baixo->addWidget(fraOcorrencias, 1);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(picProcurar);
+    direita->addWidget(fraPagina);
+    direita->addStretch(1);
+    baixo->addLayout(direita);
+    principal->addLayout(baixo, 3, 0);
+    principal->addWidget(Frame3, 2, 1, 2, 1);
+    principal->setRowStretch(0, 1);
+    principal->setColumnStretch(0, 1);
+
+    // However small the window, the grid keeps its header and a few rows.
+    const int linhas = 4;
+    flxMovi->setMinimumHeight(flxMovi->horizontalHeader()->sizeHint().height() +
+                              linhas * flxMovi->verticalHeader()->defaultSectionSize() + 2 * flxMovi->frameWidth());
+    const auto alinhaTotal = [this] { alinhaTotalComValor(); };
+    connect(flxMovi->horizontalHeader(), &QHeaderView::sectionResized, this, alinhaTotal);
+    connect(flxMovi->horizontalHeader(), &QHeaderView::sectionMoved, this, alinhaTotal);
+
+    resize(856, 644);
+    reorganiza();
+}
+
+void frmMovimentos::cabeNaTela() {
+    // The designed size, unless the display's free area is smaller (a small screen, or a large
+    // scale): then as much as fits beside the window's frame and title bar, never less than the
+    // window's minimum.
+    const QSize livre = screen()->availableGeometry().size() - QSize(8, 40);
+    resize(size().boundedTo(livre).expandedTo(minimumSize()));
+    centraNaTela(this);
+}
+
+// The total starts a little right of where the amount column starts, as its figures are
+// right-aligned under the column's.
+void frmMovimentos::alinhaTotalComValor() {
+    if (!m_recuoTotal) return;
+    const int recuo = flxMovi->frameWidth() + flxMovi->horizontalHeader()->sectionPosition(Coluna::Valor) + 5;
+    if (recuo == m_recuoTotal->sizeHint().width()) return;
+    m_recuoTotal->changeSize(recuo, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    if (layout()) layout()->invalidate();
+    reorganiza();
+}
+
+// Lays the controls out now, shown or not, so that sizes read right after a change (the total's
+// width, a control's place) are the ones the user will see. A hidden window's frames neither
+// tell the window that their contents changed nor lay themselves out, so every layout is
+// redone, the outer ones first.
+void frmMovimentos::reorganiza() {
+    // Polishing gives the controls the style's fonts and margins, which the layout depends on.
+    ensurePolished();
+    QList<QLayout*> camadas{layout()};
+    for (QWidget* w : findChildren<QWidget*>())
+        camadas << w->layout();
+    camadas.removeAll(nullptr);
+    for (QLayout* camada : camadas)
+        camada->invalidate();
+    for (QLayout* camada : camadas)
+        camada->activate();
 }
 
 void frmMovimentos::criaFiltro() {
-    Frame1 = moldura(this, "Frame1", QStringLiteral("Listar conforme parâmetros "), 8, 400, 760, 84);
-    rotulo(Frame1, QStringLiteral("De"), 8, 20, 20);
-    txtDe = cria<CaixaData>(Frame1, "txtDe", 28, 20, 72, 24);
+    Frame1 = moldura(this, "Frame1", QStringLiteral("Listar conforme parâmetros "));
+    auto* de = rotulo(Frame1, QStringLiteral("De"));
+    txtDe = cria<CaixaData>(Frame1, "txtDe");
     txtDe->setAccessibleName(QStringLiteral("Vencimento de"));
-    rotulo(Frame1, QStringLiteral("Até"), 104, 20, 22);
-    txtAte = cria<CaixaData>(Frame1, "txtAte", 126, 20, 72, 24);
+    auto* ate = rotulo(Frame1, QStringLiteral("Até"));
+    txtAte = cria<CaixaData>(Frame1, "txtAte");
     txtAte->setAccessibleName(QStringLiteral("Vencimento até"));
-    cmdHoje =
-        botao(Frame1, "cmdHoje", QStringLiteral("&Hoje"), QStringLiteral("Filtra para a data de hoje"), 202, 19, 46);
-    cmdSemana = botao(Frame1, "cmdSemana", QStringLiteral("S&emana"), QStringLiteral("Filtra para a semana  atual "),
-                      250, 19, 56);
-    cmdMes = botao(Frame1, "cmdMes", QStringLiteral("&Mes"), QStringLiteral("Filtra para o mes atual "), 308, 19, 38);
-    cmdLimpaDatas =
-        botao(Frame1, "cmdLimpaDatas", QStringLiteral("&D"), QStringLiteral("Deleta as datas"), 348, 19, 24);
+    cmdHoje = botao(Frame1, "cmdHoje", QStringLiteral("&Hoje"), QStringLiteral("Filtra para a data de hoje"));
+    cmdSemana = botao(Frame1, "cmdSemana", QStringLiteral("S&emana"), QStringLiteral("Filtra para a semana  atual "));
+    cmdMes = botao(Frame1, "cmdMes", QStringLiteral("&Mes"), QStringLiteral("Filtra para o mes atual "));
+    cmdLimpaDatas = botao(Frame1, "cmdLimpaDatas", QStringLiteral("&D"), QStringLiteral("Deleta as datas"));
     cmdLimpaDatas->setAccessibleName(QStringLiteral("Apagar as datas"));
-    rotulo(Frame1, QStringLiteral("conta"), 378, 20, 32);
-    cmbContas2 = lista(Frame1, "cmbContas2", 410, 20, 146);
+    auto* conta = rotulo(Frame1, QStringLiteral("conta"));
+    cmbContas2 = lista(Frame1, "cmbContas2", 6);
     cmbContas2->setAccessibleName(QStringLiteral("Filtrar por conta"));
 
-    chkSoAutomaticos = cria<QCheckBox>(Frame1, "chkSoAutomaticos", 8, 52, 248, 24);
+    chkSoAutomaticos = cria<QCheckBox>(Frame1, "chkSoAutomaticos");
     chkSoAutomaticos->setText(QStringLiteral("somente os Automáticos do último mes"));
     chkSoAutomaticos->setToolTip(QStringLiteral("Para listar os movimentos automáticos"));
-    rotulo(Frame1, QStringLiteral("nome"), 258, 52, 32);
-    cmbCliente2 = lista(Frame1, "cmbCliente2", 290, 52, 120);
+    auto* nome = rotulo(Frame1, QStringLiteral("nome"));
+    cmbCliente2 = lista(Frame1, "cmbCliente2", 5);
     cmbCliente2->setAccessibleName(QStringLiteral("Filtrar por nome"));
-    rotulo(Frame1, QStringLiteral("situação"), 414, 52, 48);
-    cmbSituacao2 = lista(Frame1, "cmbSituacao2", 462, 52, 94);
+    auto* situacao = rotulo(Frame1, QStringLiteral("situação"));
+    cmbSituacao2 = lista(Frame1, "cmbSituacao2", 5);
     cmbSituacao2->setAccessibleName(QStringLiteral("Filtrar por situação"));
 
-    auto* fraClassificar = moldura(Frame1, "fraClassificar", QStringLiteral("Classificar por"), 560, 2, 196, 48);
+    auto* fraClassificar = moldura(Frame1, "fraClassificar", QStringLiteral("Classificar por"));
+    auto* ordens = new QGridLayout(fraClassificar);
+    ordens->setContentsMargins(4, 0, 4, 0);
+    ordens->setHorizontalSpacing(4);
+    ordens->setVerticalSpacing(0);
     static const char* const legendas[] = {"dt. cadastro", "Conta", "Nome", "dt. vencimento"};
     for (int i = 0; i < 4; ++i) {
-        const int coluna = i % 2;
-        const int linha = i / 2;
-        optClassificar[size_t(i)] = cria<QRadioButton>(fraClassificar, "optClassificar", 4 + coluna * 90,
-                                                       15 + linha * 16, coluna ? 100 : 88, 16);
+        optClassificar[size_t(i)] = cria<QRadioButton>(fraClassificar, "optClassificar");
         optClassificar[size_t(i)]->setText(QString::fromUtf8(legendas[i]));
         optClassificar[size_t(i)]->setProperty("Index", i);
+        ordens->addWidget(optClassificar[size_t(i)], i / 2, i % 2);
     }
     optClassificar[3]->setChecked(true);
-    cmdOK = botao(Frame1, "cmdOK", QStringLiteral("&Listar"), QStringLiteral("LISTAR movimentos conforme opções"), 600,
-                  52, 156);
+    cmdOK = botao(Frame1, "cmdOK", QStringLiteral("&Listar"), QStringLiteral("LISTAR movimentos conforme opções"));
+
+    for (CaixaData* caixa : {txtDe, txtAte})
+        caixa->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    desenhado(cmdHoje, 46);
+    desenhado(cmdSemana, 56);
+    desenhado(cmdMes, 38);
+    desenhado(cmdLimpaDatas, 24);
+    desenhado(cmdOK, 156);
+    auto* filtro = new QGridLayout(Frame1);
+    filtro->setContentsMargins(4, 2, 4, 4);
+    filtro->setVerticalSpacing(6);
+    filtro->addLayout(linha({{de, 0},
+                             {txtDe, 0},
+                             {ate, 0},
+                             {txtAte, 0},
+                             {cmdHoje, 0},
+                             {cmdSemana, 0},
+                             {cmdMes, 0},
+                             {cmdLimpaDatas, 0},
+                             {conta, 0},
+                             {cmbContas2, 1}}),
+                      0, 0, Qt::AlignBottom);
+    filtro->addLayout(linha({{chkSoAutomaticos, 0}, {nome, 0}, {cmbCliente2, 1}, {situacao, 0}, {cmbSituacao2, 1}}), 1,
+                      0);
+    filtro->addWidget(fraClassificar, 0, 1);
+    filtro->addWidget(cmdOK, 1, 1);
+    filtro->setColumnStretch(0, 1);
 }
 
 void frmMovimentos::criaPainel() {
-    fraOcorrencias = moldura(this, "fraOcorrencias", QStringLiteral("Movimento"), 8, 486, 680, 152);
+    fraOcorrencias = moldura(this, "fraOcorrencias", QStringLiteral("Movimento"));
     QWidget* p = fraOcorrencias;
-    rotulo(p, QStringLiteral("conta"), 8, 20, 40);
-    cmbContas = lista(p, "cmbContas", 48, 20, 176);
+    auto* conta = rotulo(p, QStringLiteral("conta"));
+    cmbContas = lista(p, "cmbContas", 10);
     cmbContas->setAccessibleName(QStringLiteral("Conta"));
-    imgMais = cria<QLabel>(p, "imgMais", 226, 20, 16, 24);
+    imgMais = cria<QLabel>(p, "imgMais");
     mostraSinal(imgMais, Sinal::Mais);
-    imgMenos = cria<QLabel>(p, "imgMenos", 226, 20, 16, 24);
+    imgMenos = cria<QLabel>(p, "imgMenos");
     mostraSinal(imgMenos, Sinal::Menos);
-    imgMais->hide();
-    imgMenos->hide();
-    rotulo(p, QStringLiteral("nome"), 246, 20, 34);
-    cmbCliente = lista(p, "cmbCliente", 282, 20, 176);
+    // The sign's place stays when no sign shows, so nothing beside it moves.
+    for (QLabel* sinal : {imgMais, imgMenos}) {
+        QSizePolicy politica = sinal->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        sinal->setSizePolicy(politica);
+        sinal->setAlignment(Qt::AlignCenter);
+        sinal->setMinimumWidth(12);
+        sinal->hide();
+    }
+    auto* nome = rotulo(p, QStringLiteral("nome"));
+    cmbCliente = lista(p, "cmbCliente", 10);
     cmbCliente->setAccessibleName(QStringLiteral("Nome"));
-    rotulo(p, QStringLiteral("valor"), 466, 20, 34);
-    txtValor = cria<CaixaValor>(p, "txtValor", 500, 20, 96, 24);
+    auto* valor = rotulo(p, QStringLiteral("valor"));
+    txtValor = cria<CaixaValor>(p, "txtValor");
     txtValor->setAccessibleName(QStringLiteral("Valor"));
     txtValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    chkGerarAutomatico = cria<QCheckBox>(p, "chkGerarAutomatico", 604, 20, 60, 24);
+    larguraPara(txtValor, QStringLiteral("000.000,00"));
+    chkGerarAutomatico = cria<QCheckBox>(p, "chkGerarAutomatico");
     chkGerarAutomatico->setText(QStringLiteral("Auto."));
 
-    rotulo(p, QStringLiteral("dt.vencimento"), 8, 52, 84);
-    txtDataVencimento = cria<CaixaData>(p, "txtDataVencimento", 92, 52, 84, 24);
+    auto* vencimento = rotulo(p, QStringLiteral("dt.vencimento"));
+    txtDataVencimento = cria<CaixaData>(p, "txtDataVencimento");
     txtDataVencimento->setAccessibleName(QStringLiteral("Data de vencimento"));
-    cmbMes = lista(p, "cmbMes", 92, 52, 40);
+    cmbMes = lista(p, "cmbMes", 2);
     cmbMes->setAccessibleName(QStringLiteral("Mês de vencimento"));
-    cmbAno = lista(p, "cmbAno", 134, 52, 42);
+    cmbAno = lista(p, "cmbAno", 2);
     cmbAno->setAccessibleName(QStringLiteral("Ano de vencimento"));
     cmbMes->hide();
     cmbAno->hide();
-    rotulo(p, QStringLiteral("dt.cadastro"), 184, 52, 70);
-    txtDtCadastro = cria<CaixaData>(p, "txtDtCadastro", 254, 52, 84, 24);
+    auto* cadastro = rotulo(p, QStringLiteral("dt.cadastro"));
+    txtDtCadastro = cria<CaixaData>(p, "txtDtCadastro");
     txtDtCadastro->setAccessibleName(QStringLiteral("Data de cadastro"));
-    rotulo(p, QStringLiteral("tipo pagamento"), 346, 52, 96);
-    cmbTipoPagamento = lista(p, "cmbTipoPagamento", 442, 52, 154);
+    auto* tipo = rotulo(p, QStringLiteral("tipo pagamento"));
+    cmbTipoPagamento = lista(p, "cmbTipoPagamento", 10);
     cmbTipoPagamento->setAccessibleName(QStringLiteral("Tipo de pagamento"));
 
-    rotulo(p, QStringLiteral("situação"), 8, 84, 60);
-    cmbSituacao = lista(p, "cmbSituacao", 70, 84, 130);
+    auto* situacao = rotulo(p, QStringLiteral("situação"));
+    cmbSituacao = lista(p, "cmbSituacao", 10);
     cmbSituacao->setAccessibleName(QStringLiteral("Situação"));
-    rotulo(p, QStringLiteral("observação"), 208, 84, 70);
-    // Narrowed to make room for the boleto command beside it.
-    txtObservacao = cria<QLineEdit>(p, "txtObservacao", 278, 84, 282, 24);
+    auto* observacao = rotulo(p, QStringLiteral("observação"));
+    txtObservacao = cria<QLineEdit>(p, "txtObservacao");
     txtObservacao->setAccessibleName(QStringLiteral("Observação"));
     txtObservacao->setMaxLength(100);
 
-    rotulo(p, QStringLiteral("n. doc. (seu número)"), 8, 116, 126);
-    txtDocumento = cria<QLineEdit>(p, "txtDocumento", 134, 116, 100, 24);
+    auto* documento = rotulo(p, QStringLiteral("n. doc. (seu número)"));
+    txtDocumento = cria<QLineEdit>(p, "txtDocumento");
     txtDocumento->setAccessibleName(QStringLiteral("Número do documento (seu número)"));
     txtDocumento->setMaxLength(20);
-    rotulo(p, QStringLiteral("n.doc.banco (nosso número)"), 242, 116, 164);
-    txtNossoNumero = cria<QLineEdit>(p, "txtNossoNumero", 406, 116, 70, 24);
+    larguraPara(txtDocumento, QStringLiteral("0000000000"));
+    auto* banco = rotulo(p, QStringLiteral("n.doc.banco (nosso número)"));
+    txtNossoNumero = cria<QLineEdit>(p, "txtNossoNumero");
     txtNossoNumero->setAccessibleName(QStringLiteral("Número do documento no banco (nosso número)"));
     txtNossoNumero->setMaxLength(9);
-    rotulo(p, QStringLiteral("dt.pagamento"), 482, 116, 80);
-    txtDataPagamento = cria<CaixaData>(p, "txtDataPagamento", 560, 116, 84, 24);
+    larguraPara(txtNossoNumero, QStringLiteral("000000000"));
+    auto* pagamento = rotulo(p, QStringLiteral("dt.pagamento"));
+    txtDataPagamento = cria<CaixaData>(p, "txtDataPagamento");
     txtDataPagamento->setAccessibleName(QStringLiteral("Data de pagamento"));
+    for (CaixaData* caixa : {txtDataVencimento, txtDtCadastro, txtDataPagamento})
+        caixa->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    cmdMovNovo = botao(p, "cmdMovNovo", QStringLiteral("&N"), QStringLiteral("NOVO"), 606, 50, 30);
+    cmdMovNovo = botao(p, "cmdMovNovo", QStringLiteral("&N"), QStringLiteral("NOVO"));
     cmdMovNovo->setAccessibleName(QStringLiteral("Novo movimento"));
-    cmdMovSalvar = botao(p, "cmdMovSalvar", QStringLiteral("&S"), QStringLiteral("SALVAR"), 640, 50, 30);
+    cmdMovSalvar = botao(p, "cmdMovSalvar", QStringLiteral("&S"), QStringLiteral("SALVAR"));
     cmdMovSalvar->setAccessibleName(QStringLiteral("Salvar o movimento"));
-    cmdMovExcluir =
-        botao(p, "cmdMovExcluir", QString(), QStringLiteral("EXCLUILR os movimentos selecionados"), 640, 82, 30);
+    cmdMovExcluir = botao(p, "cmdMovExcluir", QString(), QStringLiteral("EXCLUILR os movimentos selecionados"));
     cmdMovExcluir->setAccessibleName(QStringLiteral("Excluir os movimentos selecionados"));
     cmdMovExcluir->setIcon(iconeLixeira());
     cmdBoleto = botao(p, "cmdBoleto", QStringLiteral("Bole&to..."),
-                      QStringLiteral("Ler a linha digitável ou o código de barras de um boleto"), 566, 82, 70);
+                      QStringLiteral("Ler a linha digitável ou o código de barras de um boleto"));
     cmdBoleto->setAccessibleName(QStringLiteral("Ler um boleto"));
+    for (QPushButton* b : {cmdMovNovo, cmdMovSalvar, cmdMovExcluir})
+        desenhado(b, 30);
+    desenhado(cmdBoleto, 70);
+
+    // Four rows of fields; the row of the dates ends with New and Save, the row of the
+    // observation with the boleto and Delete, in a column of their own.
+    auto* sinal = new QGridLayout;
+    sinal->setContentsMargins(0, 0, 0, 0);
+    sinal->addWidget(imgMais, 0, 0);
+    sinal->addWidget(imgMenos, 0, 0);
+    auto* primeira = linha({{conta, 0}, {cmbContas, 1}});
+    primeira->addLayout(sinal);
+    primeira->addWidget(nome);
+    primeira->addWidget(cmbCliente, 1);
+    primeira->addWidget(valor);
+    primeira->addWidget(txtValor);
+    primeira->addWidget(chkGerarAutomatico);
+    auto* datas = linha({{vencimento, 0}, {txtDataVencimento, 0}, {cmbMes, 0}, {cmbAno, 0}});
+    datas->setSpacing(2);
+    auto* segunda = new QHBoxLayout;
+    segunda->addLayout(datas);
+    segunda->addWidget(cadastro);
+    segunda->addWidget(txtDtCadastro);
+    segunda->addWidget(tipo);
+    segunda->addWidget(cmbTipoPagamento, 1);
+    auto* terceira = linha({{situacao, 0}, {cmbSituacao, 0}, {observacao, 0}, {txtObservacao, 1}});
+    auto* quarta = linha(
+        {{documento, 0}, {txtDocumento, 1}, {banco, 0}, {txtNossoNumero, 0}, {pagamento, 0}, {txtDataPagamento, 0}});
+    quarta->addStretch(0);
+
+    auto* painel = new QGridLayout(p);
+    painel->setContentsMargins(4, 2, 4, 4);
+    painel->setVerticalSpacing(6);
+    painel->addLayout(primeira, 0, 0, 1, 3);
+    painel->addLayout(segunda, 1, 0);
+    painel->addWidget(cmdMovNovo, 1, 1, Qt::AlignRight);
+    painel->addWidget(cmdMovSalvar, 1, 2);
+    painel->addLayout(terceira, 2, 0);
+    painel->addWidget(cmdBoleto, 2, 1);
+    painel->addWidget(cmdMovExcluir, 2, 2);
+    painel->addLayout(quarta, 3, 0, 1, 3);
+    painel->setColumnStretch(0, 1);
 }
 
 void frmMovimentos::criaComandos() {
-    Frame3 = moldura(this, "Frame3", QString(), 776, 400, 72, 236);
-    const auto comando = [this](const char* nome, const QString& legenda, const QString& dica, int ordem) {
-        return botao(Frame3, nome, legenda, dica, 6, 8 + ordem * 37, 60, 30);
+    Frame3 = moldura(this, "Frame3", QString());
+    auto* coluna = new QVBoxLayout(Frame3);
+    coluna->setContentsMargins(3, 6, 3, 3);
+    coluna->setSpacing(7);
+    const auto comando = [&](const char* nome, const QString& legenda, const QString& dica) {
+        QPushButton* b = botao(Frame3, nome, legenda, dica);
+        coluna->addWidget(desenhado(b, 60, 30));
+        return b;
     };
-    cmdSair = comando("cmdSair", QStringLiteral("S&air"), QStringLiteral("SAIR do programa"), 0);
-    cmdParametros = comando("cmdParametros", QStringLiteral("Con&fig"), QStringLiteral("CONFIGURAÇÕES"), 1);
-    cmdAjuda = comando("cmdAjuda", QStringLiteral("?"), QStringLiteral("AJUDA desta tela"), 2);
+    cmdSair = comando("cmdSair", QStringLiteral("S&air"), QStringLiteral("SAIR do programa"));
+    cmdParametros = comando("cmdParametros", QStringLiteral("Con&fig"), QStringLiteral("CONFIGURAÇÕES"));
+    cmdAjuda = comando("cmdAjuda", QStringLiteral("?"), QStringLiteral("AJUDA desta tela"));
     cmdAjuda->setAccessibleName(QStringLiteral("Ajuda"));
-    cmdSobre = comando("cmdSobre", QStringLiteral("So&bre"), QStringLiteral("SOBRE o programa"), 3);
+    cmdSobre = comando("cmdSobre", QStringLiteral("So&bre"), QStringLiteral("SOBRE o programa"));
     cmdRelatorio = comando("cmdRelatorio", QStringLiteral("&Relatório"),
-                           QStringLiteral("RELATÓRIO para impressão, com os movimentos listados."), 4);
+                           QStringLiteral("RELATÓRIO para impressão, com os movimentos listados."));
     cmdGerarAutomaticos = comando("cmdGerarAutomaticos", QStringLiteral("&Gerar"),
-                                  QStringLiteral("Gera movimentos automáticos para o próximo mes."), 5);
+                                  QStringLiteral("Gera movimentos automáticos para o próximo mes."));
+    coluna->addStretch(1);
 
-    picProcurar = cria<QWidget>(this, "picProcurar", 696, 492, 72, 70);
-    cmdContas =
-        botao(picProcurar, "cmdContas", QStringLiteral("&Contas"), QStringLiteral("CONTAS cadastradas"), 4, 4, 64, 30);
-    cmdNomes =
-        botao(picProcurar, "cmdNomes", QStringLiteral("N&omes"), QStringLiteral("NOMES cadastrados"), 4, 38, 64, 30);
+    picProcurar = cria<QWidget>(this, "picProcurar");
+    auto* registros = new QVBoxLayout(picProcurar);
+    registros->setContentsMargins(0, 4, 0, 0);
+    registros->setSpacing(4);
+    cmdContas = botao(picProcurar, "cmdContas", QStringLiteral("&Contas"), QStringLiteral("CONTAS cadastradas"));
+    cmdNomes = botao(picProcurar, "cmdNomes", QStringLiteral("N&omes"), QStringLiteral("NOMES cadastrados"));
+    for (QPushButton* b : {cmdContas, cmdNomes}) {
+        registros->addWidget(desenhado(b, 64, 30));
+    }
 
-    fraPagina = moldura(this, "fraPagina", QString(), 696, 570, 72, 66);
+    // The page buttons served a window that could not grow or shrink; it now fits any screen, so
+    // they stay out of sight.
+    fraPagina = moldura(this, "fraPagina", QString());
+    auto* paginas = new QGridLayout(fraPagina);
+    paginas->setContentsMargins(4, 4, 4, 4);
+    paginas->setSpacing(2);
     for (int i = 0; i < 4; ++i) {
-        cmdTela1[size_t(i)] = botao(fraPagina, "cmdTela1", QStringLiteral("&%1").arg(i + 1),
-                                    QStringLiteral("Página %1").arg(i + 1), 4 + (i % 2) * 33, 4 + (i / 2) * 30, 31, 28);
+        cmdTela1[size_t(i)] =
+            botao(fraPagina, "cmdTela1", QStringLiteral("&%1").arg(i + 1), QStringLiteral("Página %1").arg(i + 1));
         cmdTela1[size_t(i)]->setProperty("Index", i);
         cmdTela1[size_t(i)]->setAccessibleName(QStringLiteral("Página %1").arg(i + 1));
+        desenhado(cmdTela1[size_t(i)], 31, 28);
+        paginas->addWidget(cmdTela1[size_t(i)], i / 2, i % 2);
     }
     fraPagina->hide();
 }
