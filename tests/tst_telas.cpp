@@ -40,119 +40,6 @@ const QStringList Dados{
     "insert into CLIENTES values (1, 'Ana', 1, ' ')",
 };
 
-// The text a caption shows: mnemonic marks dropped, "&&" kept as one "&".
-QStringList linhasDaLegenda(const QString& legenda) {
-    QString t;
-    for (qsizetype i = 0; i < legenda.size(); ++i) {
-        if (legenda[i] == u'&' && i + 1 < legenda.size()) ++i;
-        t += legenda[i];
-    }
-    return t.split(u'\n');
-}
-
-int avanco(const QFontMetrics& fm, const QString& legenda) {
-    int maior = 0;
-    for (const QString& l : linhasDaLegenda(legenda))
-        maior = std::max(maior, fm.horizontalAdvance(l));
-    return maior;
-}
-
-// Where the style draws a control's caption, and the caption's text; none when the control
-// shows no text.
-struct Legenda {
-    QString texto;
-    QRect area;
-    QFont fonte;
-    std::optional<Qt::Alignment> alinhamento; // for the text beside a control, not inside it
-};
-
-std::optional<Legenda> legendaDe(QWidget* w) {
-    QStyle* estilo = w->style();
-    const Qt::Alignment esquerda = Qt::AlignLeft | Qt::AlignVCenter;
-    if (auto* b = qobject_cast<QPushButton*>(w)) {
-        if (b->text().isEmpty()) return std::nullopt;
-        QStyleOptionButton op;
-        op.initFrom(b);
-        op.text = b->text();
-        return Legenda{b->text(), estilo->subElementRect(QStyle::SE_PushButtonContents, &op, b), b->font(), {}};
-    }
-    if (auto* c = qobject_cast<QCheckBox*>(w)) {
-        QStyleOptionButton op;
-        op.initFrom(c);
-        op.text = c->text();
-        return Legenda{c->text(), estilo->subElementRect(QStyle::SE_CheckBoxContents, &op, c), c->font(), esquerda};
-    }
-    if (auto* r = qobject_cast<QRadioButton*>(w)) {
-        QStyleOptionButton op;
-        op.initFrom(r);
-        op.text = r->text();
-        return Legenda{r->text(), estilo->subElementRect(QStyle::SE_RadioButtonContents, &op, r), r->font(), esquerda};
-    }
-    if (auto* l = qobject_cast<QLabel*>(w)) {
-        if (l->text().isEmpty()) return std::nullopt;
-        const int m = l->margin();
-        return Legenda{l->text(), l->contentsRect().adjusted(m, m, -m, -m), l->font(), l->alignment()};
-    }
-    if (auto* g = qobject_cast<QGroupBox*>(w)) {
-        if (g->title().isEmpty()) return std::nullopt;
-        QStyleOptionGroupBox op;
-        op.initFrom(g);
-        op.text = g->title();
-        op.lineWidth = 1;
-        op.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        op.textAlignment = g->alignment();
-        const QRect titulo = estilo->subControlRect(QStyle::CC_GroupBox, &op, QStyle::SC_GroupBoxLabel, g);
-        // The title may use the whole top edge of the frame.
-        return Legenda{
-            g->title(), QRect(titulo.left(), titulo.top(), g->width() - titulo.left(), titulo.height()), g->font(), {}};
-    }
-    return std::nullopt;
-}
-
-// The visible control of the same parent that the text covers, if any.
-QWidget* vizinhoSobOTexto(QWidget* tela, QWidget* w, const QRect& texto) {
-    for (QObject* o : w->parentWidget()->children()) {
-        auto* vizinho = qobject_cast<QWidget*>(o);
-        if (vizinho && vizinho != w && !vizinho->isWindow() && vizinho->isVisibleTo(tela) &&
-            vizinho->geometry().intersects(texto))
-            return vizinho;
-    }
-    return nullptr;
-}
-
-// Every caption of a screen that its control cuts or that runs over another control, as
-// "screen control "text": what is wrong".
-QStringList legendasCortadas(QWidget* tela) {
-    QStringList cortadas;
-    tela->ensurePolished();
-    for (QWidget* w : tela->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(tela)) continue;
-        const auto legenda = legendaDe(w);
-        if (!legenda) continue;
-        const QString nome = QStringLiteral("%1 %2 \"%3\": ").arg(tela->objectName(), w->objectName(), legenda->texto);
-        const QFontMetrics fm(legenda->fonte);
-        const auto* rotulo = qobject_cast<QLabel*>(w);
-        QSize precisa(avanco(fm, legenda->texto), fm.height() * int(linhasDaLegenda(legenda->texto).size()));
-        if (rotulo && rotulo->wordWrap())
-            precisa =
-                fm.boundingRect(QRect(0, 0, legenda->area.width(), 10000), Qt::TextWordWrap, legenda->texto).size();
-        if (precisa.width() > legenda->area.width() || precisa.height() > legenda->area.height())
-            cortadas << nome + QStringLiteral("precisa %1x%2, tem %3x%4")
-                                   .arg(precisa.width())
-                                   .arg(precisa.height())
-                                   .arg(legenda->area.width())
-                                   .arg(legenda->area.height());
-        if (!legenda->alinhamento) continue;
-        const QRect texto = QStyle::alignedRect(w->layoutDirection(), *legenda->alinhamento,
-                                                precisa.boundedTo(legenda->area.size()), legenda->area)
-                                .translated(w->pos());
-        if (QWidget* vizinho = vizinhoSobOTexto(tela, w, texto))
-            cortadas << nome + QStringLiteral("encosta em ") + vizinho->objectName() +
-                            vizinho->metaObject()->className();
-    }
-    return cortadas;
-}
-
 // The small screens, as the main screen opens them.
 std::unique_ptr<QDialog> abreTela(const QString& tela, QWidget* dono) {
     if (tela == "parametros") return std::make_unique<frmParametros>(LigacoesParametros{}, dono);
@@ -223,14 +110,14 @@ void TesteTelas::legendasInteirasEmTodasAsTelas() {
     for (const char* dtVenc : {"0", "1"}) {
         Ambiente amb;
         TelaMovimentos t(amb, Dados, dtVenc);
-        cortadas += legendasCortadas(&t.tela);
+        cortadas += problemasDeTela(&t.tela);
         if (*dtVenc == '1') continue;
         // Laid out once shown.
         for (const char* nome : {"parametros", "contas", "nomes", "sobre"}) {
             std::unique_ptr<QDialog> dialogo = abreTela(nome, &t.tela);
             dialogo->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
-            cortadas += legendasCortadas(dialogo.get());
+            cortadas += problemasDeTela(dialogo.get());
         }
     }
     QCOMPARE(cortadas.join(u'\n'), QString());
