@@ -68,6 +68,11 @@ private slots:
     void arranjoInteiroEmEscala2();
     void janelaMaiorMostraMaisLinhas();
     void abreNumaTelaDe960x540();
+    void lembraAoFechar_data();
+    void lembraAoFechar();
+    void posicaoForaDasTelas();
+    void valorRuimDaOPadrao_data();
+    void valorRuimDaOPadrao();
 };
 
 void TesteJanela::arranjoInteiro_data() {
@@ -185,6 +190,211 @@ void TesteJanela::abreNumaTelaDe960x540() {
             QStringLiteral("%1,%2 %3x%4").arg(t.tela.x()).arg(t.tela.y()).arg(t.tela.width()).arg(t.tela.height())));
     QCOMPARE(problemasDeTela(&t.tela).join(u'\n'), QString());
     QCOMPARE(botoesForaDaVista(&t.tela).join(u' '), QString());
+}
+
+namespace {
+
+// Runs a test function again in a child process whose test platform has a 1280x1024 display,
+// room for the window at any size these tests keep. True in the parent, which is then done.
+bool rodaNumaTelaGrande(const char* teste) {
+    if (qEnvironmentVariableIsSet("BRELVO_TESTE_TELA_GRANDE")) return false;
+    QTemporaryDir pasta;
+    QFile config(pasta.filePath(QStringLiteral("tela.json")));
+    if (!config.open(QIODevice::WriteOnly)) QTest::qFail("sem o arquivo da tela", __FILE__, __LINE__);
+    config.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                     "logicalDpi": 96, "logicalBaseDpi": 96}]})");
+    config.close();
+    QProcess filho;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
+    ambiente.insert(QStringLiteral("BRELVO_TESTE_TELA_GRANDE"), QStringLiteral("1"));
+    filho.setProcessEnvironment(ambiente);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(teste)});
+    const bool terminou = filho.waitForFinished(120000);
+    const QString saida = QString::fromLocal8Bit(filho.readAll());
+    if (!terminou || filho.exitStatus() != QProcess::NormalExit || filho.exitCode() != 0)
+        QTest::qFail(qPrintable(saida), __FILE__, __LINE__);
+    return true;
+}
+
+void guardaJanela(const QString& chave, const QString& valor) {
+    SaveSetting(QStringLiteral("zuz3"), QStringLiteral("janela"), chave, valor);
+}
+
+QList<int> larguras(QTableView* grade) {
+    QList<int> l;
+    for (int c = 0; c < Coluna::Total; ++c)
+        l << (grade->isColumnHidden(c) ? -1 : grade->columnWidth(c));
+    return l;
+}
+
+// Drags the right edge of a column's header by dx, as the user widens a column.
+void arrastaBordaDaColuna(QTableView* grade, int coluna, int dx) {
+    QHeaderView* cabecalho = grade->horizontalHeader();
+    QWidget* area = cabecalho->viewport();
+    const QPoint borda(cabecalho->sectionViewportPosition(coluna) + cabecalho->sectionSize(coluna) - 1,
+                       cabecalho->height() / 2);
+    QTest::mousePress(area, Qt::LeftButton, {}, borda);
+    QTest::mouseMove(area, borda + QPoint(dx / 2, 0));
+    QTest::mouseMove(area, borda + QPoint(dx, 0));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, borda + QPoint(dx, 0));
+}
+
+// The main window opened as the program opens it, over the test's database, and listed.
+void abreComoOPrograma(frmMovimentos& tela) {
+    tela.cabeNaTela();
+    tela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tela));
+    tela.Form_Load();
+    acha<QPushButton>(&tela, QStringLiteral("cmdOK"))->click();
+}
+
+} // namespace
+
+void TesteJanela::lembraAoFechar_data() {
+    QTest::addColumn<bool>("maximizada");
+    if (!qEnvironmentVariableIsSet("BRELVO_TESTE_TELA_GRANDE")) return;
+    QTest::newRow("tamanho normal") << false;
+    QTest::newRow("maximizada") << true;
+}
+
+// The window closed by the user opens next time where it was, as large as it was, maximized
+// or not, with the columns the user dragged; a listing keeps them.
+void TesteJanela::lembraAoFechar() {
+    if (rodaNumaTelaGrande("lembraAoFechar")) return;
+    QFETCH(bool, maximizada);
+    Ambiente amb;
+    TelaMovimentos t(amb, movimentos(3));
+    t.tela.cabeNaTela();
+    t.mostra();
+    t.lista();
+    const QRect area = t.tela.screen()->availableGeometry();
+    const QSize tamanho = t.tela.minimumSize() + QSize(20, 10);
+    QVERIFY(area.width() >= tamanho.width() + 40 && area.height() >= tamanho.height() + 60);
+    t.tela.resize(tamanho);
+    t.tela.move(area.topLeft() + QPoint(17, 9));
+    QCoreApplication::processEvents();
+    const QPoint lugar = t.tela.pos();
+
+    arrastaBordaDaColuna(t.grade(), Coluna::Conta, 40);
+    arrastaBordaDaColuna(t.grade(), Coluna::Situacao, -20);
+    QCOMPARE(t.grade()->columnWidth(Coluna::Conta), 2000 / 15 + 40);
+    QCOMPARE(t.grade()->columnWidth(Coluna::Situacao), 1500 / 15 - 20);
+    t.lista();
+    QCOMPARE(t.grade()->columnWidth(Coluna::Conta), 2000 / 15 + 40);
+    const QList<int> colunas = larguras(t.grade());
+    if (maximizada) {
+        t.tela.showMaximized();
+        QTRY_VERIFY(t.tela.isMaximized());
+    }
+    QVERIFY(t.tela.close());
+
+    frmMovimentos outra;
+    abreComoOPrograma(outra);
+    auto* grade = acha<QTableView>(&outra, QStringLiteral("flxMovi"));
+    QCOMPARE(outra.isMaximized(), maximizada);
+    if (maximizada) outra.showNormal();
+    QTRY_COMPARE(outra.size(), tamanho);
+    QCOMPARE(outra.pos(), lugar);
+    QCOMPARE(larguras(grade).mid(0, Coluna::Observacao), colunas.mid(0, Coluna::Observacao));
+    QCOMPARE(larguras(grade).mid(Coluna::Observacao + 1), colunas.mid(Coluna::Observacao + 1));
+}
+
+// A window kept on a display that is gone (far right, above) opens wholly on the one there now.
+void TesteJanela::posicaoForaDasTelas() {
+    if (rodaNumaTelaGrande("posicaoForaDasTelas")) return;
+    Ambiente amb;
+    guardaJanela(QStringLiteral("Esquerda"), QStringLiteral("5000"));
+    guardaJanela(QStringLiteral("Topo"), QStringLiteral("-3000"));
+    guardaJanela(QStringLiteral("Largura"), QStringLiteral("3000"));
+    guardaJanela(QStringLiteral("Altura"), QStringLiteral("2000"));
+    TelaMovimentos t(amb, movimentos(3));
+    t.tela.cabeNaTela();
+    t.mostra();
+    const QRect area = t.tela.screen()->availableGeometry();
+    QVERIFY2(area.contains(t.tela.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                   .arg(t.tela.x())
+                                                                   .arg(t.tela.y())
+                                                                   .arg(t.tela.frameGeometry().width())
+                                                                   .arg(t.tela.frameGeometry().height())));
+}
+
+void TesteJanela::valorRuimDaOPadrao_data() {
+    QTest::addColumn<QString>("chave");
+    QTest::addColumn<QString>("valor");
+    if (!qEnvironmentVariableIsSet("BRELVO_TESTE_TELA_GRANDE")) return;
+    QTest::newRow("largura em texto") << "Largura"
+                                      << "larga";
+    QTest::newRow("altura negativa") << "Altura"
+                                     << "-500";
+    QTest::newRow("largura enorme") << "Largura"
+                                    << "99999";
+    QTest::newRow("largura enorme que cabe em 16 bits") << "Largura"
+                                                        << "30000";
+    QTest::newRow("esquerda em texto") << "Esquerda"
+                                       << "10px";
+    QTest::newRow("topo enorme") << "Topo"
+                                 << "99999999999";
+    QTest::newRow("maximizada em texto") << "Maximizada"
+                                         << "talvez";
+    QTest::newRow("colunas a menos") << "Colunas"
+                                     << "0 140 140 70";
+    QTest::newRow("colunas a mais") << "Colunas"
+                                    << "0 140 140 70 70 0 70 100 0 0 0 0 100 20 50";
+    QTest::newRow("coluna em texto") << "Colunas"
+                                     << "0 140 larga 70 70 0 70 100 0 0 0 0 100 20";
+    QTest::newRow("coluna negativa") << "Colunas"
+                                     << "0 140 -140 70 70 0 70 100 0 0 0 0 100 20";
+    QTest::newRow("coluna enorme") << "Colunas"
+                                   << "0 140 140 70 70 0 70 99999 0 0 0 0 100 20";
+}
+
+// A bad value gives the default of what it holds; the other, sane, values are still used.
+void TesteJanela::valorRuimDaOPadrao() {
+    if (rodaNumaTelaGrande("valorRuimDaOPadrao")) return;
+    QFETCH(QString, chave);
+    QFETCH(QString, valor);
+    Ambiente amb;
+    frmMovimentos padrao;
+    padrao.cabeNaTela();
+    auto* gradePadrao = acha<QTableView>(&padrao, QStringLiteral("flxMovi"));
+
+    const QRect area = padrao.screen()->availableGeometry();
+    const QSize tamanho = padrao.minimumSize() + QSize(10, 10);
+    const QMap<QString, QString> bons{
+        {QStringLiteral("Esquerda"), QString::number(area.left() + 3)},
+        {QStringLiteral("Topo"), QString::number(area.top() + 4)},
+        {QStringLiteral("Largura"), QString::number(tamanho.width())},
+        {QStringLiteral("Altura"), QString::number(tamanho.height())},
+        {QStringLiteral("Maximizada"), QStringLiteral("False")},
+        {QStringLiteral("Colunas"), QStringLiteral("0 150 140 70 70 0 70 100 0 0 0 0 90 20")},
+    };
+    for (auto i = bons.cbegin(); i != bons.cend(); ++i)
+        guardaJanela(i.key(), i.key() == chave ? valor : i.value());
+    if (chave == QLatin1String("Maximizada")) guardaJanela(chave, valor);
+
+    frmMovimentos tela;
+    tela.cabeNaTela();
+    auto* grade = acha<QTableView>(&tela, QStringLiteral("flxMovi"));
+    QVERIFY(!tela.windowState().testFlag(Qt::WindowMaximized));
+    const bool tamanhoRuim = chave == QLatin1String("Largura") || chave == QLatin1String("Altura");
+    QCOMPARE(tela.size(), tamanhoRuim ? padrao.size() : tamanho);
+    const bool lugarRuim = chave == QLatin1String("Esquerda") || chave == QLatin1String("Topo");
+    if (lugarRuim) // in the middle of the display, as with nothing kept
+        QCOMPARE(tela.pos(),
+                 area.topLeft() + QPoint((area.width() - tamanho.width()) / 2, (area.height() - tamanho.height()) / 2));
+    else
+        QCOMPARE(tela.pos(), QPoint(area.left() + 3, area.top() + 4));
+    if (chave == QLatin1String("Colunas")) {
+        QCOMPARE(larguras(grade), larguras(gradePadrao));
+    } else {
+        QCOMPARE(grade->columnWidth(Coluna::Conta), 150);
+        QCOMPARE(grade->columnWidth(Coluna::Situacao), 90);
+    }
+    // Hidden columns stay hidden whatever was kept for them.
+    for (int c = 0; c < Coluna::Total; ++c)
+        QCOMPARE(grade->isColumnHidden(c), gradePadrao->isColumnHidden(c));
 }
 
 int main(int argc, char** argv) {

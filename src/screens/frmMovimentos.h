@@ -35,8 +35,12 @@ class frmMovimentos : public QWidget {
 public:
     explicit frmMovimentos(QWidget* pai = nullptr);
     ~frmMovimentos() override;
-    // Opens within the display's free area, at the designed size where it fits.
+    // Opens where and as large as it was last closed (section janela of the settings file),
+    // or at the designed size; either way within the free area of a display that is there now.
     void cabeNaTela();
+    // Writes the window's place, size, maximized state and the grid's column widths to the
+    // settings file, for the next start.
+    void guardaJanela();
 
     // The screen's load: the start-up sequence, once, under one failure handler.
     void Form_Load();
@@ -128,6 +132,12 @@ private:
     void criaComandos();
     void dispoeControles();
     void alinhaTotalComValor();
+    // The width a shown column takes at each listing: the user's (dragged or saved) or the
+    // designed one.
+    int larguraColuna(int coluna) const;
+    void restauraLargurasColunas();
+    // Whether a column has a width of its own (not hidden, not the one filling the rest).
+    static bool colunaTemLarguraPropria(int coluna);
     void reorganiza();
     void ligaEventos();
     void preencheListasFixas();
@@ -228,5 +238,9 @@ private:
     QPushButton* cmdNomes = nullptr;
     QGroupBox* fraPagina = nullptr;
     QSpacerItem* m_recuoTotal = nullptr;
+    // The widths the user gave the grid's columns (0: the designed width), and whether the
+    // program itself is sizing them.
+    std::vector<int> m_largurasColunas;
+    bool m_ajustandoColunas = false;
     std::array<QPushButton*, 4> cmdTela1{};
 };

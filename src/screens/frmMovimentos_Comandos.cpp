@@ -44,6 +44,8 @@ void frmMovimentos::cmdSair_Click() {
     if (cmdMovSalvar->isEnabled() &&
         !Pergunta(QStringLiteral("Deseja sair sem salvar ?"), TituloSistema, Resposta::Nao))
         return;
+    // Sair ends the program at once, without closing the window: the window is kept here.
+    guardaJanela();
     plataforma().encerra();
 }
 
@@ -54,6 +56,7 @@ void frmMovimentos::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
+    guardaJanela();
     evento->accept();
 }
 

@@ -35,12 +35,24 @@ constexpr int LargurasTwips[Coluna::Total] = {1, 2000, 2000, 1000, 1000, 0, 1000
 
 void frmMovimentos::Limpa_grid() {
     m_modelo->limpa();
-    for (int c = 0; c < Coluna::Total; ++c) {
-        const int twips = LargurasTwips[c];
-        flxMovi->setColumnHidden(c, twips == 1);
-        if (twips > 1) flxMovi->setColumnWidth(c, twips / 15);
+    {
+        const QScopedValueRollback<bool> guarda(m_ajustandoColunas, true);
+        for (int c = 0; c < Coluna::Total; ++c) {
+            const int twips = LargurasTwips[c];
+            flxMovi->setColumnHidden(c, twips == 1);
+            if (twips > 1) flxMovi->setColumnWidth(c, larguraColuna(c));
+        }
     }
     ajustaColunaValor();
+}
+
+int frmMovimentos::larguraColuna(int coluna) const {
+    const int usuario = coluna < int(m_largurasColunas.size()) ? m_largurasColunas[coluna] : 0;
+    return usuario > 0 ? usuario : LargurasTwips[coluna] / 15;
+}
+
+bool frmMovimentos::colunaTemLarguraPropria(int coluna) {
+    return LargurasTwips[coluna] > 1;
 }
 
 void frmMovimentos::ajustaColunaValor(int de, int ate) {
@@ -72,13 +84,14 @@ void frmMovimentos::ajustaColunaValor(int de, int ate) {
             linhaMaior = linha;
         }
     }
-    int largura = todas ? LargurasTwips[Coluna::Valor] / 15 : flxMovi->columnWidth(Coluna::Valor);
+    int largura = todas ? larguraColuna(Coluna::Valor) : flxMovi->columnWidth(Coluna::Valor);
     if (linhaMaior > 0) {
         const int margens = 2 * (flxMovi->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, flxMovi) + 1);
         const int grade = flxMovi->showGrid() ? 1 : 0;
         const int medido = flxMovi->sizeHintForIndex(m_modelo->index(linhaMaior - 1, Coluna::Valor)).width();
         largura = std::max({largura, maior + margens + grade + 1, medido + grade + 1});
     }
+    const QScopedValueRollback<bool> guarda(m_ajustandoColunas, true);
     if (flxMovi->columnWidth(Coluna::Valor) != largura) flxMovi->setColumnWidth(Coluna::Valor, largura);
 }
 

@@ -154,18 +154,15 @@ void frmMovimentos::dispoeControles() {
     const auto alinhaTotal = [this] { alinhaTotalComValor(); };
     connect(flxMovi->horizontalHeader(), &QHeaderView::sectionResized, this, alinhaTotal);
     connect(flxMovi->horizontalHeader(), &QHeaderView::sectionMoved, this, alinhaTotal);
+    // A width the user drags a column to is kept for the next listings and the next start.
+    connect(flxMovi->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int coluna, int, int largura) {
+        if (m_ajustandoColunas || !colunaTemLarguraPropria(coluna) || largura <= 0) return;
+        m_largurasColunas.resize(Coluna::Total);
+        m_largurasColunas[coluna] = largura;
+    });
 
     resize(856, 644);
     reorganiza();
-}
-
-void frmMovimentos::cabeNaTela() {
-    // The designed size, unless the display's free area is smaller (a small screen, or a large
-    // scale): then as much as fits beside the window's frame and title bar, never less than the
-    // window's minimum.
-    const QSize livre = screen()->availableGeometry().size() - QSize(8, 40);
-    resize(size().boundedTo(livre).expandedTo(minimumSize()));
-    centraNaTela(this);
 }
 
 // The total starts a little right of where the amount column starts, as its figures are
