@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -71,6 +73,7 @@ private slots:
     void lembraAoFechar_data();
     void lembraAoFechar();
     void posicaoForaDasTelas();
+    void posicaoNoSegundoMonitor();
     void valorRuimDaOPadrao_data();
     void valorRuimDaOPadrao();
 };
@@ -196,12 +199,17 @@ namespace {
 
 // Runs a test function again in a child process whose test platform has a 1280x1024 display,
 // room for the window at any size these tests keep. True in the parent, which is then done.
-bool rodaNumaTelaGrande(const char* teste) {
+bool rodaNumaTelaGrande(const char* teste, bool doisMonitores = false) {
     if (qEnvironmentVariableIsSet("BRELVO_TESTE_TELA_GRANDE")) return false;
     QTemporaryDir pasta;
     QFile config(pasta.filePath(QStringLiteral("tela.json")));
     if (!config.open(QIODevice::WriteOnly)) QTest::qFail("sem o arquivo da tela", __FILE__, __LINE__);
-    config.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1280, "height": 1024,
+    config.write(doisMonitores ? R"({"screens": [
+                     {"name": "tela", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                      "logicalDpi": 96, "logicalBaseDpi": 96},
+                     {"name": "segunda", "x": 1280, "y": 0, "width": 1280, "height": 1024,
+                      "logicalDpi": 96, "logicalBaseDpi": 96}]})"
+                               : R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1280, "height": 1024,
                      "logicalDpi": 96, "logicalBaseDpi": 96}]})");
     config.close();
     QProcess filho;
@@ -254,9 +262,11 @@ void abreComoOPrograma(frmMovimentos& tela) {
 
 void TesteJanela::lembraAoFechar_data() {
     QTest::addColumn<bool>("maximizada");
+    QTest::addColumn<bool>("peloSair");
     if (!qEnvironmentVariableIsSet("BRELVO_TESTE_TELA_GRANDE")) return;
-    QTest::newRow("tamanho normal") << false;
-    QTest::newRow("maximizada") << true;
+    QTest::newRow("tamanho normal, fechada") << false << false;
+    QTest::newRow("maximizada, fechada") << true << false;
+    QTest::newRow("maximizada, pelo Sair") << true << true;
 }
 
 // The window closed by the user opens next time where it was, as large as it was, maximized
@@ -264,6 +274,7 @@ void TesteJanela::lembraAoFechar_data() {
 void TesteJanela::lembraAoFechar() {
     if (rodaNumaTelaGrande("lembraAoFechar")) return;
     QFETCH(bool, maximizada);
+    QFETCH(bool, peloSair);
     Ambiente amb;
     TelaMovimentos t(amb, movimentos(3));
     t.tela.cabeNaTela();
@@ -288,7 +299,13 @@ void TesteJanela::lembraAoFechar() {
         t.tela.showMaximized();
         QTRY_VERIFY(t.tela.isMaximized());
     }
-    QVERIFY(t.tela.close());
+    if (peloSair) {
+        // Sair ends the program without closing the window.
+        t.clicaBotao("cmdSair");
+        QCOMPARE(amb.plataforma.encerramentos, 1);
+    } else {
+        QVERIFY(t.tela.close());
+    }
 
     frmMovimentos outra;
     abreComoOPrograma(outra);
@@ -318,6 +335,23 @@ void TesteJanela::posicaoForaDasTelas() {
                                                                    .arg(t.tela.y())
                                                                    .arg(t.tela.frameGeometry().width())
                                                                    .arg(t.tela.frameGeometry().height())));
+}
+
+// A window kept on a second monitor that is still there opens on it, where it was.
+void TesteJanela::posicaoNoSegundoMonitor() {
+    if (rodaNumaTelaGrande("posicaoNoSegundoMonitor", true)) return;
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    Ambiente amb;
+    guardaJanela(QStringLiteral("Esquerda"), QStringLiteral("1400"));
+    guardaJanela(QStringLiteral("Topo"), QStringLiteral("100"));
+    guardaJanela(QStringLiteral("Largura"), QStringLiteral("1000"));
+    guardaJanela(QStringLiteral("Altura"), QStringLiteral("700"));
+    TelaMovimentos t(amb, movimentos(3));
+    t.tela.cabeNaTela();
+    t.mostra();
+    QCOMPARE(t.tela.pos(), QPoint(1400, 100));
+    QCOMPARE(t.tela.size(), QSize(1000, 700));
+    QCOMPARE(t.tela.screen()->name(), QStringLiteral("segunda"));
 }
 
 void TesteJanela::valorRuimDaOPadrao_data() {
