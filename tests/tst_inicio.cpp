@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -259,7 +260,8 @@ void TesteInicio::botoesDePagina() {
     QList<QRect> casa;
     for (const char* nome : grupos)
         casa << acha<QWidget>(&tela, nome)->geometry();
-    QCOMPARE(casa[0].topLeft(), QPoint(8, 8));
+    // The grid starts at the margin under the menu bar.
+    QCOMPARE(casa[0].topLeft(), QPoint(8, acha<QMenuBar>(&tela, "mnuPrincipal")->geometry().bottom() + 1 + 8));
     for (int botao : {1, 1, 3, 2, 0}) {
         acha<QPushButton>(&tela, "cmdTela1", botao)->click();
         for (qsizetype i = 0; i < grupos.size(); ++i)

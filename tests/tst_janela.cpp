@@ -1,20 +1,28 @@
 // The main window at any size, font and scale: the arrangement holds, nothing is cut or out of
-// reach, and a larger window shows more of the listing.
+// reach, and a larger window shows more of the listing; its menu bar runs every command.
 
 #include "ConfereTela.h"
 #include "TelaMovimentos.h"
 
+#include "app/Globais.h"
+#include "data/Banco.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -59,6 +67,48 @@ QStringList botoesForaDaVista(QWidget* tela) {
     return fora;
 }
 
+// Each menu entry and the button whose command it runs.
+const QList<std::pair<const char*, const char*>> entradasEBotoes{
+    {"mnuConfig", "cmdParametros"}, {"mnuRelatorio", "cmdRelatorio"},
+    {"mnuSair", "cmdSair"},         {"mnuNovo", "cmdMovNovo"},
+    {"mnuSalvar", "cmdMovSalvar"},  {"mnuExcluir", "cmdMovExcluir"},
+    {"mnuBoleto", "cmdBoleto"},     {"mnuGerar", "cmdGerarAutomaticos"},
+    {"mnuListar", "cmdOK"},         {"mnuHoje", "cmdHoje"},
+    {"mnuSemana", "cmdSemana"},     {"mnuMes", "cmdMes"},
+    {"mnuContas", "cmdContas"},     {"mnuNomes", "cmdNomes"},
+    {"mnuAjuda", "cmdAjuda"},       {"mnuSobre", "cmdSobre"},
+};
+
+// Chooses an entry with the mouse: a click on its menu's title, then on the entry.
+void escolheNoMenu(QWidget* tela, QAction* acao) {
+    auto* barra = acha<QMenuBar>(tela, QStringLiteral("mnuPrincipal"));
+    QMenu* menu = nullptr;
+    for (QAction* titulo : barra->actions())
+        if (titulo->menu() && titulo->menu()->actions().contains(acao)) menu = titulo->menu();
+    if (!menu) QTest::qFail("a entrada não está em nenhum menu", __FILE__, __LINE__);
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+    if (!menu->isVisible()) QTest::qFail("o menu não abriu", __FILE__, __LINE__);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(acao).center());
+}
+
+// Closes each modal screen as soon as it is up, noting its name.
+class FechaModais : public QObject {
+public:
+    FechaModais() {
+        connect(&m_relogio, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                vistos << modal->objectName();
+                modal->close();
+            }
+        });
+        m_relogio.start(0);
+    }
+    QStringList vistos;
+
+private:
+    QTimer m_relogio;
+};
+
 } // namespace
 
 class TesteJanela : public QObject {
@@ -76,6 +126,12 @@ private slots:
     void posicaoNoSegundoMonitor();
     void valorRuimDaOPadrao_data();
     void valorRuimDaOPadrao();
+    void menuRodaOComando_data();
+    void menuRodaOComando();
+    void menuSegueOBotao_data();
+    void menuSegueOBotao();
+    void menuSegueATela();
+    void deleteSoNaGrade();
 };
 
 void TesteJanela::arranjoInteiro_data() {
@@ -429,6 +485,192 @@ void TesteJanela::valorRuimDaOPadrao() {
     // Hidden columns stay hidden whatever was kept for them.
     for (int c = 0; c < Coluna::Total; ++c)
         QCOMPARE(grade->isColumnHidden(c), gradePadrao->isColumnHidden(c));
+}
+
+void TesteJanela::menuRodaOComando_data() {
+    QTest::addColumn<QString>("entrada");
+    QTest::addColumn<QString>("tecla"); // empty: chosen with the mouse on the menu
+    QTest::addColumn<QString>("efeito");
+    const QList<std::tuple<const char*, const char*, const char*>> casos{
+        {"mnuConfig", "", "tela frmParametros"},
+        {"mnuRelatorio", "", "arquivo"},
+        {"mnuSair", "Ctrl+Q", "encerra"},
+        {"mnuNovo", "Ctrl+N", "novo"},
+        {"mnuSalvar", "Ctrl+S", "salva"},
+        {"mnuExcluir", "Del", "pergunta"},
+        {"mnuBoleto", "", "entrada"},
+        {"mnuGerar", "", "mensagem"},
+        {"mnuListar", "F5", "lista"},
+        {"mnuHoje", "", "datas"},
+        {"mnuSemana", "", "datas"},
+        {"mnuMes", "", "datas"},
+        {"mnuContas", "", "tela frmNomesContas"},
+        {"mnuNomes", "", "tela frmNomes"},
+        {"mnuAjuda", "F1", "ajuda"},
+        {"mnuSobre", "", "tela frmAbout"},
+    };
+    for (const auto& [entrada, tecla, efeito] : casos) {
+        QTest::addRow("%s pelo menu", entrada) << entrada << QString() << efeito;
+        if (*tecla) QTest::addRow("%s por %s", entrada, tecla) << entrada << tecla << efeito;
+    }
+}
+
+// Each entry, chosen on its menu or by its key, runs its button's command, once.
+void TesteJanela::menuRodaOComando() {
+    QFETCH(QString, entrada);
+    QFETCH(QString, tecla);
+    QFETCH(QString, efeito);
+    Ambiente amb;
+    TelaMovimentos t(amb, movimentos(3));
+    t.mostra();
+    t.tela.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.tela));
+    t.lista();
+    t.clica(1);
+    // Save needs a change to save; the dates start blank so that a period shows.
+    if (efeito == "salva") QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    if (efeito == "datas") t.aperta("cmdLimpaDatas");
+    if (efeito == "pergunta") amb.plataforma.respostas.enqueue(Resposta::Nao);
+    if (efeito == "entrada") amb.plataforma.entradas.enqueue(QString());
+    const QString datas = t.c<QLineEdit>("txtDe")->text();
+    t.tela.ultimaConsulta.clear();
+    auto* acao = t.c<QAction>(qPrintable(entrada));
+    QVERIFY(acao->isEnabled() && acao->isVisible());
+    FechaModais modais;
+
+    if (tecla.isEmpty()) {
+        escolheNoMenu(&t.tela, acao);
+    } else {
+        // Delete acts on the grid, the other keys wherever the focus is.
+        if (efeito == "pergunta") t.grade()->setFocus();
+        QVERIFY(QApplication::focusWidget());
+        const QKeySequence teclas(tecla);
+        QTest::keyClick(QApplication::focusWidget(), teclas[0].key(), teclas[0].keyboardModifiers());
+    }
+
+    const auto& p = amb.plataforma;
+    if (efeito.startsWith("tela "))
+        QCOMPARE(modais.vistos, QStringList{efeito.mid(5)});
+    else
+        QCOMPARE(modais.vistos, QStringList());
+    if (efeito == "arquivo") QCOMPARE(p.arquivosAbertos.size(), 1);
+    if (efeito == "encerra") QCOMPARE(p.encerramentos, 1);
+    if (efeito == "novo") QVERIFY(t.tela.incluindo);
+    if (efeito == "salva") {
+        QVERIFY(!t.c<QWidget>("cmdMovSalvar")->isEnabled());
+        QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS where observacao = '!'").toInt(), 1);
+    }
+    if (efeito == "pergunta")
+        QCOMPARE(p.textosMensagens(), QStringList{"Tem certez que quer excluir  1 movimentos(s) selecionado(s) ?"});
+    if (efeito == "entrada") QCOMPARE(p.prompts.size(), 1);
+    if (efeito == "mensagem") QCOMPARE(p.mensagens.size(), 1);
+    if (efeito == "lista") QVERIFY(!t.tela.ultimaConsulta.isEmpty());
+    if (efeito == "datas") QVERIFY(t.c<QLineEdit>("txtDe")->text() != datas);
+    if (efeito == "ajuda") QCOMPARE(p.enderecos.size(), 1);
+    if (efeito != "pergunta" && efeito != "mensagem") QCOMPARE(p.textosMensagens(), QStringList());
+}
+
+void TesteJanela::menuSegueOBotao_data() {
+    QTest::addColumn<QString>("entrada");
+    QTest::addColumn<QString>("botao");
+    for (const auto& [entrada, botao] : entradasEBotoes)
+        QTest::newRow(entrada) << entrada << botao;
+}
+
+// An entry is enabled and shown exactly when its button is, whether the button itself or the
+// frame it sits in changes; a disabled entry's key does nothing.
+void TesteJanela::menuSegueOBotao() {
+    QFETCH(QString, entrada);
+    QFETCH(QString, botao);
+    Ambiente amb;
+    TelaMovimentos t(amb, movimentos(3));
+    t.mostra();
+    auto* acao = t.c<QAction>(qPrintable(entrada));
+    auto* b = t.c<QPushButton>(qPrintable(botao));
+    b->setEnabled(true);
+    QVERIFY(acao->isEnabled());
+    b->setEnabled(false);
+    QVERIFY(!acao->isEnabled());
+    b->setEnabled(true);
+    b->parentWidget()->setEnabled(false);
+    QVERIFY(!acao->isEnabled());
+    b->parentWidget()->setEnabled(true);
+    QVERIFY(acao->isEnabled());
+    b->hide();
+    QVERIFY(!acao->isVisible());
+    b->show();
+    QVERIFY(acao->isVisible());
+
+    b->setEnabled(false);
+    FechaModais modais;
+    escolheNoMenu(&t.tela, acao);
+    for (QKeySequence tecla : acao->shortcuts()) {
+        t.grade()->setFocus();
+        QTest::keyClick(t.grade(), tecla[0].key(), tecla[0].keyboardModifiers());
+    }
+    QCOMPARE(modais.vistos, QStringList());
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList());
+    QCOMPARE(amb.plataforma.encerramentos + amb.plataforma.enderecos.size() + amb.plataforma.prompts.size() +
+                 amb.plataforma.arquivosAbertos.size(),
+             0);
+    QVERIFY(!t.tela.incluindo);
+}
+
+// The entries follow what the screen does to its buttons: Save and Delete with the panel and the
+// selection, the filter and the registers without a database, Names with its setting.
+void TesteJanela::menuSegueATela() {
+    {
+        Ambiente amb;
+        TelaMovimentos t(amb, movimentos(3));
+        t.mostra();
+        t.lista();
+        const auto ligada = [&](const char* entrada) { return t.c<QAction>(entrada)->isEnabled(); };
+        QVERIFY(!ligada("mnuSalvar"));
+        QVERIFY(!ligada("mnuExcluir"));
+        t.clica(1);
+        QVERIFY(ligada("mnuExcluir"));
+        QVERIFY(!ligada("mnuSalvar"));
+        QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+        QVERIFY(ligada("mnuSalvar"));
+        QVERIFY(t.c<QAction>("mnuNomes")->isVisible());
+    }
+    {
+        Ambiente amb;
+        SaveSetting("zuz3", "config", "Opc_Zelvan", "True");
+        TelaMovimentos t(amb, movimentos(1));
+        QVERIFY(Opc_Zelvan);
+        QVERIFY(!t.c<QAction>("mnuNomes")->isVisible());
+        QVERIFY(t.c<QAction>("mnuContas")->isVisible());
+    }
+}
+
+// Delete on the grid asks once about the selected rows; in a text box it edits the text and
+// deletes no movement.
+void TesteJanela::deleteSoNaGrade() {
+    Ambiente amb;
+    TelaMovimentos t(amb, movimentos(3));
+    t.mostra();
+    t.tela.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.tela));
+    t.lista();
+    t.clica(2);
+    amb.plataforma.respostas.enqueue(Resposta::Sim);
+    t.grade()->setFocus();
+    QTest::keyClick(t.grade(), Qt::Key_Delete);
+    QCOMPARE(amb.plataforma.textosMensagens(),
+             QStringList{"Tem certez que quer excluir  1 movimentos(s) selecionado(s) ?"});
+    QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS").toInt(), 2);
+
+    t.clica(1);
+    QVERIFY(t.c<QAction>("mnuExcluir")->isEnabled());
+    auto* observacao = t.c<QLineEdit>("txtObservacao");
+    observacao->setFocus();
+    observacao->setText("abc");
+    observacao->setCursorPosition(0);
+    QTest::keyClick(observacao, Qt::Key_Delete);
+    QCOMPARE(observacao->text(), "bc");
+    QCOMPARE(amb.plataforma.textosMensagens().size(), 1);
+    QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS").toInt(), 2);
 }
 
 int main(int argc, char** argv) {

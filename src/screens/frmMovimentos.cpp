@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTableView>
 
 frmMovimentos::frmMovimentos(QWidget* pai) : QWidget(pai), tipos_contas(100000) {
@@ -53,10 +52,7 @@ void frmMovimentos::ligaEventos() {
     liga(cmdSobre, &frmMovimentos::cmdSobre_Click);
     liga(cmdContas, &frmMovimentos::cmdContas_Click);
     liga(cmdNomes, &frmMovimentos::cmdNomes_Click);
-    // F1 anywhere on the main screen opens the help page.
-    auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    ajuda->setContext(Qt::WindowShortcut);
-    connect(ajuda, &QShortcut::activated, this, [this] { protege([&] { cmdAjuda_Click(); }); });
+    // F1 anywhere on the main screen opens the help page: it is the key of the help menu's entry.
     connect(chkSoAutomaticos, &QCheckBox::clicked, this, [this] { protege([&] { chkSoAutomaticos_Click(); }); });
     for (int i = 0; i < 4; ++i)
         connect(cmdTela1[size_t(i)], &QPushButton::clicked, this, [this, i] { protege([&] { cmdTela1_Click(i); }); });

@@ -21,6 +21,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QSpacerItem;
@@ -29,7 +30,8 @@ class QTableView;
 // The program's main window, the movements screen: the filter and its listing into the grid,
 // the total, the movement panel, the commands and the page buttons. Its behaviour is split by
 // area: frmMovimentos_Tela.cpp builds the controls, frmMovimentos_Filtro.cpp lists,
-// frmMovimentos_Grade.cpp is the grid and the total, frmMovimentos_Painel.cpp the panel.
+// frmMovimentos_Grade.cpp is the grid and the total, frmMovimentos_Painel.cpp the panel,
+// frmMovimentos_Menu.cpp the menu bar.
 class frmMovimentos : public QWidget {
     Q_OBJECT
 public:
@@ -130,6 +132,7 @@ private:
     void criaFiltro();
     void criaPainel();
     void criaComandos();
+    QMenuBar* criaMenu();
     void dispoeControles();
     void alinhaTotalComValor();
     // The width a shown column takes at each listing: the user's (dragged or saved) or the

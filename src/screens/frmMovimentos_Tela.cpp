@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpacerItem>
@@ -127,6 +128,7 @@ void frmMovimentos::dispoeControles() {
     principal->setContentsMargins(8, 8, 8, 8);
     principal->setHorizontalSpacing(8);
     principal->setVerticalSpacing(4);
+    principal->setMenuBar(criaMenu());
     principal->addWidget(flxMovi, 0, 0, 1, 2);
     m_recuoTotal = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     auto* linhaTotal = new QHBoxLayout;
