@@ -5,6 +5,7 @@
 #include "data/Esquema.h"
 #include "settings/Configuracao.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -124,4 +125,36 @@ ComoUsuarioComum::ComoUsuarioComum(const QString& pasta) {
 
 ComoUsuarioComum::~ComoUsuarioComum() {
     if (m_trocou && (::seteuid(0) != 0 || ::setegid(0) != 0)) qFatal("seteuid");
+}
+
+TesteNoFilho rodaTesteNoFilho(const QStringList& argumentos, const QList<std::pair<QString, QString>>& variaveis,
+                              int esperaMs) {
+    QProcess filho;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const auto& [nome, valor] : variaveis)
+        ambiente.insert(nome, valor);
+    filho.setProcessEnvironment(ambiente);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start(QCoreApplication::applicationFilePath(), argumentos);
+    const bool terminou = filho.waitForFinished(esperaMs);
+    TesteNoFilho resultado;
+    resultado.saida = QString::fromUtf8(filho.readAll());
+    resultado.passou = terminou && filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0;
+    return resultado;
+}
+
+QString plataformaComTelas(const QString& pasta, const QList<std::pair<QString, QRect>>& telas) {
+    QStringList descricoes;
+    for (const auto& [nome, t] : telas) {
+        descricoes << QStringLiteral(R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5, )"
+                                     R"("logicalDpi": 96, "logicalBaseDpi": 96})")
+                          .arg(nome)
+                          .arg(t.x())
+                          .arg(t.y())
+                          .arg(t.width())
+                          .arg(t.height());
+    }
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("telas.json"));
+    escreveArquivo(arquivo, (QStringLiteral(R"({"screens": [)") + descricoes.join(u',') + QStringLiteral("]}")).toUtf8());
+    return QStringLiteral("offscreen:configfile=") + arquivo;
 }

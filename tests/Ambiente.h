@@ -2,6 +2,8 @@
 
 #include "PlataformaTeste.h"
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -61,3 +63,16 @@ public:
 private:
     bool m_trocou = false;
 };
+
+// Runs functions of this same test program again in a child process whose environment has these
+// variables besides the parent's (a scale, a test platform with other screens). What the child
+// printed, and whether it ended with status 0 in time.
+struct TesteNoFilho {
+    bool passou = false;
+    QString saida;
+};
+TesteNoFilho rodaTesteNoFilho(const QStringList& argumentos, const QList<std::pair<QString, QString>>& variaveis,
+                              int esperaMs = 120000);
+// The offscreen test platform with these screens (name and place) at 96 dpi, its description
+// written into the folder: the value for QT_QPA_PLATFORM.
+QString plataformaComTelas(const QString& pasta, const QList<std::pair<QString, QRect>>& telas);

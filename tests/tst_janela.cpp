@@ -174,17 +174,11 @@ void TesteJanela::arranjoInteiro() {
 // process that starts scaled.
 void TesteJanela::arranjoInteiroEmEscala2() {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) QSKIP("já em escala");
-    QProcess filho;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    filho.setProcessEnvironment(ambiente);
-    filho.setProcessChannelMode(QProcess::MergedChannels);
-    filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("arranjoInteiro")});
-    QVERIFY(filho.waitForFinished(60000));
-    const QString saida = QString::fromLocal8Bit(filho.readAll());
-    QVERIFY2(saida.contains(QStringLiteral("devicePixelRatio 2")), qPrintable(saida));
-    QVERIFY2(filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0, qPrintable(saida));
+    const TesteNoFilho filho = rodaTesteNoFilho(
+        {QStringLiteral("arranjoInteiro")},
+        {{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2")}, {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
+    QVERIFY2(filho.saida.contains(QStringLiteral("devicePixelRatio 2")), qPrintable(filho.saida));
+    QVERIFY2(filho.passou, qPrintable(filho.saida));
 }
 
 // A larger window gives the grid more rows, and the observation column the extra width; every
@@ -218,23 +212,13 @@ void TesteJanela::janelaMaiorMostraMaisLinhas() {
 void TesteJanela::abreNumaTelaDe960x540() {
     if (!qEnvironmentVariableIsSet("BRELVO_TESTE_TELA_PEQUENA")) {
         QTemporaryDir pasta;
-        QFile config(pasta.filePath(QStringLiteral("tela.json")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                         "logicalDpi": 96, "logicalBaseDpi": 96}]})");
-        config.close();
-        QProcess filho;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
-        ambiente.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-        ambiente.insert(QStringLiteral("BRELVO_TESTE_TELA_PEQUENA"), QStringLiteral("1"));
-        filho.setProcessEnvironment(ambiente);
-        filho.setProcessChannelMode(QProcess::MergedChannels);
-        filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("abreNumaTelaDe960x540")});
-        QVERIFY(filho.waitForFinished(60000));
-        const QString saida = QString::fromLocal8Bit(filho.readAll());
-        QVERIFY2(saida.contains(QStringLiteral("devicePixelRatio 2")), qPrintable(saida));
-        QVERIFY2(filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0, qPrintable(saida));
+        const TesteNoFilho filho =
+            rodaTesteNoFilho({QStringLiteral("abreNumaTelaDe960x540")},
+                             {{QStringLiteral("QT_QPA_PLATFORM"), plataformaComTelas(pasta.path(), {{QStringLiteral("tela"), {0, 0, 1920, 1080}}})},
+                              {QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2")},
+                              {QStringLiteral("BRELVO_TESTE_TELA_PEQUENA"), QStringLiteral("1")}});
+        QVERIFY2(filho.saida.contains(QStringLiteral("devicePixelRatio 2")), qPrintable(filho.saida));
+        QVERIFY2(filho.passou, qPrintable(filho.saida));
         return;
     }
     Ambiente amb;
@@ -258,27 +242,13 @@ namespace {
 bool rodaNumaTelaGrande(const char* teste, bool doisMonitores = false) {
     if (qEnvironmentVariableIsSet("BRELVO_TESTE_TELA_GRANDE")) return false;
     QTemporaryDir pasta;
-    QFile config(pasta.filePath(QStringLiteral("tela.json")));
-    if (!config.open(QIODevice::WriteOnly)) QTest::qFail("sem o arquivo da tela", __FILE__, __LINE__);
-    config.write(doisMonitores ? R"({"screens": [
-                     {"name": "tela", "x": 0, "y": 0, "width": 1280, "height": 1024,
-                      "logicalDpi": 96, "logicalBaseDpi": 96},
-                     {"name": "segunda", "x": 1280, "y": 0, "width": 1280, "height": 1024,
-                      "logicalDpi": 96, "logicalBaseDpi": 96}]})"
-                               : R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1280, "height": 1024,
-                     "logicalDpi": 96, "logicalBaseDpi": 96}]})");
-    config.close();
-    QProcess filho;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
-    ambiente.insert(QStringLiteral("BRELVO_TESTE_TELA_GRANDE"), QStringLiteral("1"));
-    filho.setProcessEnvironment(ambiente);
-    filho.setProcessChannelMode(QProcess::MergedChannels);
-    filho.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(teste)});
-    const bool terminou = filho.waitForFinished(120000);
-    const QString saida = QString::fromLocal8Bit(filho.readAll());
-    if (!terminou || filho.exitStatus() != QProcess::NormalExit || filho.exitCode() != 0)
-        QTest::qFail(qPrintable(saida), __FILE__, __LINE__);
+    QList<std::pair<QString, QRect>> telas{{QStringLiteral("tela"), {0, 0, 1280, 1024}}};
+    if (doisMonitores) telas.append({QStringLiteral("segunda"), {1280, 0, 1280, 1024}});
+    const TesteNoFilho filho =
+        rodaTesteNoFilho({QString::fromLatin1(teste)},
+                         {{QStringLiteral("QT_QPA_PLATFORM"), plataformaComTelas(pasta.path(), telas)},
+                          {QStringLiteral("BRELVO_TESTE_TELA_GRANDE"), QStringLiteral("1")}});
+    if (!filho.passou) QTest::qFail(qPrintable(filho.saida), __FILE__, __LINE__);
     return true;
 }
 

@@ -153,8 +153,11 @@ void TesteTelas::conferenciaDeTelaApontaOQueEstaErrado() {
         cria<QLabel>(&tela, "lblB", 60, 20, 80, 20)->setText(QStringLiteral("B"));
     }
     if (caso == "titulo")
-        cria<QLineEdit>(moldura(&tela, "fraFiltro", QStringLiteral("Filtro"), 10, 10, 200, 100), "txtDe", 0, 0, 120,
-                        24);
+    {
+        QGroupBox* filtro = moldura(&tela, "fraFiltro", QStringLiteral("Filtro"));
+        filtro->setGeometry(10, 10, 200, 100);
+        cria<QLineEdit>(filtro, "txtDe", 0, 0, 120, 24);
+    }
     if (caso == "inteira") {
         auto* combo = cria<QComboBox>(&tela, "cmbContas", 10, 10, 150, 26);
         combo->setEditable(true);
@@ -187,18 +190,12 @@ void TesteTelas::telasPequenasInteirasEmQualquerFonteEEscala() {
     if (jeito == "escala 2") {
         if (qEnvironmentVariableIsSet(VariavelFilho)) QSKIP("já na escala 2");
         // The same walk at the default font, in a process whose screen scales by two.
-        QProcess filho;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-        ambiente.insert(QString::fromLatin1(VariavelFilho), QStringLiteral("1"));
-        filho.setProcessEnvironment(ambiente);
-        filho.setProcessChannelMode(QProcess::MergedChannels);
-        filho.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("telasPequenasInteirasEmQualquerFonteEEscala:%1, fonte do sistema").arg(tela)});
-        QVERIFY(filho.waitForFinished(-1));
-        const QString saida = QString::fromUtf8(filho.readAll());
-        QVERIFY2(filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0, qPrintable(saida));
-        QVERIFY2(saida.contains(QLatin1String("Totals: 3 passed, 0 failed, 0 skipped")), qPrintable(saida));
+        const TesteNoFilho filho =
+            rodaTesteNoFilho({QStringLiteral("telasPequenasInteirasEmQualquerFonteEEscala:%1, fonte do sistema").arg(tela)},
+                             {{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2")},
+                              {QString::fromLatin1(VariavelFilho), QStringLiteral("1")}});
+        QVERIFY2(filho.passou, qPrintable(filho.saida));
+        QVERIFY2(filho.saida.contains(QLatin1String("Totals: 3 passed, 0 failed, 0 skipped")), qPrintable(filho.saida));
         return;
     }
     const QFont antes = QApplication::font();

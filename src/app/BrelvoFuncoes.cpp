@@ -80,6 +80,36 @@ QString textoSemTrava(const QString& caminho, const TravaBanco& trava) {
         .arg(caminho, trava.motivo(), QFileInfo(trava.arquivo()).absolutePath());
 }
 
+// Opens a file under its lock. A file held by another program, or one that cannot be locked,
+// is told to the user and gives none; the engine's errors raise Erro. An empty senha is the
+// configured password.
+std::unique_ptr<Banco> abreComTrava(const QString& b, const QString& senha) {
+    const auto senhaDoBanco = [&] { return senha.isEmpty() ? senhaBanco() : senha; };
+    // The lock first: nothing, not even the engine's opening, touches a file held by another.
+    auto trava = std::make_unique<TravaBanco>(b);
+    switch (trava->resultado()) {
+    case TravaBanco::Resultado::Obtida:
+        break;
+    case TravaBanco::Resultado::Ocupada:
+        Mensagem(textoBancoEmUso(b, *trava), TituloSistema);
+        return nullptr;
+    case TravaBanco::Resultado::Abandonada:
+        Mensagem(textoTravaAbandonada(b, *trava), TituloSistema);
+        return nullptr;
+    case TravaBanco::Resultado::SemArquivo:
+        // The engine tells why the file cannot be opened; one that opens after all is still
+        // not used without its lock.
+        Banco(b, senhaDoBanco());
+        [[fallthrough]];
+    case TravaBanco::Resultado::Impossivel:
+        Mensagem(textoSemTrava(b, *trava), TituloSistema);
+        return nullptr;
+    }
+    auto banco = std::make_unique<Banco>(b, senhaDoBanco());
+    banco->guardaTrava(std::move(trava));
+    return banco;
+}
+
 // Only a regular file can be a database; anything else is named for what it is.
 QString motivoRecusa(const QString& caminho) {
     const QFileInfo info(caminho);
@@ -159,28 +189,8 @@ bool Abre_banco_Dados(const QString& b, const QString& senha) {
     // Our own lock on the file would refuse it: the file open now is let go first.
     if (BancoDados && mesmoArquivo(BancoDados->caminho(), b)) BancoDados.reset();
     try {
-        // The lock first: nothing, not even the engine's opening, touches a file held by another.
-        auto trava = std::make_unique<TravaBanco>(b);
-        switch (trava->resultado()) {
-        case TravaBanco::Resultado::Obtida:
-            break;
-        case TravaBanco::Resultado::Ocupada:
-            Mensagem(textoBancoEmUso(b, *trava), TituloSistema);
-            return false;
-        case TravaBanco::Resultado::Abandonada:
-            Mensagem(textoTravaAbandonada(b, *trava), TituloSistema);
-            return false;
-        case TravaBanco::Resultado::SemArquivo:
-            // The engine tells why the file cannot be opened; one that opens after all is still
-            // not used without its lock.
-            Banco(b, senha.isEmpty() ? senhaBanco() : senha);
-            [[fallthrough]];
-        case TravaBanco::Resultado::Impossivel:
-            Mensagem(textoSemTrava(b, *trava), TituloSistema);
-            return false;
-        }
-        auto banco = std::make_unique<Banco>(b, senha.isEmpty() ? senhaBanco() : senha);
-        banco->guardaTrava(std::move(trava));
+        auto banco = abreComTrava(b, senha);
+        if (!banco) return false;
         BancoDados = std::move(banco);
         if (!Existe_Tabela(QStringLiteral("CLIENTES"), *BancoDados)) {
             Mensagem(QStringLiteral("Este não é um banco de dados válido."), TituloSistema);
@@ -266,13 +276,9 @@ TrocaBanco Troca_BancoDados(const QString& caminho) {
     defineIndicacaoCopia({});
     const auto restaura = qScopeGuard([] { defineIndicacaoCopia(&Indicacao_Copia_Recente); });
     try {
-        Banco candidato(caminho, senhaBanco());
-        const TravaBanco trava(caminho);
-        if (trava.resultado() == TravaBanco::Resultado::Ocupada) {
-            Mensagem(textoBancoEmUso(caminho, trava), TituloSistema);
-            return TrocaBanco::Recusado;
-        }
-        if (!Existe_Tabela(QStringLiteral("CLIENTES"), candidato)) {
+        const std::unique_ptr<Banco> candidato = abreComTrava(caminho, QString());
+        if (!candidato) return TrocaBanco::Recusado;
+        if (!Existe_Tabela(QStringLiteral("CLIENTES"), *candidato)) {
             Mensagem(QStringLiteral("Este não é um banco de dados válido."), TituloSistema);
             return TrocaBanco::Recusado;
         }

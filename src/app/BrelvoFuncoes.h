@@ -39,7 +39,7 @@ enum class TrocaBanco {
     Trocado,   // Db.txt names the file now and it is open
     NaoAberto, // Db.txt names the file now, but opening it failed after the checks (a race)
     Mesmo,     // the file in use: nothing was done
-    Recusado   // not a database of this system (or held elsewhere): Db.txt and BancoDados untouched
+    Recusado   // not a database of this system, held elsewhere or not lockable: Db.txt and BancoDados untouched
 };
 // Makes another file the database in use. The file is opened and checked first, without
 // touching the connection in use; only then is Db.txt written and the file opened through

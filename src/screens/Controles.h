@@ -7,29 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-// Controls at their designed positions, named for what they are.
-template <class T> T* cria(QWidget* pai, const char* nome, int x, int y, int largura, int altura) {
-    auto* w = new T(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    w->setGeometry(x, y, largura, altura);
-    return w;
-}
-
-inline QGroupBox* moldura(QWidget* pai, const char* nome, const QString& titulo, int x, int y, int largura,
-                          int altura) {
-    auto* f = cria<QGroupBox>(pai, nome, x, y, largura, altura);
-    f->setTitle(titulo);
-    return f;
-}
-
-inline QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int x, int y,
-                          int largura, int altura = 26) {
-    auto* b = cria<Botao>(pai, nome, x, y, largura, altura);
-    b->setText(legenda);
-    b->setToolTip(dica);
-    return b;
-}
-
 // Controls that a layout places, named for what they are.
 template <class T> T* cria(QWidget* pai, const char* nome) {
     auto* w = new T(pai);
@@ -48,6 +25,13 @@ inline QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda
     b->setText(legenda);
     b->setToolTip(dica);
     return b;
+}
+
+// A control at a fixed place, for what is not laid out.
+template <class T> T* cria(QWidget* pai, const char* nome, int x, int y, int largura, int altura) {
+    auto* w = cria<T>(pai, nome);
+    w->setGeometry(x, y, largura, altura);
+    return w;
 }
 
 // A laid-out screen opens at its designed size, larger when its controls need more room (a

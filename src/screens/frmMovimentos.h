@@ -69,11 +69,10 @@ public:
     // The movement rows the user sees selected, top to bottom.
     QList<int> linhasSelecionadas() const;
 
-    // Editing: New, Save and Delete, and the amount cell of a saved row.
+    // Editing: New, Save and Delete.
     void cmdMovNovo_Click();
     void cmdMovSalvar_Click();
     void cmdMovExcluir_Click();
-    void Poe_valor(int& linha);
     // Reads a boleto's digitable line or barcode into the panel.
     void cmdBoleto_Click();
 

@@ -256,15 +256,6 @@ bool frmMovimentos::confirmaAlteracoes() {
     }
 }
 
-void frmMovimentos::Poe_valor(int& linha) {
-    linha = linhaAtual();
-    const auto valor = Dinheiro::le(txtValor->text());
-    if (!valor) throw Erro(ErrosConversao::TiposIncompativeis);
-    const bool debito = !imgMenos->isHidden();
-    m_modelo->defineTexto(linha, Coluna::Valor, (debito ? -*valor : *valor).formata());
-    m_modelo->defineVermelho(linha, debito);
-}
-
 void frmMovimentos::cmdMovExcluir_Click() {
     // Exactly the rows the user sees selected, wherever the current row is.
     const QList<int> linhas = linhasSelecionadas();

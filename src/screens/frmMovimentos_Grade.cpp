@@ -119,9 +119,10 @@ void frmMovimentos::mostraTotalDaGrade() {
 
 void frmMovimentos::ajustaLarguraTotal() {
     // The label never cuts the sign or the first digits: the layout gives it at least its text's
-    // width, at once, so the new width holds before the screen is drawn again.
+    // width. A label that outgrew its room gets it at once, before the screen is drawn again;
+    // otherwise the layout's own pass is enough.
     lblTotal->updateGeometry();
-    reorganiza();
+    if (lblTotal->sizeHint().width() > lblTotal->width()) reorganiza();
 }
 
 int frmMovimentos::linhaAtual() const {

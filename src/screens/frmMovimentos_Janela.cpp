@@ -120,13 +120,14 @@ void frmMovimentos::guardaJanela() {
         normal = normalGeometry();
         normal.moveTopLeft(normal.topLeft() - (geometry().topLeft() - pos()));
     }
-    SaveSetting(NomeAplicacao, SecaoJanela, ChaveEsquerda, QString::number(normal.x()));
-    SaveSetting(NomeAplicacao, SecaoJanela, ChaveTopo, QString::number(normal.y()));
-    SaveSetting(NomeAplicacao, SecaoJanela, ChaveLargura, QString::number(normal.width()));
-    SaveSetting(NomeAplicacao, SecaoJanela, ChaveAltura, QString::number(normal.height()));
-    SaveSetting(NomeAplicacao, SecaoJanela, ChaveMaximizada, textoBooleano(maximizada));
     QStringList larguras;
     for (int c = 0; c < Coluna::Total; ++c)
         larguras << QString::number(colunaTemLarguraPropria(c) ? larguraColuna(c) : 0);
-    SaveSetting(NomeAplicacao, SecaoJanela, ChaveColunas, larguras.join(QLatin1Char(' ')));
+    SaveSettings(NomeAplicacao, SecaoJanela,
+                 {{ChaveEsquerda, QString::number(normal.x())},
+                  {ChaveTopo, QString::number(normal.y())},
+                  {ChaveLargura, QString::number(normal.width())},
+                  {ChaveAltura, QString::number(normal.height())},
+                  {ChaveMaximizada, textoBooleano(maximizada)},
+                  {ChaveColunas, larguras.join(QLatin1Char(' '))}});
 }

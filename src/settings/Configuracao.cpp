@@ -131,11 +131,16 @@ QString GetSetting(const QString& aplicacao, const QString& secao, const QString
 }
 
 void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& valor) {
-    // A file that cannot be read is never replaced by one holding only this key.
+    SaveSettings(aplicacao, secao, {{chave, valor}});
+}
+
+void SaveSettings(const QString& aplicacao, const QString& secao, const QList<std::pair<QString, QString>>& valores) {
+    // A file that cannot be read is never replaced by one holding only these keys.
     if (!problemaDeLeitura(aplicacao).isEmpty()) return;
     QSettings s(QSettings::IniFormat, QSettings::UserScope, aplicacao);
     criaConfiguracaoPrivada(s.fileName());
-    s.setValue(chaveCompleta(secao, chave), valor);
+    for (const auto& [chave, valor] : valores)
+        s.setValue(chaveCompleta(secao, chave), valor);
 }
 
 QString textoConfiguracaoInvalida(const QString& chave, const QString& texto, const QString& motivo,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <utility>
 
 // The user's preferences in the per-user settings store, application "zuz3", section "config".
 // Read once at start-up into these globals; written back by the parameters screen.
@@ -19,6 +21,8 @@ inline const QString SecaoConfig = QStringLiteral("config");
 QString GetSetting(const QString& aplicacao, const QString& secao, const QString& chave,
                    const QString& padrao = QString());
 void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& valor);
+// Several keys of one section, written to the file at once.
+void SaveSettings(const QString& aplicacao, const QString& secao, const QList<std::pair<QString, QString>>& valores);
 
 // The message for a stored text that does not convert: key, value as written, default used.
 QString textoConfiguracaoInvalida(const QString& chave, const QString& texto, const QString& motivo,
