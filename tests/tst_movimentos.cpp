@@ -3,6 +3,7 @@
 #include "Ambiente.h"
 
 #include "base/Dinheiro.h"
+#include "movements/Calendario.h"
 #include "movements/Codigos.h"
 #include "movements/Datas.h"
 #include "movements/Formatos.h"
@@ -52,6 +53,11 @@ private slots:
     void textoDaListagem();
     void consultaDeNomes_data();
     void consultaDeNomes();
+    void feriadosNacionaisDoAno_data();
+    void feriadosNacionaisDoAno();
+    void vencimentoEfetivoPulaOQueNaoEhUtil_data();
+    void vencimentoEfetivoPulaOQueNaoEhUtil();
+    void leFeriadosLocais();
 };
 
 void TesteMovimentos::listasDeCodigos() {
@@ -513,6 +519,75 @@ void TesteMovimentos::consultaDeNomes() {
     QFETCH(QString, receber);
     QFETCH(QString, sql);
     QCOMPARE(consultaClientes(zelvan, pagar, receber), sql);
+}
+
+
+void TesteMovimentos::feriadosNacionaisDoAno_data() {
+    QTest::addColumn<int>("ano");
+    // Carnival Monday and Tuesday, Good Friday and Corpus Christi of each year.
+    QTest::addColumn<QStringList>("moveis");
+    QTest::newRow("2024") << 2024 << QStringList{"12/02", "13/02", "29/03", "30/05"};
+    QTest::newRow("2025") << 2025 << QStringList{"03/03", "04/03", "18/04", "19/06"};
+    QTest::newRow("2026") << 2026 << QStringList{"16/02", "17/02", "03/04", "04/06"};
+    QTest::newRow("2027") << 2027 << QStringList{"08/02", "09/02", "26/03", "27/05"};
+    QTest::newRow("2028") << 2028 << QStringList{"28/02", "29/02", "14/04", "15/06"};
+}
+
+// Every day of the year is walked: the holidays are exactly the fixed ones and the four that
+// move with Easter, no more.
+void TesteMovimentos::feriadosNacionaisDoAno() {
+    QFETCH(int, ano);
+    QFETCH(QStringList, moveis);
+    QStringList esperados{"01/01", "21/04", "01/05", "07/09", "12/10", "02/11", "15/11", "20/11", "25/12"};
+    esperados += moveis;
+    std::sort(esperados.begin(), esperados.end(), [](const QString& a, const QString& b) {
+        return a.mid(3) + a.left(2) < b.mid(3) + b.left(2);
+    });
+    QStringList achados;
+    for (QDate dia(ano, 1, 1); dia.year() == ano; dia = dia.addDays(1)) {
+        if (feriadoNacional(dia)) achados << dia.toString(QStringLiteral("dd/MM"));
+        QCOMPARE(diaUtil(dia), dia.dayOfWeek() < 6 && !feriadoNacional(dia));
+    }
+    QCOMPARE(achados, esperados);
+}
+
+void TesteMovimentos::vencimentoEfetivoPulaOQueNaoEhUtil_data() {
+    QTest::addColumn<QString>("vencimento");
+    QTest::addColumn<QString>("locais");
+    QTest::addColumn<QString>("efetivo");
+    QTest::newRow("dia útil") << "15/06/2026" << "" << "15/06/2026";
+    QTest::newRow("sábado") << "13/06/2026" << "" << "15/06/2026";
+    QTest::newRow("domingo") << "14/06/2026" << "" << "15/06/2026";
+    QTest::newRow("sexta-feira santa") << "03/04/2026" << "" << "06/04/2026";
+    QTest::newRow("Tiradentes numa sexta") << "21/04/2028" << "" << "24/04/2028";
+    QTest::newRow("Natal numa sexta") << "25/12/2026" << "" << "28/12/2026";
+    QTest::newRow("sábado de carnaval") << "14/02/2026" << "" << "18/02/2026";
+    QTest::newRow("quinta de Consciência Negra") << "20/11/2025" << "" << "21/11/2025";
+    QTest::newRow("feriado local de todo ano") << "20/01/2026" << "20/01" << "21/01/2026";
+    QTest::newRow("feriado local de outro ano") << "20/01/2026" << "20/01/2027" << "20/01/2026";
+    QTest::newRow("feriado local emendando o fim de semana") << "22/05/2026" << "22/05/2026; 25/05" << "26/05/2026";
+    QTest::newRow("Corpus Christi e a sexta emendada") << "04/06/2026" << "05/06/2026" << "08/06/2026";
+}
+
+void TesteMovimentos::vencimentoEfetivoPulaOQueNaoEhUtil() {
+    QFETCH(QString, vencimento);
+    QFETCH(QString, locais);
+    QFETCH(QString, efetivo);
+    const LeituraFeriados lido = leFeriados(locais);
+    QCOMPARE(lido.ruins, QStringList());
+    const QDate data = QDate::fromString(vencimento, QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(vencimentoEfetivo(data, lido.feriados).toString(QStringLiteral("dd/MM/yyyy")), efetivo);
+}
+
+void TesteMovimentos::leFeriadosLocais() {
+    const LeituraFeriados lido = leFeriados(QStringLiteral(" 20/01; 25/1/2026 ;natal;31/02;29/02;1/13/2025;;31/04/2026; 5/3"));
+    QCOMPARE(lido.ruins, (QStringList{"natal", "31/02", "1/13/2025", "31/04/2026"}));
+    QCOMPARE(lido.feriados.datas, QList<QDate>{QDate(2026, 1, 25)});
+    QCOMPARE(lido.feriados.todoAno.size(), 3);
+    // 29/02 is a holiday only in the years that have it.
+    QVERIFY(!diaUtil(QDate(2028, 2, 29), lido.feriados));
+    QVERIFY(!diaUtil(QDate(2027, 3, 5), lido.feriados));
+    QVERIFY(diaUtil(QDate(2027, 3, 1), lido.feriados));
 }
 
 QTEST_GUILESS_MAIN(TesteMovimentos)
