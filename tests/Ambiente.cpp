@@ -29,6 +29,9 @@ void limpaGlobais() {
     Opc_Grupos_Pagar.clear();
     Opc_Grupos_Receber.clear();
     Opc_Iniciar_Listar = 2;
+    Opc_Avisos = true;
+    Opc_DiasAviso = 7;
+    Opc_Feriados.clear();
 }
 
 } // namespace

@@ -108,6 +108,17 @@ void TesteConfiguracao::valorQueNaoConverteUsaOPadrao_data() {
                                        << "True, False"
                                        << "Configuração Opc_Zelvan inválida: \"True, False\" (Tipos incompatíveis). "
                                           "Será usado o valor padrão \"False\".";
+    QTest::newRow("dias de aviso além do limite") << "Opc_DiasAviso"
+                                                  << "61"
+                                                  << "Configuração Opc_DiasAviso inválida: \"61\" (fora de 0 a 60). "
+                                                     "Será usado o valor padrão \"7\".";
+    // The holidays that can be read are kept; the others are named once. The settings file
+    // holds a text with ';' in double quotes, as the program writes it.
+    QTest::newRow("feriados ilegíveis") << "Opc_Feriados"
+                                        << "\"20/01;natal; 31/02 ;25/01/2026\""
+                                        << "Configuração Opc_Feriados: não foi possível ler \"natal\", \"31/02\" (use "
+                                           "dd/mm ou dd/mm/aaaa, separados por ;). Esses dias não serão considerados "
+                                           "feriados.";
 }
 
 // A hand-edited value that does not convert is reported by its key and replaced by that key's
@@ -117,7 +128,8 @@ void TesteConfiguracao::valorQueNaoConverteUsaOPadrao() {
     QFETCH(QString, valor);
     QFETCH(QString, mensagem);
     Ambiente amb;
-    QByteArrayList linhas{"Opc_dtVenc=1", "Opc_Iniciar_Listar=1", "Opc_Zelvan=True", "Opc_Grupos_Pagar=3|"};
+    QByteArrayList linhas{"Opc_dtVenc=1",        "Opc_Iniciar_Listar=1", "Opc_Zelvan=True",
+                          "Opc_Grupos_Pagar=3|", "Opc_DiasAviso=10",     "Opc_Feriados=20/01"};
     for (QByteArray& linha : linhas)
         if (linha.startsWith(chave.toLatin1() + '=')) linha = chave.toLatin1() + '=' + valor.toUtf8();
     escreveConfiguracao(amb, linhas);
@@ -126,7 +138,9 @@ void TesteConfiguracao::valorQueNaoConverteUsaOPadrao() {
     QCOMPARE(Opc_Zelvan, chave != "Opc_Zelvan");
     QCOMPARE(Opc_Iniciar_Listar, chave == "Opc_Iniciar_Listar" ? 2 : 1);
     QCOMPARE(Opc_Grupos_Pagar, "3|");
-    QCOMPARE(GetSetting("zuz3", "config", chave), valor);
+    QCOMPARE(Opc_DiasAviso, chave == "Opc_DiasAviso" ? 7 : 10);
+    QVERIFY(!diaUtil(QDate(2027, 1, 20), feriadosLocais()));
+    QCOMPARE(GetSetting("zuz3", "config", chave), QString(valor).remove(u'"'));
 }
 
 void TesteConfiguracao::gravaOsCincoTextos() {
@@ -136,7 +150,13 @@ void TesteConfiguracao::gravaOsCincoTextos() {
     Opc_Grupos_Pagar = "3|7|";
     Opc_Grupos_Receber = "";
     Opc_Iniciar_Listar = 0;
+    Opc_Avisos = false;
+    Opc_DiasAviso = 0;
+    Opc_Feriados = "20/01; 09/07";
     QCOMPARE(Grava_Opcoes_Configuracao(), "");
+    QCOMPARE(GetSetting("zuz3", "config", "Opc_Avisos"), "False");
+    QCOMPARE(GetSetting("zuz3", "config", "Opc_DiasAviso"), "0");
+    QCOMPARE(GetSetting("zuz3", "config", "Opc_Feriados"), "20/01; 09/07");
     QCOMPARE(GetSetting("zuz3", "config", "Opc_dtVenc"), "1");
     QCOMPARE(GetSetting("zuz3", "config", "Opc_Zelvan"), "True");
     QCOMPARE(GetSetting("zuz3", "config", "Opc_Grupos_Pagar"), "3|7|");

@@ -2,8 +2,8 @@
 
 #include "Ambiente.h"
 
+#include "base/Calendario.h"
 #include "base/Dinheiro.h"
-#include "movements/Calendario.h"
 #include "movements/Codigos.h"
 #include "movements/Datas.h"
 #include "movements/Formatos.h"

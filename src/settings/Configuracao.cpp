@@ -15,6 +15,9 @@ bool Opc_Zelvan = false;
 QString Opc_Grupos_Pagar;
 QString Opc_Grupos_Receber;
 qint16 Opc_Iniciar_Listar = 2;
+bool Opc_Avisos = true;
+qint16 Opc_DiasAviso = 7;
+QString Opc_Feriados;
 
 namespace {
 
@@ -172,6 +175,30 @@ bool converteBooleano(const QString& texto) {
     return n != 0;
 }
 
+qint16 converteDiasAviso(const QString& texto) {
+    const qint16 dias = converteInteiro(texto);
+    if (dias < 0 || dias > DiasAvisoMaximo) throw Erro(QStringLiteral("fora de 0 a %1").arg(DiasAvisoMaximo));
+    return dias;
+}
+
+QString textoFeriadosIlegiveis(const QStringList& pedacos) {
+    return QStringLiteral("Configuração Opc_Feriados: não foi possível ler %1 (use dd/mm ou dd/mm/aaaa, "
+                          "separados por ;). Esses dias não serão considerados feriados.")
+        .arg(QLatin1Char('"') + pedacos.join(QLatin1String("\", \"")) + QLatin1Char('"'));
+}
+
+const Feriados& feriadosLocais() {
+    static QString lido;
+    static Feriados feriados;
+    static bool primeiro = true;
+    if (primeiro || lido != Opc_Feriados) {
+        feriados = leFeriados(Opc_Feriados).feriados;
+        lido = Opc_Feriados;
+        primeiro = false;
+    }
+    return feriados;
+}
+
 QString textoBooleano(bool valor) {
     return valor ? QStringLiteral("True") : QStringLiteral("False");
 }
@@ -198,6 +225,11 @@ QStringList Pega_Opcoes_Configuracao() {
     Opc_Grupos_Pagar = GetSetting(NomeAplicacao, SecaoConfig, QStringLiteral("Opc_Grupos_Pagar"), QString());
     Opc_Grupos_Receber = GetSetting(NomeAplicacao, SecaoConfig, QStringLiteral("Opc_Grupos_Receber"), QString());
     Opc_Iniciar_Listar = le("Opc_Iniciar_Listar", "2", converteInteiro);
+    Opc_Avisos = le("Opc_Avisos", "True", converteBooleano);
+    Opc_DiasAviso = le("Opc_DiasAviso", "7", converteDiasAviso);
+    Opc_Feriados = GetSetting(NomeAplicacao, SecaoConfig, QStringLiteral("Opc_Feriados"), QString());
+    const QStringList ruins = leFeriados(Opc_Feriados).ruins;
+    if (!ruins.isEmpty()) problemas << textoFeriadosIlegiveis(ruins);
     return problemas;
 }
 
@@ -214,6 +246,9 @@ QString Grava_Opcoes_Configuracao() {
     grava("Opc_Grupos_Receber", Opc_Grupos_Receber);
     grava("Opc_Grupos_Pagar", Opc_Grupos_Pagar);
     grava("Opc_Iniciar_Listar", QString::number(Opc_Iniciar_Listar));
+    grava("Opc_Avisos", textoBooleano(Opc_Avisos));
+    grava("Opc_DiasAviso", QString::number(Opc_DiasAviso));
+    grava("Opc_Feriados", Opc_Feriados);
     s.sync();
     return s.status() == QSettings::NoError ? QString() : motivoFalha(s);
 }

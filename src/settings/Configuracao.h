@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Calendario.h"
+
 #include <QString>
 #include <QList>
 #include <QStringList>
@@ -13,6 +15,11 @@ extern bool Opc_Zelvan;            // limit the name pickers to the sibling prod
 extern QString Opc_Grupos_Pagar;   // "3|7|": groups offered for payables
 extern QString Opc_Grupos_Receber; // groups offered for receivables
 extern qint16 Opc_Iniciar_Listar;  // 0 month, 1 week, 2 nothing, 3 everything at start
+extern bool Opc_Avisos;            // a desktop notification of what is late or due today, at start
+extern qint16 Opc_DiasAviso;       // "due soon" reaches this many days ahead (0 to 60)
+extern QString Opc_Feriados;       // the user's own holidays: "dd/mm" or "dd/mm/yyyy", ';' between
+
+inline constexpr qint16 DiasAvisoMaximo = 60;
 
 inline const QString SecaoConfig = QStringLiteral("config");
 
@@ -32,10 +39,10 @@ QString textoConfiguracaoInvalida(const QString& chave, const QString& texto, co
 // hang the start): the getters give their defaults, nothing is written over it, the password
 // refuses, and the reading below reports it.
 
-// Reads the five preferences into their globals. A stored text that does not convert gives its
+// Reads the preferences into their globals. A stored text that does not convert gives its
 // key's default; the result has one message for each such key, naming it.
 QStringList Pega_Opcoes_Configuracao();
-// Writes the five globals in the order the parameters screen saves them. Gives why the file
+// Writes the preferences in the order the parameters screen saves them. Gives why the file
 // could not be written, or an empty text when all went well.
 QString Grava_Opcoes_Configuracao();
 
@@ -49,3 +56,9 @@ QString senhaBanco();
 qint16 converteInteiro(const QString& texto);
 bool converteBooleano(const QString& texto);
 QString textoBooleano(bool valor);
+// 0 to DiasAvisoMaximo; raises Erro otherwise.
+qint16 converteDiasAviso(const QString& texto);
+// The message for holiday pieces that cannot be read, naming each.
+QString textoFeriadosIlegiveis(const QStringList& pedacos);
+// The user's holidays as Opc_Feriados holds them now (read again only when the text changes).
+const Feriados& feriadosLocais();
