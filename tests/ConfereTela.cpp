@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFrame>
+#include <QAbstractButton>
 #include <QGroupBox>
+#include <QListView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,6 +178,11 @@ void confere(QWidget* tela, QWidget* pai, QStringList& problemas) {
                 }
             }
         }
+        // A screen reader names a button by its caption; one that shows only an icon, and a
+        // list, need a name of their own.
+        const auto* botao = qobject_cast<const QAbstractButton*>(w);
+        if (((botao && botao->text().isEmpty()) || qobject_cast<const QListView*>(w)) && w->accessibleName().isEmpty())
+            problemas << prefixo + nomeDe(w) + QStringLiteral(": sem nome acessível");
         if (ehRecipiente(w)) confere(tela, w, problemas);
     }
 }

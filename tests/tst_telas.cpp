@@ -134,6 +134,8 @@ void TesteTelas::conferenciaDeTelaApontaOQueEstaErrado_data() {
                                          << "cmdGerar (Botao): fora da janela";
     QTest::newRow("caixa sobre o título da moldura") << "titulo"
                                                      << "txtDe (QLineEdit) cobre o título de fraFiltro";
+    QTest::newRow("botão só com ícone") << "icone"
+                                        << "cmdPasta (Botao): sem nome acessível";
     QTest::newRow("sem falso alarme: caixas compostas, grade, controle oculto") << "inteira"
                                                                                 << "";
 }
@@ -148,6 +150,7 @@ void TesteTelas::conferenciaDeTelaApontaOQueEstaErrado() {
         auto* b = cria<Botao>(&tela, "cmdGerar", caso == "fora" ? 250 : 10, 10, caso == "fora" ? 140 : 40, 28);
         b->setText(QStringLiteral("Gerar automáticos"));
     }
+    if (caso == "icone") cria<Botao>(&tela, "cmdPasta", 10, 10, 28, 28)->setIcon(tela.style()->standardIcon(QStyle::SP_DirOpenIcon));
     if (caso == "sobrepostos") {
         cria<QLabel>(&tela, "lblA", 10, 10, 80, 20)->setText(QStringLiteral("A"));
         cria<QLabel>(&tela, "lblB", 60, 20, 80, 20)->setText(QStringLiteral("B"));

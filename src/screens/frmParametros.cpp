@@ -99,10 +99,12 @@ void frmParametros::criaControles() {
 
     fraPagar = moldura(this, "fraPagar", QStringLiteral("Grupos para contas a pagar"));
     lstPagar = cria<QListWidget>(fraPagar, "lstPagar");
+    lstPagar->setAccessibleName(QStringLiteral("Grupos para contas a pagar"));
     (new QVBoxLayout(fraPagar))->addWidget(lstPagar);
     grade->addWidget(fraPagar, 2, 0);
     fraReceber = moldura(this, "fraReceber", QStringLiteral("Grupos para contas a receber"));
     lstReceber = cria<QListWidget>(fraReceber, "lstReceber");
+    lstReceber->setAccessibleName(QStringLiteral("Grupos para contas a receber"));
     (new QVBoxLayout(fraReceber))->addWidget(lstReceber);
     grade->addWidget(fraReceber, 2, 1);
     for (QListWidget* l : {lstPagar, lstReceber}) {
@@ -127,8 +129,10 @@ void frmParametros::criaControles() {
     txtBancoPadrao->setReadOnly(true);
     cmdProcurarBanco = botao(fraBanco, "cmdProcurarBanco", QString(), QStringLiteral("Localizar o banco de dados"));
     cmdProcurarBanco->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    cmdProcurarBanco->setAccessibleName(QStringLiteral("Procurar o banco de dados"));
     cmdAbrirPasta = botao(fraBanco, "cmdAbrirPasta", QString(), QStringLiteral("Abrir a pasta"));
     cmdAbrirPasta->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    cmdAbrirPasta->setAccessibleName(QStringLiteral("Abrir a pasta do banco de dados"));
     linhaBanco->addWidget(txtBancoPadrao, 1);
     linhaBanco->addWidget(cmdProcurarBanco);
     linhaBanco->addWidget(cmdAbrirPasta);
