@@ -321,12 +321,13 @@ void TesteTelas::telaAbreNoMeioDaAreaLivre() {
     // The owner is away from the middle: the screens open in the middle of the display anyway.
     t.tela.move(250, 150);
     t.tela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t.tela));
     std::unique_ptr<QDialog> dialogo = abreTela(tela, &t.tela);
     dialogo->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
     const QRect area = dialogo->screen()->availableGeometry();
-    // Up to the width of the window's frame, which is not known before the window is shown.
-    const QPoint desvio = dialogo->geometry().center() - area.center();
+    // The whole window, its title bar included, up to rounding.
+    const QPoint desvio = dialogo->frameGeometry().center() - area.center();
     QVERIFY2(qAbs(desvio.x()) <= 4 && qAbs(desvio.y()) <= 4,
              qPrintable(QStringLiteral("%1,%2").arg(desvio.x()).arg(desvio.y())));
 }

@@ -51,10 +51,19 @@ inline void usaFonteDaTela(QWidget* tela) {
 }
 
 // A screen opens in the middle of the display's available area (without the desktop's panels),
-// whatever window owns it.
+// whatever window owns it, its title bar included: a window not shown yet has no frame, so it is
+// taken to get the one its shown owner has.
 inline void centraNaTela(QWidget* tela) {
     const QWidget* dono = tela->parentWidget() ? tela->parentWidget()->window() : tela;
     const QRect area = dono->screen()->availableGeometry();
-    tela->move(area.x() + std::max(0, (area.width() - tela->width()) / 2),
-               area.y() + std::max(0, (area.height() - tela->height()) / 2));
+    QMargins moldura;
+    if (dono != tela && dono->isVisible()) {
+        const QRect fora = dono->frameGeometry();
+        const QRect dentro = dono->geometry();
+        moldura = QMargins(dentro.left() - fora.left(), dentro.top() - fora.top(), fora.right() - dentro.right(),
+                           fora.bottom() - dentro.bottom());
+    }
+    const QSize inteira = tela->size().grownBy(moldura);
+    tela->move(area.x() + std::max(0, (area.width() - inteira.width()) / 2),
+               area.y() + std::max(0, (area.height() - inteira.height()) / 2));
 }
