@@ -3,6 +3,8 @@
 #include "Ambiente.h"
 
 #include "app/Globais.h"
+#include "data/ArquivoDb.h"
+#include "data/Esquema.h"
 #include "data/Banco.h"
 #include "movements/ModeloGrade.h"
 #include "screens/frmMovimentos.h"
@@ -71,6 +73,8 @@ private slots:
     void seletoresDeNomesEContas();
     void recargaDeContasReescreveTipos();
     void inicioCompletaAtualizacaoInterrompida();
+    void arquivoDaLinhaDeComando_data();
+    void arquivoDaLinhaDeComando();
 };
 
 void TesteInicio::semBancoAbreParametrosSobreTelaReduzida() {
@@ -348,6 +352,66 @@ void TesteInicio::inicioCompletaAtualizacaoInterrompida() {
     QVERIFY2(amb.plataforma.mensagens.isEmpty(), qPrintable(amb.plataforma.textosMensagens().join('\n')));
     QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS").toInt(), 2);
     QCOMPARE(BancoDados->valor("select documento from MOVIMENTOS where numero = 2").toString(), "NF 7");
+}
+
+void TesteInicio::arquivoDaLinhaDeComando_data() {
+    QTest::addColumn<QString>("dado");        // the path given: "outro.dbk", the usual file, or a bad one
+    QTest::addColumn<int>("resposta");        // to "Usar este arquivo sempre...?": -1 not asked
+    QTest::addColumn<QString>("aberto");      // the file open at the end
+    QTest::addColumn<QString>("mensagem");    // what the user was told, the path written as <p>
+    QTest::addColumn<QString>("nomeadoEmDb"); // the file Db.txt names at the end
+    const int nao = int(Resposta::Nao);
+    const int sim = int(Resposta::Sim);
+    QTest::newRow("outro arquivo, só nesta sessão") << "outro.dbk" << nao << "outro.dbk" << "" << "brelvo.dbk";
+    QTest::newRow("outro arquivo, sempre") << "outro.dbk" << sim << "outro.dbk" << "" << "outro.dbk";
+    QTest::newRow("o arquivo de sempre") << "brelvo.dbk" << -1 << "brelvo.dbk" << "" << "brelvo.dbk";
+    QTest::newRow("arquivo que não existe") << "falta.dbk" << -1 << "brelvo.dbk" << "O arquivo <p> não existe."
+                                            << "brelvo.dbk";
+    QTest::newRow("pasta") << "pasta" << -1 << "brelvo.dbk" << "<p> não é um arquivo de banco de dados."
+                           << "brelvo.dbk";
+    QTest::newRow("arquivo que não é um banco") << "texto.dbk" << -1 << "brelvo.dbk"
+                                                << "Erro ao abrir banco de dados: " << "brelvo.dbk";
+}
+
+// A database named on the command line (a file opened from the file manager) is used for the
+// session, and made the usual one only when the user says so; one that cannot be used is told,
+// and the start goes on with the usual file.
+void TesteInicio::arquivoDaLinhaDeComando() {
+    QFETCH(QString, dado);
+    QFETCH(int, resposta);
+    QFETCH(QString, aberto);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, nomeadoEmDb);
+    Ambiente amb;
+    criaBancoPadrao(amb);
+    const QString pasta = amb.pastaAppData();
+    gravaArquivoDb(pasta + "Db.txt", pasta + "brelvo.dbk");
+    QStringList tabelas;
+    for (const DefTabela& t : tabelasDoSistema())
+        tabelas << t.nome;
+    criaBancoTeste(pasta + "outro.dbk", tabelas);
+    QDir().mkpath(pasta + "pasta");
+    escreveArquivo(pasta + "texto.dbk", QByteArray(4096, 'x'));
+    if (resposta >= 0) amb.plataforma.respostas.enqueue(Resposta(resposta));
+
+    frmMovimentos tela;
+    tela.Form_Load(pasta + dado);
+    QCOMPARE(CaminhoBanco, pasta + aberto);
+    QVERIFY(tela.windowTitle().endsWith(aberto));
+    QVERIFY(amb.plataforma.respostas.isEmpty());
+    const QStringList vistas = amb.plataforma.textosMensagens();
+    if (resposta >= 0) {
+        QCOMPARE(vistas, QStringList{"Usar este arquivo sempre que o Brelvo abrir?"});
+        QCOMPARE(amb.plataforma.mensagens.constFirst().padrao, Resposta::Nao);
+    } else if (mensagem.isEmpty()) {
+        QCOMPARE(vistas, QStringList{});
+    } else {
+        QCOMPARE(vistas.size(), 1);
+        QVERIFY2(vistas.constFirst().startsWith(QString(mensagem).replace("<p>", pasta + dado)),
+                 qPrintable(vistas.constFirst()));
+    }
+    QCOMPARE(leArquivoDb(pasta + "Db.txt"), pasta + nomeadoEmDb);
+    QVERIFY(acha<QWidget>(&tela, "Frame1")->isEnabled());
 }
 
 QTEST_MAIN(TesteInicio)

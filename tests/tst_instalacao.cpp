@@ -11,6 +11,7 @@
 #include "app/Sobre.h"
 #include "data/ArquivoDb.h"
 #include "data/Banco.h"
+#include "data/TravaBanco.h"
 #include "data/Esquema.h"
 #include "platform/PlataformaQt.h"
 #include "screens/frmRegistro.h"
@@ -24,6 +25,7 @@
 #include <QGuiApplication>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -111,6 +113,8 @@ private slots:
     void janelaCorrespondeAEntradaDoMenu();
     void arquivosDbkTemTipoProprio();
     void lancadorPreparaOPrimeiroUso();
+    void abreOArquivoDado_data();
+    void abreOArquivoDado();
     void dialogoDoBancoEmPortugues();
     void enterEEscNasPerguntas_data();
     void enterEEscNasPerguntas();
@@ -140,7 +144,7 @@ void TesteInstalacao::linhaDoPrograma_data() {
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "  -v, --version  Mostra a versão e termina.";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "  -h, --help     Mostra esta ajuda e termina.";
     QTest::newRow("opção desconhecida") << QStringList{"--xyz"} << 2 << "";
-    QTest::newRow("argumento a mais") << QStringList{"banco.dbk"} << 2 << "";
+    QTest::newRow("dois arquivos") << QStringList{"a.dbk", "b.dbk"} << 2 << "";
     QTest::newRow("opção do Qt sem valor") << QStringList{"-platform"} << 2 << "";
 }
 
@@ -368,7 +372,9 @@ void TesteInstalacao::arquivosDbkTemTipoProprio() {
 void TesteInstalacao::lancadorPreparaOPrimeiroUso() {
     // The menu entry's launcher makes the default database for a new user and leaves an
     // existing user's database alone; --version ends the program it starts.
-    const QString lancador = valorDoDesktop(prefixo() + "/share/applications/" + idDesktop() + ".desktop", "Exec");
+    const QString exec = valorDoDesktop(prefixo() + "/share/applications/" + idDesktop() + ".desktop", "Exec");
+    QVERIFY2(exec.endsWith(" %f"), qPrintable(exec));
+    const QString lancador = exec.section(u' ', 0, 0);
     QVERIFY(QFileInfo(lancador).isExecutable());
     QTemporaryDir novo;
     Execucao r = executa(lancador, {"--version"}, novo.path());
@@ -386,6 +392,50 @@ void TesteInstalacao::lancadorPreparaOPrimeiroUso() {
     QCOMPARE(conteudo(dele), "banco do usuário");
     QCOMPARE(leArquivoDb(pasta + "Db.txt"), dele);
     QVERIFY(!QFileInfo::exists(pasta + "brelvo.dbk"));
+}
+
+void TesteInstalacao::abreOArquivoDado_data() {
+    QTest::addColumn<bool>("peloMenu");
+    QTest::newRow("brelvo ARQUIVO") << false;
+    QTest::newRow("entrada do menu com um arquivo") << true;
+}
+
+// A database opened from the file manager: the program, started with the file's path (by the
+// menu entry's launcher, as a desktop does with %f), takes that file and holds its lock, while
+// Db.txt keeps naming the user's usual file.
+void TesteInstalacao::abreOArquivoDado() {
+    QFETCH(bool, peloMenu);
+    QTemporaryDir raiz;
+    const QString outro = raiz.filePath("outro banco.dbk");
+    QCOMPARE(executa(CRIABANCO_EXE, {outro}, raiz.path()).codigo, 0);
+    QString programa = BRELVO_EXE;
+    if (peloMenu) {
+        const QString exec = valorDoDesktop(prefixo() + "/share/applications/" + idDesktop() + ".desktop", "Exec");
+        programa = exec.section(u' ', 0, 0);
+    }
+    QProcess p;
+    QProcessEnvironment ambiente = semTela(raiz.path());
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(ambiente);
+    p.setWorkingDirectory(raiz.path());
+    p.start(programa, {outro});
+    QVERIFY(p.waitForStarted());
+    const auto fim = qScopeGuard([&] {
+        p.kill();
+        p.waitForFinished();
+    });
+    // The program asks whether to keep the file as the default, with the file open and locked.
+    // (The lock is only looked at: taking it here would turn the program away.)
+    const QString trava = TravaBanco::arquivoDaTrava(outro);
+    const QString processo = QString::number(p.processId());
+    bool travado = false;
+    for (int i = 0; i < 600 && !travado && p.state() == QProcess::Running; ++i) {
+        QTest::qWait(50);
+        travado = QString::fromUtf8(conteudo(trava)).contains(processo);
+    }
+    QVERIFY2(travado, p.readAllStandardError().constData());
+    const QString dbTxt = raiz.filePath("dados/Quenda/Brelvo/Db.txt");
+    QVERIFY(!QFileInfo::exists(dbTxt) || !leArquivoDb(dbTxt).contains("outro banco"));
 }
 
 void TesteInstalacao::dialogoDoBancoEmPortugues() {

@@ -134,6 +134,15 @@ void avisaSomenteLeitura(const QString& caminho, const Banco& banco) {
                  TituloSistema);
 }
 
+// What every start does with the file it opened: the day's copy before the first write, then
+// the tables, fields and indexes of this version.
+void preparaBancoAberto() {
+    BancoDados->defineAntesDeEscrever(&Copia_Do_Dia);
+    Atualiza_Tabelas(CaminhoBanco);
+    Atualiza_Campos();
+    Atualiza_Indices();
+}
+
 } // namespace
 
 QString MotivoBancoRecusado;
@@ -178,11 +187,48 @@ bool Localiza_BancoDados() {
     MotivoBancoRecusado = motivoRecusa(CaminhoBanco);
     if (!MotivoBancoRecusado.isEmpty()) return false;
     if (!Abre_banco_Dados(CaminhoBanco, QString())) return false;
-    BancoDados->defineAntesDeEscrever(&Copia_Do_Dia);
-    Atualiza_Tabelas(CaminhoBanco);
-    Atualiza_Campos();
-    Atualiza_Indices();
+    preparaBancoAberto();
     return true;
+}
+
+bool Abre_Arquivo_Da_Sessao(const QString& caminho) {
+    CaminhoBanco.clear();
+    MotivoBancoRecusado.clear();
+    defineIndicacaoCopia(&Indicacao_Copia_Recente);
+    const QFileInfo info(caminho);
+    QString motivo;
+    if (!info.exists())
+        motivo = QStringLiteral("O arquivo %1 não existe.").arg(caminho);
+    else if (!info.isFile())
+        motivo = QStringLiteral("%1 não é um arquivo de banco de dados.").arg(caminho);
+    else if (!info.isReadable())
+        motivo = QStringLiteral("O arquivo %1 não pode ser lido: não há permissão de leitura.").arg(caminho);
+    if (!motivo.isEmpty()) {
+        Mensagem(motivo, TituloSistema);
+        return false;
+    }
+    CaminhoBanco = info.absoluteFilePath();
+    if (!Abre_banco_Dados(CaminhoBanco, QString())) {
+        // Not a database of this system, or held elsewhere: the start goes on with Db.txt's.
+        BancoDados.reset();
+        CaminhoBanco.clear();
+        return false;
+    }
+    preparaBancoAberto();
+    return true;
+}
+
+bool Db_Txt_Indica(const QString& caminho) {
+    const QString arquivoDb = Pasta_App_Data + NomeArquivoDb;
+    try {
+        return QFileInfo(arquivoDb).isFile() && mesmoArquivo(leArquivoDb(arquivoDb).trimmed(), caminho);
+    } catch (const Erro&) {
+        return false;
+    }
+}
+
+void Usa_Sempre(const QString& caminho) {
+    gravaArquivoDb(Pasta_App_Data + NomeArquivoDb, caminho);
 }
 
 bool Abre_banco_Dados(const QString& b, const QString& senha) {

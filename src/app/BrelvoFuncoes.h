@@ -15,6 +15,14 @@ void Define_Pastas();
 // Db.txt was the cause (unreadable, or naming a folder, a device or a missing file).
 bool Localiza_BancoDados();
 extern QString MotivoBancoRecusado;
+// Opens a file named on the command line for this session only, with what every start does
+// (the lock, the day's copy, the upgrade); Db.txt is neither read nor written. A missing,
+// unreadable or refused file is told and gives false, with no database open.
+bool Abre_Arquivo_Da_Sessao(const QString& caminho);
+// Whether Db.txt names this file (by any path).
+bool Db_Txt_Indica(const QString& caminho);
+// Makes this file the one every start opens (writes Db.txt); raises Erro when it cannot.
+void Usa_Sempre(const QString& caminho);
 // Opens b into BancoDados (an empty password selects the configured one) and checks that it
 // holds CLIENTES; shows the failure and answers false otherwise. The connection holds the
 // file's single-writer lock: a file that another program holds is refused with a message

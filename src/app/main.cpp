@@ -29,9 +29,14 @@ void aceitaOpcoesDoQt(QCommandLineParser& parser) {
     }
 }
 
+struct Inicio {
+    std::optional<int> fim; // the status to end with, when the command line was all
+    QString arquivo;        // a database to open for this session
+};
+
 // Help, version and wrong arguments are answered before the window system is started, so that
 // they also work where there is no display (over ssh, in a script).
-std::optional<int> respondeLinhaComando(int& argc, char** argv) {
+Inicio respondeLinhaComando(int& argc, char** argv) {
     QCoreApplication nucleo(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brelvo"));
     QTranslator traducao;
@@ -40,13 +45,17 @@ std::optional<int> respondeLinhaComando(int& argc, char** argv) {
     parser.setApplicationDescription(
         QStringLiteral("Brelvo: contas a pagar e a receber. Sem opções, abre a janela principal sobre o banco "
                        "de dados indicado no Db.txt."));
+    parser.addPositionalArgument(QStringLiteral("arquivo"),
+                                 QStringLiteral("Banco de dados a abrir nesta sessão, em vez do indicado no Db.txt."),
+                                 QStringLiteral("[ARQUIVO]"));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     aceitaOpcoesDoQt(parser);
     const LinhaComando r = analisaLinhaComando(parser, QCoreApplication::arguments());
-    if (r.terminar) return r.codigo;
-    if (!parser.positionalArguments().isEmpty())
-        return erroDeUso(QStringLiteral("argumento não esperado: ") + parser.positionalArguments().constFirst());
-    return std::nullopt;
+    if (r.terminar) return {r.codigo, {}};
+    const QStringList arquivos = parser.positionalArguments();
+    if (arquivos.size() > 1)
+        return {erroDeUso(QStringLiteral("somente um banco de dados pode ser aberto: ") + arquivos.join(u' ')), {}};
+    return {std::nullopt, arquivos.value(0)};
 }
 
 } // namespace
@@ -55,7 +64,8 @@ int main(int argc, char* argv[]) {
     // Everything this program creates (settings, folders, the lock, copies) is the user's alone,
     // whatever umask it was started with.
     ::umask(077);
-    if (const std::optional<int> fim = respondeLinhaComando(argc, argv)) return *fim;
+    const Inicio inicio = respondeLinhaComando(argc, argv);
+    if (inicio.fim) return *inicio.fim;
 
     QApplication app(argc, argv);
     configuraAplicacao();
@@ -71,6 +81,6 @@ int main(int argc, char* argv[]) {
     // On the display before its start-up runs: a first run's parameters screen opens over it.
     principal.cabeNaTela();
     principal.show();
-    principal.Form_Load();
+    principal.Form_Load(inicio.arquivo);
     return QApplication::exec();
 }

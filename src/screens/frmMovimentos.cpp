@@ -208,7 +208,7 @@ void frmMovimentos::preencheListasFixas() {
         c->setCurrentIndex(-1);
 }
 
-void frmMovimentos::Form_Load() {
+void frmMovimentos::Form_Load(const QString& arquivoDaSessao) {
     TituloSistema = QStringLiteral("Brelvo");
     setWindowTitle(TituloSistema);
     // An error stops the step that raised it, never the program: whatever happens, the screen
@@ -231,7 +231,16 @@ void frmMovimentos::Form_Load() {
     cmdMovSalvar->setEnabled(false);
     lblTotal->setText(QStringLiteral("0"));
     bool comBanco = false;
-    if (pastas) passo([&] { comBanco = Localiza_BancoDados(); });
+    // A file given on the command line (opened from the file manager) is used for this session;
+    // when it cannot be, the start goes on with the file Db.txt names.
+    if (pastas && !arquivoDaSessao.isEmpty())
+        passo([&] {
+            comBanco = Abre_Arquivo_Da_Sessao(arquivoDaSessao);
+            if (comBanco && !Db_Txt_Indica(CaminhoBanco) &&
+                Pergunta(QStringLiteral("Usar este arquivo sempre que o Brelvo abrir?"), TituloSistema, Resposta::Nao))
+                Usa_Sempre(CaminhoBanco);
+        });
+    if (pastas && !comBanco) passo([&] { comBanco = Localiza_BancoDados(); });
     mostraBancoNoTitulo();
     if (comBanco) {
         passo([&] {

@@ -44,8 +44,9 @@ public:
     // settings file, for the next start.
     void guardaJanela();
 
-    // The screen's load: the start-up sequence, once, under one failure handler.
-    void Form_Load();
+    // The screen's load: the start-up sequence, once, under one failure handler, on the file
+    // named on the command line when there is one.
+    void Form_Load(const QString& arquivoDaSessao = QString());
 
     // Filter and listing.
     void Carrega_Movimentos();
