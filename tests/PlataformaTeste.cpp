@@ -56,9 +56,9 @@ bool PlataformaTeste::mostraPasta(const QString& pasta) {
     return true;
 }
 
-bool PlataformaTeste::abreAjuda(const QString& arquivoAjuda) {
+void PlataformaTeste::abreAjuda(const QString& arquivoAjuda, std::function<void()> seFalhar) {
     ajudas << arquivoAjuda;
-    return true;
+    if (!abreAjudas && seFalhar) seFalhar();
 }
 
 QStringList PlataformaTeste::textosMensagens() const {

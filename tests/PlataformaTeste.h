@@ -25,7 +25,7 @@ public:
     bool abreEndereco(const QString& endereco) override;
     bool abreArquivo(const QString& caminho) override;
     bool mostraPasta(const QString& pasta) override;
-    bool abreAjuda(const QString& arquivoAjuda) override;
+    void abreAjuda(const QString& arquivoAjuda, std::function<void()> seFalhar) override;
     QString pastaTemporaria() override { return pastaTemp; }
     QString pastaDadosUsuario() override { return pastaDados; }
     QString pastaPrograma() override { return pastaExe; }
@@ -60,6 +60,7 @@ public:
     QString pastaShare;
     int largura = 1024;
     bool abreArquivos = true; // false: no program opens a file
+    bool abreAjudas = true;   // false: the desktop has no handler for the help
 
     QDate dataHoje{2026, 12, 12};
     QTime horaAgora{10, 0};

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 #include <sys/stat.h>
 
 namespace {
@@ -116,6 +117,8 @@ private slots:
     void abreOArquivoDado_data();
     void abreOArquivoDado();
     void dialogoDoBancoEmPortugues();
+    void ajudaPeloProgramaDoDesktop_data();
+    void ajudaPeloProgramaDoDesktop();
     void enterEEscNasPerguntas_data();
     void enterEEscNasPerguntas();
     void nomesAcessiveis_data();
@@ -486,6 +489,45 @@ void TesteInstalacao::enterEEscNasPerguntas_data() {
 
 // The desktop's message box answers Enter with the default button asked for, and Esc with the
 // answer that changes nothing.
+void TesteInstalacao::ajudaPeloProgramaDoDesktop_data() {
+    QTest::addColumn<QString>("xdgOpen"); // the script standing in for xdg-open; "" when there is none
+    QTest::addColumn<bool>("falha");
+    QTest::newRow("abre") << "echo \"$1\" > \"${0%/*}/aberto\"" << false;
+    QTest::newRow("sem programa para o tipo") << "echo \"$1\" > \"${0%/*}/aberto\"; exit 3" << true;
+    QTest::newRow("sem xdg-open") << "" << true;
+}
+
+// The help page goes to the desktop through xdg-open; its failure, or its absence, is reported
+// back once it is known, without holding the window meanwhile.
+void TesteInstalacao::ajudaPeloProgramaDoDesktop() {
+    QFETCH(QString, xdgOpen);
+    QFETCH(bool, falha);
+    QTemporaryDir pasta;
+    const QString pagina = pasta.filePath("movimentos.html");
+    escreveArquivo(pagina, "ajuda");
+    const QString bin = pasta.filePath("bin");
+    QDir().mkpath(bin);
+    if (!xdgOpen.isEmpty()) {
+        escreveArquivo(bin + "/xdg-open", "#!/bin/sh\n" + xdgOpen.toUtf8() + "\n");
+        QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray caminhos = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8());
+    const auto volta = qScopeGuard([&] { qputenv("PATH", caminhos); });
+    PlataformaQt qt;
+    int falhas = 0;
+    qt.abreAjuda(pagina, [&] { ++falhas; });
+    if (falha) {
+        QTRY_COMPARE(falhas, 1);
+    } else {
+        QTRY_VERIFY(QFileInfo::exists(bin + "/aberto"));
+        QCOMPARE(QString::fromUtf8(conteudo(bin + "/aberto")).trimmed(), QUrl::fromLocalFile(pagina).toString());
+        // Its status arrives right after it ends: still no failure.
+        QTest::qWait(300);
+        QCOMPARE(falhas, 0);
+    }
+}
+
 void TesteInstalacao::enterEEscNasPerguntas() {
     QFETCH(int, botoes);
     QFETCH(int, padrao);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
@@ -502,6 +503,10 @@ void TesteJanela::menuRodaOComando() {
     if (efeito == "datas") t.aperta("cmdLimpaDatas");
     if (efeito == "pergunta") amb.plataforma.respostas.enqueue(Resposta::Nao);
     if (efeito == "entrada") amb.plataforma.entradas.enqueue(QString());
+    if (efeito == "ajuda") {
+        QDir().mkpath(amb.caminho("share/ajuda"));
+        escreveArquivo(amb.caminho("share/ajuda/movimentos.html"), "ajuda");
+    }
     const QString datas = t.c<QLineEdit>("txtDe")->text();
     t.tela.ultimaConsulta.clear();
     auto* acao = t.c<QAction>(qPrintable(entrada));
@@ -536,7 +541,7 @@ void TesteJanela::menuRodaOComando() {
     if (efeito == "mensagem") QCOMPARE(p.mensagens.size(), 1);
     if (efeito == "lista") QVERIFY(!t.tela.ultimaConsulta.isEmpty());
     if (efeito == "datas") QVERIFY(t.c<QLineEdit>("txtDe")->text() != datas);
-    if (efeito == "ajuda") QCOMPARE(p.enderecos.size(), 1);
+    if (efeito == "ajuda") QCOMPARE(p.ajudas, QStringList{amb.caminho("share/ajuda/movimentos.html")});
     if (efeito != "pergunta" && efeito != "mensagem") QCOMPARE(p.textosMensagens(), QStringList());
 }
 
@@ -581,7 +586,7 @@ void TesteJanela::menuSegueOBotao() {
     QCOMPARE(modais.vistos, QStringList());
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList());
     QCOMPARE(amb.plataforma.encerramentos + amb.plataforma.enderecos.size() + amb.plataforma.prompts.size() +
-                 amb.plataforma.arquivosAbertos.size(),
+                 amb.plataforma.arquivosAbertos.size() + amb.plataforma.ajudas.size(),
              0);
     QVERIFY(!t.tela.incluindo);
 }

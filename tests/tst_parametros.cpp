@@ -110,8 +110,6 @@ private slots:
     void configEsvaziaAGrade();
     void configPerguntaPelasAlteracoes_data();
     void configPerguntaPelasAlteracoes();
-    void f1NaTelaPrincipalAbreAAjuda();
-    void semSiteAAjudaEALocal();
     void contasRecarregaOsSeletoresAoFechar();
     void tituloNomeiaOBancoEmUso();
 };
@@ -681,7 +679,8 @@ void TesteParametros::configPerguntaPelasAlteracoes() {
     QTest::keyClicks(observacao, "pendente");
     amb.plataforma.respostas.enqueue(resposta);
     QString aberta;
-    QTimer::singleShot(0, [&] {
+    // Tied to the screen: when Cancelar opens nothing, it must not outlive this test.
+    QTimer::singleShot(0, &t.tela, [&] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             aberta = modal->objectName();
             modal->close();
@@ -704,32 +703,6 @@ void TesteParametros::configPerguntaPelasAlteracoes() {
     QVERIFY(!observacao->isEnabled());
     QVERIFY(!t.c<QWidget>("cmdMovSalvar")->isEnabled());
     QVERIFY(!t.c<QWidget>("cmdMovExcluir")->isEnabled());
-}
-
-void TesteParametros::f1NaTelaPrincipalAbreAAjuda() {
-    Ambiente amb;
-    TelaMovimentos t(amb, Grupos);
-    t.tela.show();
-    QVERIFY(QTest::qWaitForWindowActive(&t.tela));
-    auto* caixa = t.c<QLineEdit>("txtDe");
-    caixa->setFocus();
-    QTest::keyClick(caixa, Qt::Key_F1);
-    t.aperta("cmdAjuda");
-    const QString ajuda = "http://www.quenda.com.br/quenda/sistemas/brelvo/t_free_software.php?haba=HELP";
-    QCOMPARE(amb.plataforma.enderecos, (QStringList{ajuda, ajuda}));
-    QVERIFY(amb.plataforma.arquivosAbertos.isEmpty());
-    t.tela.hide();
-}
-
-void TesteParametros::semSiteAAjudaEALocal() {
-    Ambiente amb;
-    SaveSetting("zuz3", "config", "Opc_SiteFabricante", " ");
-    QDir().mkpath(amb.caminho("share/ajuda"));
-    escreveArquivo(amb.caminho("share/ajuda/index.html"), "ajuda");
-    TelaMovimentos t(amb, Grupos);
-    t.aperta("cmdAjuda");
-    QVERIFY(amb.plataforma.enderecos.isEmpty());
-    QCOMPARE(amb.plataforma.arquivosAbertos, QStringList{amb.caminho("share/ajuda/index.html")});
 }
 
 void TesteParametros::contasRecarregaOsSeletoresAoFechar() {

@@ -391,18 +391,21 @@ void TesteRegistros::fecharPerguntaERecarrega() {
 }
 
 void TesteRegistros::f1AbreOArquivoDeAjuda_data() {
-    // Files present (relative to the test's folder) and what F1 opens: the help file, or the
-    // help pages through the desktop ("arquivo:").
+    // Files present (relative to the test's folder) and what F1 opens; "aviso" when the user is
+    // told where the help is instead.
     QTest::addColumn<QStringList>("presentes");
     QTest::addColumn<QString>("aberto");
     QTest::newRow("chm ao lado do programa")
         << QStringList{"exe/Brelvo.chm", "share/Brelvo.chm", "exe/ajuda/index.html"} << "exe/Brelvo.chm";
     QTest::newRow("chm do programa instalado") << QStringList{"share/Brelvo.chm"} << "share/Brelvo.chm";
-    QTest::newRow("sem chm, páginas ao lado do programa")
-        << QStringList{"exe/ajuda/index.html", "share/ajuda/index.html"} << "arquivo:exe/ajuda/index.html";
-    QTest::newRow("sem chm, páginas instaladas")
-        << QStringList{"share/ajuda/index.html"} << "arquivo:share/ajuda/index.html";
-    QTest::newRow("nenhuma ajuda") << QStringList{} << "exe/Brelvo.chm";
+    QTest::newRow("páginas ao lado do programa")
+        << QStringList{"exe/ajuda/index.html", "exe/ajuda/cadastros.html", "share/ajuda/cadastros.html"}
+        << "exe/ajuda/cadastros.html";
+    QTest::newRow("páginas instaladas") << QStringList{"share/ajuda/index.html", "share/ajuda/cadastros.html"}
+                                        << "share/ajuda/cadastros.html";
+    QTest::newRow("sem a página da tela, a inicial") << QStringList{"share/ajuda/index.html"}
+                                                     << "share/ajuda/index.html";
+    QTest::newRow("nenhuma ajuda") << QStringList{} << "aviso";
 }
 
 void TesteRegistros::f1AbreOArquivoDeAjuda() {
@@ -419,12 +422,13 @@ void TesteRegistros::f1AbreOArquivoDeAjuda() {
     r.tela->show();
     QVERIFY(QTest::qWaitForWindowActive(r.tela.get()));
     QTest::keyClick(r.c<QListWidget>("lstgrupos"), Qt::Key_F1);
-    if (aberto.startsWith("arquivo:")) {
-        QCOMPARE(amb.plataforma.arquivosAbertos, QStringList{amb.caminho(aberto.mid(8))});
+    if (aberto == "aviso") {
         QVERIFY(amb.plataforma.ajudas.isEmpty());
+        QCOMPARE(amb.plataforma.textosMensagens(),
+                 QStringList{"Não foi possível abrir a ajuda. Ela está em " + amb.caminho("share/ajuda") + "."});
     } else {
         QCOMPARE(amb.plataforma.ajudas, QStringList{amb.caminho(aberto)});
-        QVERIFY(amb.plataforma.arquivosAbertos.isEmpty());
+        QVERIFY(amb.plataforma.mensagens.isEmpty());
     }
     r.tela->hide();
 }

@@ -92,6 +92,9 @@ private slots:
     void telaAbreNoMeioDaAreaLivre();
     void tecladoApertaOBotaoFocado_data();
     void tecladoApertaOBotaoFocado();
+    void ajudaDeCadaTela_data();
+    void ajudaDeCadaTela();
+    void tituloDeCadaTela();
 };
 
 void TesteTelas::legendasInteirasEmTodasAsTelas_data() {
@@ -385,6 +388,63 @@ void TesteTelas::tecladoApertaOBotaoFocado() {
     QMap<QString, int> esperado;
     if (!apertado.isEmpty()) esperado[apertado] = 1;
     QCOMPARE(apertos, esperado);
+}
+
+void TesteTelas::ajudaDeCadaTela_data() {
+    QTest::addColumn<QString>("tela");
+    QTest::addColumn<QString>("gesto"); // "F1" on the focused control, or a click on "?"
+    QTest::addColumn<QString>("pagina"); // "" when the desktop cannot open it
+    QTest::newRow("principal, F1") << "principal" << "F1" << "movimentos.html";
+    QTest::newRow("principal, ?") << "principal" << "?" << "movimentos.html";
+    QTest::newRow("configurações, F1") << "parametros" << "F1" << "configuracao.html";
+    QTest::newRow("configurações, ?") << "parametros" << "?" << "configuracao.html";
+    QTest::newRow("contas, F1") << "contas" << "F1" << "cadastros.html";
+    QTest::newRow("nomes, F1") << "nomes" << "F1" << "cadastros.html";
+    QTest::newRow("sobre, F1") << "sobre" << "F1" << "index.html";
+    QTest::newRow("sem programa para abrir a ajuda") << "principal" << "F1" << "";
+}
+
+// Each screen's help opens the program's own page for that screen; when the desktop has no
+// program for it, the user is told where the help is.
+void TesteTelas::ajudaDeCadaTela() {
+    QFETCH(QString, tela);
+    QFETCH(QString, gesto);
+    QFETCH(QString, pagina);
+    Ambiente amb;
+    QDir().mkpath(amb.caminho("share/ajuda"));
+    for (const char* p : {"index.html", "movimentos.html", "cadastros.html", "configuracao.html"})
+        escreveArquivo(amb.caminho("share/ajuda/") + p, "ajuda");
+    amb.plataforma.abreAjudas = !pagina.isEmpty();
+    TelaMovimentos t(amb, Dados);
+    std::unique_ptr<QDialog> dialogo = abreTela(tela, &t.tela);
+    QWidget* janela = dialogo ? static_cast<QWidget*>(dialogo.get()) : &t.tela;
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowActive(janela));
+    if (gesto == "F1") {
+        QTest::keyClick(janela->focusWidget() ? janela->focusWidget() : janela, Qt::Key_F1);
+    } else {
+        auto* ajuda = acha<QPushButton>(janela, "cmdAjuda");
+        QTest::mouseClick(ajuda, Qt::LeftButton);
+    }
+    if (pagina.isEmpty()) {
+        QCOMPARE(amb.plataforma.textosMensagens(),
+                 QStringList{"Não foi possível abrir a ajuda. Ela está em " + amb.caminho("share/ajuda") + "."});
+    } else {
+        QCOMPARE(amb.plataforma.ajudas, QStringList{amb.caminho("share/ajuda/" + pagina)});
+        QCOMPARE(amb.plataforma.textosMensagens(), QStringList());
+    }
+    QVERIFY(amb.plataforma.enderecos.isEmpty());
+}
+
+// The taskbar and a screen reader tell the screens apart by their titles.
+void TesteTelas::tituloDeCadaTela() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Dados);
+    const QStringList esperados{"Brelvo — Configurações", "Brelvo — Contas", "Brelvo — Nomes", "Brelvo — Sobre"};
+    QStringList titulos;
+    for (const char* nome : {"parametros", "contas", "nomes", "sobre"})
+        titulos << abreTela(nome, &t.tela)->windowTitle();
+    QCOMPARE(titulos, esperados);
 }
 
 QTEST_MAIN(TesteTelas)

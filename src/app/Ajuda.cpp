@@ -1,21 +1,25 @@
 #include "app/Ajuda.h"
 
 #include "app/Globais.h"
-#include "app/Sobre.h"
 #include "platform/Plataforma.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-// The program's own help; with no copy of it anywhere the request still names the place the
-// help file belongs, so that the desktop says what is missing.
-void abreAjudaLocal() {
+// Where the help pages are, or would be: beside the program, or where an installed program
+// keeps its files.
+QString pastaDaAjuda() {
     const QString pagina = arquivoDoPrograma(PaginaInicialAjuda);
-    if (pagina.isEmpty())
-        plataforma().abreAjuda(Pasta_Exe + ArquivoAjudaChm);
-    else
-        plataforma().abreArquivo(pagina);
+    if (!pagina.isEmpty()) return QFileInfo(pagina).absolutePath();
+    const QString compartilhada = plataforma().pastaCompartilhada();
+    return compartilhada.isEmpty() ? Pasta_Exe + PastaAjuda : compartilhada + u'/' + PastaAjuda;
+}
+
+void avisaOndeEstaAAjuda() {
+    Mensagem(QStringLiteral("Não foi possível abrir a ajuda. Ela está em %1.").arg(QDir::toNativeSeparators(pastaDaAjuda())),
+             TituloSistema);
 }
 
 } // namespace
@@ -28,17 +32,13 @@ QString arquivoDoPrograma(const QString& nome) {
     return QFileInfo(instalado).isFile() ? instalado : QString();
 }
 
-void abreAjudaArquivo() {
-    const QString chm = arquivoDoPrograma(ArquivoAjudaChm);
-    if (chm.isEmpty())
-        abreAjudaLocal();
-    else
-        plataforma().abreAjuda(chm);
-}
-
-void abreAjudaPrincipal() {
-    if (siteFabricante().isEmpty())
-        abreAjudaLocal();
-    else
-        plataforma().abreEndereco(enderecoAjuda());
+void abreAjuda(const QString& pagina) {
+    QString arquivo = arquivoDoPrograma(ArquivoAjudaChm);
+    if (arquivo.isEmpty()) arquivo = arquivoDoPrograma(pagina);
+    if (arquivo.isEmpty()) arquivo = arquivoDoPrograma(PaginaInicialAjuda);
+    if (arquivo.isEmpty()) {
+        avisaOndeEstaAAjuda();
+        return;
+    }
+    plataforma().abreAjuda(arquivo, &avisaOndeEstaAAjuda);
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // What the operating system gives a desktop program. Every prompt, dialog, shell request and
@@ -30,11 +31,13 @@ public:
                                         const QString& pastaInicial) = 0;
 
     // The desktop shell: a web address, a file with its default program, a folder in the
-    // file manager, and a help file. Each answers whether the shell took the request.
+    // file manager. Each answers whether the shell took the request.
     virtual bool abreEndereco(const QString& endereco) = 0;
     virtual bool abreArquivo(const QString& caminho) = 0;
     virtual bool mostraPasta(const QString& pasta) = 0;
-    virtual bool abreAjuda(const QString& arquivoAjuda) = 0;
+    // A help file or page, with the desktop's handler for it. The handler may fail after the
+    // call returns (no program for the type): `seFalhar` then runs, later, on this thread.
+    virtual void abreAjuda(const QString& arquivoAjuda, std::function<void()> seFalhar) = 0;
 
     // System folders, without a trailing separator; empty when the system has none.
     virtual QString pastaTemporaria() = 0;

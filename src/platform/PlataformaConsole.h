@@ -12,7 +12,9 @@ public:
     bool abreEndereco(const QString&) override { return false; }
     bool abreArquivo(const QString&) override { return false; }
     bool mostraPasta(const QString&) override { return false; }
-    bool abreAjuda(const QString&) override { return false; }
+    void abreAjuda(const QString&, std::function<void()> seFalhar) override {
+        if (seFalhar) seFalhar();
+    }
     QString pastaTemporaria() override;
     QString pastaDadosUsuario() override;
     QString pastaPrograma() override;

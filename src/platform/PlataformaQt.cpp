@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QStringList>
 #include <QUrl>
@@ -128,10 +129,30 @@ bool PlataformaQt::mostraPasta(const QString& pasta) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(pasta));
 }
 
-bool PlataformaQt::abreAjuda(const QString& arquivoAjuda) {
-    // There is no compiled-help viewer on Linux: the desktop's handler for the file shows it.
-    if (!QFileInfo::exists(arquivoAjuda)) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivoAjuda));
+void PlataformaQt::abreAjuda(const QString& arquivoAjuda, std::function<void()> seFalhar) {
+    // The desktop's handler for the file shows it, through xdg-open, whose status says whether
+    // there was one: it is waited for without holding the window (a browser it starts goes on
+    // by itself).
+    const auto falhou = [seFalhar] {
+        if (seFalhar) seFalhar();
+    };
+    if (!QFileInfo::exists(arquivoAjuda)) {
+        falhou();
+        return;
+    }
+    auto* xdg = new QProcess(qApp);
+    QObject::connect(xdg, &QProcess::errorOccurred, xdg, [xdg, falhou](QProcess::ProcessError erro) {
+        if (erro != QProcess::FailedToStart) return;
+        falhou();
+        xdg->deleteLater();
+    });
+    QObject::connect(xdg, &QProcess::finished, xdg, [xdg, falhou](int codigo, QProcess::ExitStatus como) {
+        if (como != QProcess::NormalExit || codigo != 0) falhou();
+        xdg->deleteLater();
+    });
+    xdg->setStandardOutputFile(QProcess::nullDevice());
+    xdg->setStandardErrorFile(QProcess::nullDevice());
+    xdg->start(QStringLiteral("xdg-open"), {QUrl::fromLocalFile(arquivoAjuda).toString()});
 }
 
 QString PlataformaQt::pastaTemporaria() {

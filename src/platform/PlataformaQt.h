@@ -12,7 +12,7 @@ public:
     bool abreEndereco(const QString& endereco) override;
     bool abreArquivo(const QString& caminho) override;
     bool mostraPasta(const QString& pasta) override;
-    bool abreAjuda(const QString& arquivoAjuda) override;
+    void abreAjuda(const QString& arquivoAjuda, std::function<void()> seFalhar) override;
     QString pastaTemporaria() override;
     QString pastaDadosUsuario() override;
     QString pastaPrograma() override;

@@ -1,5 +1,6 @@
 #include "screens/frmAbout.h"
 
+#include "app/Ajuda.h"
 #include "app/Globais.h"
 #include "app/Sobre.h"
 #include "movements/Cores.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,7 +28,10 @@ QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto) {
 
 frmAbout::frmAbout(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(TituloSistema);
+    setWindowTitle(TituloSistema + QStringLiteral(" — Sobre"));
+    auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    ajuda->setContext(Qt::WindowShortcut);
+    connect(ajuda, &QShortcut::activated, this, [] { abreAjuda(PaginaInicialAjuda); });
     auto* coluna = new QVBoxLayout(this);
 
     auto* lblPER = rotulo(this, "lblPER", TituloSistema);

@@ -61,7 +61,7 @@ void frmMovimentos::closeEvent(QCloseEvent* evento) {
 }
 
 void frmMovimentos::cmdAjuda_Click() {
-    abreAjudaPrincipal();
+    abreAjuda(PaginaMovimentos);
 }
 
 void frmMovimentos::cmdSobre_Click() {

@@ -1,5 +1,6 @@
 #include "screens/frmParametros.h"
 
+#include "app/Ajuda.h"
 #include "app/BrelvoFuncoes.h"
 #include "app/Globais.h"
 #include "data/ArquivoDb.h"
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 
 namespace {
@@ -43,7 +45,7 @@ QString textoGrupos(const QListWidget* lista) {
 frmParametros::frmParametros(LigacoesParametros ligacoes, QWidget* pai)
     : QDialog(pai), m_ligacoes(std::move(ligacoes)) {
     setObjectName(QStringLiteral("frmParametros"));
-    setWindowTitle(TituloSistema);
+    setWindowTitle(TituloSistema + QStringLiteral(" — Configurações"));
     criaControles();
     tamanhoPadrao(this, QSize(520, 432));
     centraNaTela(this);
@@ -167,6 +169,10 @@ void frmParametros::criaControles() {
             [this] { protege([&] { cmdProcurarBanco_Click(); }, SemTitulo); });
     connect(cmdAbrirPasta, &QPushButton::clicked, this, [this] { protege([&] { cmdAbrirPasta_Click(); }, SemTitulo); });
     connect(cmdVoltar, &QPushButton::clicked, this, [this] { protege([&] { cmdVoltar_Click(); }, SemTitulo); });
+    connect(cmdAjuda, &QPushButton::clicked, this, [] { abreAjuda(PaginaConfiguracao); });
+    auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    ajuda->setContext(Qt::WindowShortcut);
+    connect(ajuda, &QShortcut::activated, this, [] { abreAjuda(PaginaConfiguracao); });
 }
 
 void frmParametros::marcaGrupo() {

@@ -97,7 +97,8 @@ frmRegistro::frmRegistro(const DefRegistro& def, std::function<void()> aoFechar,
 
 void frmRegistro::criaControles(const QString& instrucao, const QString& legendaNovo, const QString& dicaNovo,
                                 const QString& dicaExcluir) {
-    setWindowTitle(TituloSistema);
+    // The taskbar and a screen reader tell the two registers apart by their titles.
+    setWindowTitle(TituloSistema + (m_def.comTipo ? QStringLiteral(" — Contas") : QStringLiteral(" — Nomes")));
     auto* grade = new QGridLayout(this);
 
     lblGrupos = new QLabel(instrucao, this);
@@ -181,7 +182,7 @@ void frmRegistro::criaControles(const QString& instrucao, const QString& legenda
     connect(cmdVoltar, &QPushButton::clicked, this, &QDialog::reject);
     auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
     ajuda->setContext(Qt::WindowShortcut);
-    connect(ajuda, &QShortcut::activated, this, [] { abreAjudaArquivo(); });
+    connect(ajuda, &QShortcut::activated, this, [] { abreAjuda(PaginaCadastros); });
     tamanhoPadrao(this, QSize(440, m_def.comTipo ? 380 : 350));
     centraNaTela(this);
 
