@@ -32,11 +32,6 @@ QString enderecoProduto() {
     return QStringLiteral("http://") + siteFabricante() + QStringLiteral("/quenda/sistemas/brelvo");
 }
 
-QString enderecoAjuda() {
-    return QStringLiteral("http://") + siteFabricante() +
-           QStringLiteral("/quenda/sistemas/brelvo/t_free_software.php?haba=HELP");
-}
-
 QString enderecoVerificacao(int checagem) {
     return QStringLiteral("http://") + siteFabricante() +
            QStringLiteral("/quenda/downl/t_verificacao_versao.php?pgm=BRELVO&lng=PORT-BR&ma=%1&mi=%2&re=%3&chk=%4")

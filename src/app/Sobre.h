@@ -8,7 +8,6 @@ QString textoVersao(); // "1.2.1"
 // The maker's host, a setting (all three pages are on it), and the pages' addresses.
 QString siteFabricante();
 QString enderecoProduto();
-QString enderecoAjuda();
 QString enderecoVerificacao(int checagem);
 // Counts one more version check in the settings, before the page opens; gives the new count.
 // A stored count that is not a number counts from 0, and problema gets the message saying so.
