@@ -5,7 +5,7 @@
 // The program's version (the build's project version) and the maker's web pages.
 
 QString textoVersao(); // "1.2.1"
-// The maker's host, a setting (all three pages are on it), and the pages' addresses.
+// The maker's host, a setting (every page is on it), and the pages' addresses.
 QString siteFabricante();
 QString enderecoProduto();
 QString enderecoVerificacao(int checagem);
