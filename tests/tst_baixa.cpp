@@ -111,15 +111,24 @@ void TesteBaixa::baixaDeUmMovimento_data() {
     QTest::addColumn<int>("situacao");
     QTest::addColumn<double>("baixado");
     QTest::addColumn<int>("baixa");
-    QTest::newRow("inteiro no vencimento") << 1 << "01122026" << "" << false << 2 << 100.0 << 1;
-    QTest::newRow("inteiro depois do vencimento") << 1 << "02122026" << "" << false << 4 << 100.0 << 1;
-    QTest::newRow("vence no sábado, pago na segunda") << 2 << "07122026" << "" << false << 2 << 250.0 << 1;
-    QTest::newRow("vence no sábado, pago na terça") << 2 << "08122026" << "" << false << 4 << 250.0 << 1;
-    QTest::newRow("parte") << 1 << "01122026" << "30,5" << false << 5 << 30.5 << 0;
-    QTest::newRow("com juros, acima do valor") << 1 << "01122026" << "112,35" << false << 2 << 112.35 << 1;
-    QTest::newRow("quitar com desconto") << 1 << "01122026" << "90" << true << 2 << 90.0 << 1;
-    QTest::newRow("segunda parte quita o que faltava") << 6 << "12122026" << "" << false << 2 << 1000.0 << 1;
-    QTest::newRow("segunda parte ainda parcial") << 6 << "12122026" << "100" << false << 5 << 500.0 << 0;
+    QTest::newRow("inteiro no vencimento") << 1 << "01122026"
+                                           << "" << false << 2 << 100.0 << 1;
+    QTest::newRow("inteiro depois do vencimento") << 1 << "02122026"
+                                                  << "" << false << 4 << 100.0 << 1;
+    QTest::newRow("vence no sábado, pago na segunda") << 2 << "07122026"
+                                                      << "" << false << 2 << 250.0 << 1;
+    QTest::newRow("vence no sábado, pago na terça") << 2 << "08122026"
+                                                    << "" << false << 4 << 250.0 << 1;
+    QTest::newRow("parte") << 1 << "01122026"
+                           << "30,5" << false << 5 << 30.5 << 0;
+    QTest::newRow("com juros, acima do valor") << 1 << "01122026"
+                                               << "112,35" << false << 2 << 112.35 << 1;
+    QTest::newRow("quitar com desconto") << 1 << "01122026"
+                                         << "90" << true << 2 << 90.0 << 1;
+    QTest::newRow("segunda parte quita o que faltava") << 6 << "12122026"
+                                                       << "" << false << 2 << 1000.0 << 1;
+    QTest::newRow("segunda parte ainda parcial") << 6 << "12122026"
+                                                 << "100" << false << 5 << 500.0 << 0;
 }
 
 void TesteBaixa::baixaDeUmMovimento() {
@@ -168,7 +177,9 @@ void TesteBaixa::baixaDeUmMovimento() {
     QCOMPARE(p.valor, numero == 6 ? 1000.0 : numero == 2 ? 250.0 : 100.0);
     // The grid row as the file now holds it; the amount and the total do not change.
     QCOMPARE(t.celula(linha, Coluna::CodSituacao), QString::number(situacao));
-    QCOMPARE(t.celula(linha, Coluna::Situacao), situacao == 2 ? "Pago" : situacao == 4 ? "Pago em atraso" : "Parcial pago");
+    QCOMPARE(t.celula(linha, Coluna::Situacao), situacao == 2   ? "Pago"
+                                                : situacao == 4 ? "Pago em atraso"
+                                                                : "Parcial pago");
     QCOMPARE(t.c<QLabel>("lblTotal")->text(), totalAntes);
     QCOMPARE(t.tela.linhasSelecionadas(), QList<int>{linha});
     // Other movements untouched.
@@ -242,14 +253,27 @@ void TesteBaixa::dataOuValorInvalidoNaoGrava_data() {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<QString>("focado");
-    QTest::newRow("dia que não existe") << "31022026" << "" << "Data do pagamento inválida" << "txtDataPagto";
-    QTest::newRow("data vazia") << "" << "" << "Data do pagamento inválida" << "txtDataPagto";
-    QTest::newRow("valor vazio") << "" << "\b" << "Valor inválido: informe um número, por exemplo 1234,56."
+    QTest::newRow("dia que não existe") << "31022026"
+                                        << ""
+                                        << "Data do pagamento inválida"
+                                        << "txtDataPagto";
+    QTest::newRow("data vazia") << ""
+                                << ""
+                                << "Data do pagamento inválida"
+                                << "txtDataPagto";
+    QTest::newRow("valor vazio") << ""
+                                 << "\b"
+                                 << "Valor inválido: informe um número, por exemplo 1234,56."
                                  << "txtValorPago";
-    QTest::newRow("três decimais") << "" << "1,234"
-                                   << "Valor com mais de duas casas decimais: informe até os centavos, por exemplo 12,34."
-                                   << "txtValorPago";
-    QTest::newRow("nada pago") << "" << "0" << "Informe o valor pago." << "txtValorPago";
+    QTest::newRow("três decimais")
+        << ""
+        << "1,234"
+        << "Valor com mais de duas casas decimais: informe até os centavos, por exemplo 12,34."
+        << "txtValorPago";
+    QTest::newRow("nada pago") << ""
+                               << "0"
+                               << "Informe o valor pago."
+                               << "txtValorPago";
 }
 
 // A refused date or amount is said, the focus goes back to its box, and Esc then leaves with
@@ -376,9 +400,9 @@ void TesteBaixa::painelRecarregadoNaoDesfazABaixa() {
 // A write that fails part way leaves every movement as it was, and says why.
 void TesteBaixa::falhaNaGravacaoNaoDeixaNadaGravado() {
     Ambiente amb;
-    TelaMovimentos t(amb, Movimentos +
-                              QStringList{"create trigger recusa before update on MOVIMENTOS when new.numero = 3 "
-                                          "begin select raise(abort, 'gravação recusada'); end"});
+    TelaMovimentos t(amb,
+                     Movimentos + QStringList{"create trigger recusa before update on MOVIMENTOS when new.numero = 3 "
+                                              "begin select raise(abort, 'gravação recusada'); end"});
     t.lista();
     seleciona(t, {1, 3});
     naTelaDeBaixa([](QDialog* tela) { tecla(tela, Qt::Key_Return); });

@@ -96,9 +96,8 @@ ResultadoBaixa baixaMovimentos(Banco& banco, const PedidoBaixa& pedido, const Fe
         const Dinheiro pago = pedido.valor ? *pedido.valor : std::max(falta, Dinheiro());
         const Dinheiro total = baixado + pago;
         if (total > ValorMaximo || total < -ValorMaximo)
-            throw Erro(QStringLiteral("o valor pago do movimento %1 passaria de %2.")
-                           .arg(numero)
-                           .arg(ValorMaximo.formata()));
+            throw Erro(
+                QStringLiteral("o valor pago do movimento %1 passaria de %2.").arg(numero).arg(ValorMaximo.formata()));
         const int situacao = situacaoAposPagamento(falta, pago, pedido.quitar, pedido.pagamento,
                                                    r.campo(QStringLiteral("data_venc")).toDate(), feriados);
         r.edita();
