@@ -46,6 +46,7 @@ void frmMovimentos::ligaEventos() {
     liga(cmdMovExcluir, &frmMovimentos::cmdMovExcluir_Click);
     liga(cmdBoleto, &frmMovimentos::cmdBoleto_Click);
     liga(cmdGerarAutomaticos, &frmMovimentos::cmdGerarAutomaticos_Click);
+    liga(cmdBaixar, &frmMovimentos::cmdBaixar_Click);
     liga(cmdRelatorio, &frmMovimentos::cmdRelatorio_Click);
     liga(cmdSair, &frmMovimentos::cmdSair_Click);
     liga(cmdAjuda, &frmMovimentos::cmdAjuda_Click);
@@ -67,6 +68,13 @@ void frmMovimentos::ligaEventos() {
     // Delete acts on the selected rows, so it is on while there are any.
     connect(flxMovi->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { cmdMovExcluir->setEnabled(flxMovi->selectionModel()->hasSelection()); });
+    // Settling follows the selection, and undoing also what the selected rows show as paid; a
+    // listing or a removed row clears the selection without telling.
+    connect(flxMovi->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmMovimentos::atualizaComandosDaSelecao);
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, &frmMovimentos::atualizaComandosDaSelecao);
+    connect(m_modelo, &QAbstractItemModel::rowsRemoved, this, &frmMovimentos::atualizaComandosDaSelecao);
+    connect(m_modelo, &QAbstractItemModel::dataChanged, this, &frmMovimentos::atualizaComandosDaSelecao);
     connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] { ajustaColunaValor(); });
     connect(m_modelo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& de, const QModelIndex& ate) {
         if (de.column() <= Coluna::Valor && Coluna::Valor <= ate.column())

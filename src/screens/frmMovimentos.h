@@ -15,6 +15,7 @@ struct Boleto;
 class CaixaData;
 class CaixaValor;
 class ModeloGrade;
+class QAction;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
@@ -76,6 +77,10 @@ public:
     void cmdMovExcluir_Click();
     // Reads a boleto's digitable line or barcode into the panel.
     void cmdBoleto_Click();
+    // Settles the selected open movements (frmBaixa), or undoes the payments of the selected
+    // paid ones.
+    void cmdBaixar_Click();
+    void actEstornar_Click();
 
     // Automatic generation and the report.
     void cmdGerarAutomaticos_Click();
@@ -173,6 +178,9 @@ private:
     bool poeBoleto(const Boleto& boleto);
     bool guardaDaGeracao() const;
     void geraAutomaticos(int mes, int ano);
+    QList<qint64> numerosSelecionados() const;
+    void atualizaComandosDaSelecao();
+    void mostraPagamentos(const QList<qint64>& numeros);
 
     ModeloGrade* m_modelo = nullptr;
     // Set while the program itself moves the grid's current row: such a move loads nothing.
@@ -236,6 +244,8 @@ private:
     QPushButton* cmdSobre = nullptr;
     QPushButton* cmdRelatorio = nullptr;
     QPushButton* cmdGerarAutomaticos = nullptr;
+    QPushButton* cmdBaixar = nullptr;
+    QAction* actEstornar = nullptr;
     QWidget* picProcurar = nullptr;
     QPushButton* cmdContas = nullptr;
     QPushButton* cmdNomes = nullptr;

@@ -3,6 +3,8 @@
 
 #include "screens/frmMovimentos.h"
 
+#include "screens/Protecao.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
@@ -95,6 +97,14 @@ QMenuBar* frmMovimentos::criaMenu() {
                                teclas(QKeySequence::Delete, QKeySequence(Qt::Key_Delete)));
     excluir->setShortcutContext(Qt::WidgetShortcut);
     flxMovi->addAction(excluir);
+    movimento->addSeparator();
+    entrada(movimento, "actBaixar", QStringLiteral("B&aixar..."), cmdBaixar);
+    // Undoing has no button: the entry follows what the selected rows show.
+    actEstornar = new QAction(QStringLiteral("Es&tornar pagamento"), this);
+    actEstornar->setObjectName(QStringLiteral("actEstornar"));
+    actEstornar->setEnabled(false);
+    movimento->addAction(actEstornar);
+    connect(actEstornar, &QAction::triggered, this, [this] { protege([&] { actEstornar_Click(); }); });
     movimento->addSeparator();
     entrada(movimento, "mnuBoleto", QStringLiteral("&Boleto..."), cmdBoleto);
     entrada(movimento, "mnuGerar", QStringLiteral("&Gerar automáticos..."), cmdGerarAutomaticos);

@@ -408,6 +408,10 @@ void frmMovimentos::criaComandos() {
                            QStringLiteral("RELATÓRIO para impressão, com os movimentos listados."));
     cmdGerarAutomaticos = comando("cmdGerarAutomaticos", QStringLiteral("&Gerar"),
                                   QStringLiteral("Gera movimentos automáticos para o próximo mes."));
+    cmdBaixar = comando("cmdBaixar", QStringLiteral("Bai&xar..."),
+                        QStringLiteral("Registrar o pagamento ou o recebimento dos movimentos selecionados"));
+    // Nothing is selected until the user chooses rows.
+    cmdBaixar->setEnabled(false);
     coluna->addStretch(1);
 
     picProcurar = cria<QWidget>(this, "picProcurar");
