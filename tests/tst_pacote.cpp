@@ -85,8 +85,8 @@ void TestePacote::instalaDocumentacao_data() {
                                << "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n";
     QTest::newRow("changelog") << "share/doc/brelvo/changelog.Debian.gz"
                                << QStringLiteral("brelvo (%1-").arg(BRELVO_VERSAO_PROJETO);
-    QTest::newRow("brelvo.1") << "share/man/man1/brelvo.1.gz" << "";
-    QTest::newRow("brelvo-criabanco.1") << "share/man/man1/brelvo-criabanco.1.gz" << "";
+    for (const QString pagina : {"brelvo.1", "brelvo-criabanco.1"})
+        QTest::newRow(qPrintable(pagina)) << "share/man/man1/" + pagina + ".gz" << QString();
 }
 
 void TestePacote::instalaDocumentacao() {
@@ -155,8 +155,8 @@ void TestePacote::programasEndurecidos_data() {
 // optimised build, bound at start with read-only relocations and a stack protector.
 void TestePacote::programasEndurecidos() {
     QFETCH(QString, programa);
-    const Saida r = executa(READELF_EXE, {"--wide", "--section-headers", "--program-headers", "--dynamic",
-                                          "--dyn-syms", prefixo() + u'/' + programa});
+    const Saida r = executa(READELF_EXE, {"--wide", "--section-headers", "--program-headers", "--dynamic", "--dyn-syms",
+                                          prefixo() + u'/' + programa});
     QCOMPARE(r.codigo, 0);
     static const QRegularExpression secao(QStringLiteral("\\]\\s+(\\S+)\\s"));
     QStringList secoes;
