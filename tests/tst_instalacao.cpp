@@ -8,6 +8,7 @@
 #include "app/Aplicacao.h"
 #include "app/BrelvoFuncoes.h"
 #include "app/Globais.h"
+#include "app/LinhaComando.h"
 #include "app/Sobre.h"
 #include "data/ArquivoDb.h"
 #include "data/Banco.h"
@@ -446,28 +447,36 @@ void TesteInstalacao::dialogoDoBancoEmPortugues() {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath("contas.dbk");
     escreveArquivo(arquivo, "banco");
+    QDir().mkpath(pasta.filePath("cópias"));
+    const TraducaoQt traducao;
+    QVERIFY(traducao.carregada());
     QString filtro;
     QString data;
+    QString tipoDaPasta;
     QTimer::singleShot(0, [&] {
         auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialogo) return;
         filtro = dialogo->nameFilters().join(";;");
         auto* lista = dialogo->findChild<QTreeView*>("treeView");
-        const auto linha = [&]() -> QModelIndex {
+        const auto linha = [&](const QString& nomeProcurado, int coluna) -> QModelIndex {
             for (int i = 0; lista && i < lista->model()->rowCount(lista->rootIndex()); ++i) {
                 const QModelIndex nome = lista->model()->index(i, 0, lista->rootIndex());
-                if (nome.data().toString() == "contas.dbk") return nome.siblingAtColumn(3);
+                if (nome.data().toString() == nomeProcurado) return nome.siblingAtColumn(coluna);
             }
             return {};
         };
         // The folder is read in the background.
-        if (QTest::qWaitFor([&] { return linha().isValid(); }, 10000)) data = linha().data().toString();
+        if (QTest::qWaitFor([&] { return linha("contas.dbk", 3).isValid() && linha("cópias", 2).isValid(); }, 10000)) {
+            data = linha("contas.dbk", 3).data().toString();
+            tipoDaPasta = linha("cópias", 2).data().toString();
+        }
         dialogo->reject();
     });
     PlataformaQt qt;
     QCOMPARE(qt.dialogoAbrirArquivo("dbk", "Banco de dados Brelvo|*.dbk", pasta.path()), QString());
     QCOMPARE(filtro, "Banco de dados Brelvo (*.dbk)");
     QCOMPARE(data, QLocale().toString(QFileInfo(arquivo).lastModified(), QLocale::ShortFormat));
+    QCOMPARE(tipoDaPasta, "Pasta");
 }
 
 void TesteInstalacao::enterEEscNasPerguntas_data() {

@@ -25,7 +25,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <QTranslator>
 #include <sys/stat.h>
 
 namespace {
@@ -100,8 +99,7 @@ int main(int argc, char* argv[]) {
     ::umask(077);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brelvo-criabanco"));
-    QTranslator traducao;
-    carregaTraducaoQt(traducao);
+    const TraducaoQt traducao;
     PlataformaConsole plataformaConsole;
     definePlataforma(&plataformaConsole);
 

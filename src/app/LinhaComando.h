@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
 
 class QCommandLineParser;
 class QTranslator;
@@ -22,5 +23,17 @@ struct LinhaComando {
 LinhaComando analisaLinhaComando(QCommandLineParser& parser, const QStringList& argumentos);
 // Reports a wrong use of the command and gives the status to end with.
 int erroDeUso(const QString& texto);
-// Loads Qt's own texts in Portuguese (dialogs, the parser's headings) into `traducao`.
-bool carregaTraducaoQt(QTranslator& traducao);
+// Qt's own texts in Portuguese (dialogs, the parser's headings), in use while this lives.
+class TraducaoQt {
+public:
+    TraducaoQt();
+    ~TraducaoQt();
+    TraducaoQt(const TraducaoQt&) = delete;
+    TraducaoQt& operator=(const TraducaoQt&) = delete;
+    bool carregada() const { return m_carregada; }
+
+private:
+    std::unique_ptr<QTranslator> m_base;
+    std::unique_ptr<QTranslator> m_icones;
+    bool m_carregada = false;
+};

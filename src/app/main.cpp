@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
-#include <QTranslator>
 #include <optional>
 #include <sys/stat.h>
 
@@ -39,8 +38,7 @@ struct Inicio {
 Inicio respondeLinhaComando(int& argc, char** argv) {
     QCoreApplication nucleo(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brelvo"));
-    QTranslator traducao;
-    carregaTraducaoQt(traducao);
+    const TraducaoQt traducao;
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Brelvo: contas a pagar e a receber. Sem opções, abre a janela principal sobre o banco "
@@ -71,8 +69,7 @@ int main(int argc, char* argv[]) {
     configuraAplicacao();
     // Brazilian formats whatever the machine's locale: decimal comma, day-first dates.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    QTranslator traducaoQt;
-    carregaTraducaoQt(traducaoQt);
+    const TraducaoQt traducaoQt;
 
     PlataformaQt plataformaQt;
     definePlataforma(&plataformaQt);
