@@ -23,6 +23,8 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class QTimer;
+class RotuloElidido;
 class QRadioButton;
 class QSpacerItem;
 class QTableView;
@@ -56,6 +58,11 @@ public:
     void cmdLimpaDatas_Click();
     void cmdOK_Click();
     void chkSoAutomaticos_Click();
+    // Lists what the line of due movements counts: open, due up to its last day, oldest first.
+    void lblVencimentos_Click();
+
+    // The line of overdue and due-soon movements, computed again from the file.
+    void atualizaVencimentos();
 
     // Grid and total.
     void Limpa_grid();
@@ -172,6 +179,10 @@ private:
     bool poeBoleto(const Boleto& boleto);
     bool guardaDaGeracao() const;
     void geraAutomaticos(int mes, int ano);
+    // The desktop notification of what is overdue or due today, at start.
+    void avisaVencimentos();
+    // Arms the timer that brings the line up to date at the next midnight.
+    void programaVirada();
 
     ModeloGrade* m_modelo = nullptr;
     // Set while the program itself moves the grid's current row: such a move loads nothing.
@@ -192,6 +203,7 @@ private:
     QComboBox* cmbContas2 = nullptr;
     QComboBox* cmbSituacao2 = nullptr;
     QCheckBox* chkSoAutomaticos = nullptr;
+    QCheckBox* chkEmAberto = nullptr;
     std::array<QRadioButton*, 4> optClassificar{};
     QPushButton* cmdHoje = nullptr;
     QPushButton* cmdSemana = nullptr;
@@ -203,6 +215,11 @@ private:
     QTableView* flxMovi = nullptr;
     QGroupBox* fraTotal = nullptr;
     QLabel* lblTotal = nullptr;
+    RotuloElidido* lblVencimentos = nullptr;
+    // The last due date the line counts, and the counts themselves, as last computed.
+    QDate m_ateVencimentos;
+    int m_vencidas = 0, m_vencemHoje = 0;
+    QTimer* m_virada = nullptr;
 
     // Movement panel.
     QGroupBox* fraOcorrencias = nullptr;

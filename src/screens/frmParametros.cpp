@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 
 namespace {
@@ -56,8 +57,52 @@ frmParametros::frmParametros(LigacoesParametros ligacoes, QWidget* pai)
     // Every box of this screen, errors included, has no title of its own.
     protege([&] { Carrega_Grupos(); }, SemTitulo);
     if (Opc_Iniciar_Listar >= 0 && Opc_Iniciar_Listar <= 3) optIniciar[size_t(Opc_Iniciar_Listar)]->setChecked(true);
+    chkAvisos->setChecked(Opc_Avisos);
+    txtDiasAviso->setValue(Opc_DiasAviso);
+    txtFeriados->setText(Opc_Feriados);
     m_marcaBanco = false;
     m_marcaGrupos = false;
+}
+
+QWidget* frmParametros::criaVencimentos() {
+    auto* fraVencimentos = moldura(this, "fraVencimentos", QStringLiteral("Vencimentos"));
+    chkAvisos = cria<QCheckBox>(fraVencimentos, "chkAvisos");
+    chkAvisos->setText(QStringLiteral("Avisar de vencimentos ao iniciar"));
+    auto* lblDias = new QLabel(QStringLiteral("a vencer em"), fraVencimentos);
+    txtDiasAviso = cria<QSpinBox>(fraVencimentos, "txtDiasAviso");
+    txtDiasAviso->setRange(0, DiasAvisoMaximo);
+    txtDiasAviso->setAccessibleName(QStringLiteral("Dias a vencer"));
+    txtDiasAviso->setToolTip(QStringLiteral("Quantos dias à frente contam como a vencer"));
+    lblDias->setBuddy(txtDiasAviso);
+    auto* lblFeriados = new QLabel(QStringLiteral("feriados locais"), fraVencimentos);
+    txtFeriados = cria<QLineEdit>(fraVencimentos, "txtFeriados");
+    txtFeriados->setAccessibleName(QStringLiteral("Feriados locais"));
+    txtFeriados->setToolTip(
+        QStringLiteral("dd/mm para todo ano, dd/mm/aaaa para um ano só, separados por ;"));
+    txtFeriados->setPlaceholderText(QStringLiteral("20/01; 25/01/2026"));
+    lblFeriados->setBuddy(txtFeriados);
+
+    auto* caixa = new QGridLayout(fraVencimentos);
+    caixa->addWidget(chkAvisos, 0, 0, 1, 2);
+    auto* dias = new QHBoxLayout;
+    dias->addWidget(lblDias);
+    dias->addWidget(txtDiasAviso);
+    dias->addWidget(new QLabel(QStringLiteral("dias"), fraVencimentos));
+    dias->addStretch(1);
+    caixa->addLayout(dias, 0, 2);
+    caixa->addWidget(lblFeriados, 1, 0);
+    caixa->addWidget(txtFeriados, 1, 1, 1, 2);
+    caixa->setColumnStretch(2, 1);
+    return fraVencimentos;
+}
+
+bool frmParametros::feriadosAceitos() {
+    const QStringList ruins = leFeriados(txtFeriados->text()).ruins;
+    if (ruins.isEmpty()) return true;
+    if (Pergunta(textoFeriadosIlegiveis(ruins) + QStringLiteral("\rGravar assim mesmo?"), SemTitulo, Resposta::Nao))
+        return true;
+    txtFeriados->setFocus();
+    return false;
 }
 
 void frmParametros::criaControles() {
@@ -137,6 +182,7 @@ void frmParametros::criaControles() {
     linhaBanco->addWidget(cmdProcurarBanco);
     linhaBanco->addWidget(cmdAbrirPasta);
     grade->addWidget(fraBanco, 4, 0, 1, 2);
+    grade->addWidget(criaVencimentos(), 5, 0, 1, 2);
 
     auto* rodape = new QHBoxLayout;
     cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("?"), QStringLiteral("AJUDA desta tela"));
@@ -155,7 +201,7 @@ void frmParametros::criaControles() {
         rodape->addStretch(1);
     }
     rodape->addWidget(cmdVoltar);
-    grade->addLayout(rodape, 5, 0, 1, 2);
+    grade->addLayout(rodape, 6, 0, 1, 2);
 
     // The group lists take whatever room the screen gains.
     grade->setRowStretch(2, 1);
@@ -244,6 +290,10 @@ void frmParametros::cmdAbrirPasta_Click() {
 }
 
 void frmParametros::cmdVoltar_Click() {
+    if (!feriadosAceitos()) return;
+    Opc_Avisos = chkAvisos->isChecked();
+    Opc_DiasAviso = qint16(txtDiasAviso->value());
+    Opc_Feriados = txtFeriados->text().trimmed();
     Opc_dtVenc = optDtVenc[0]->isChecked() ? 0 : 1;
     Opc_Zelvan = chkUsarZelvan->isChecked();
     if (m_ligacoes.mostraNomes) m_ligacoes.mostraNomes(!Opc_Zelvan);

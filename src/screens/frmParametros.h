@@ -10,6 +10,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 // What the parameters screen does to the main screen: show or hide its Names button, and apply
 // the due-date mode when it is left without a restart.
@@ -40,6 +41,9 @@ protected:
 
 private:
     void criaControles();
+    QWidget* criaVencimentos();
+    // Holiday pieces that cannot be read: told, naming them; false keeps the screen open.
+    bool feriadosAceitos();
     void marcaGrupo();
     void encerraParaReiniciar(const QString& falhaGravacao);
 
@@ -54,6 +58,9 @@ private:
     std::array<QRadioButton*, 2> optDtVenc{};
     QGroupBox* Frame1 = nullptr;
     QCheckBox* chkUsarZelvan = nullptr;
+    QCheckBox* chkAvisos = nullptr;
+    QSpinBox* txtDiasAviso = nullptr;
+    QLineEdit* txtFeriados = nullptr;
     QGroupBox* fraPagar = nullptr;
     QGroupBox* fraReceber = nullptr;
     QListWidget* lstPagar = nullptr;
