@@ -41,16 +41,16 @@ const QStringList Fixture{
     "insert into CONTAS values (1, 'Salário', 1, ' '), (2, 'Aluguel', 2, ' ')",
     "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, valor_baixado, data_pagto, data_cad, "
     "data_venc, situacao, criar_automatico) values "
-    "(1, 2, -1, 100, NULL, NULL, '2026-01-01', '2026-06-05', 1, 0), "         // Friday: overdue
-    "(2, 2, -1, 200, NULL, NULL, '2026-01-01', '2026-06-06', 0, 0), "         // Saturday: due today
+    "(1, 2, -1, 100, NULL, NULL, '2026-01-01', '2026-06-05', 1, 0), "             // Friday: overdue
+    "(2, 2, -1, 200, NULL, NULL, '2026-01-01', '2026-06-06', 0, 0), "             // Saturday: due today
     "(3, 2, -1, 300.5, 100.25, '2026-06-01', '2026-01-01', '2026-06-04', 5, 0), " // holiday, part paid
-    "(4, 2, -1, 50, NULL, NULL, '2026-01-01', '2026-06-10', NULL, 1), "       // automatic
-    "(5, 2, -1, 70, NULL, NULL, '2026-01-01', '2026-06-20', 1, 0), "          // later
-    "(6, 2, -1, 999, 999, '2026-06-01', '2026-01-01', '2026-06-01', 2, 1), "  // paid
-    "(7, 2, -1, 10, NULL, NULL, '2026-01-01', '2026-05-01', 3, 0), "          // cancelled
-    "(8, 1, 1, 500, NULL, NULL, '2026-01-01', '2026-05-29', 1, 0), "          // receivable, overdue
-    "(9, 1, 1, 40, NULL, NULL, '2026-01-01', '2026-06-13', 1, 0), "           // Saturday 13/06
-    "(10, 2, -1, 30, NULL, NULL, '2026-01-01', '2026-06-12', 1, 0)",          // Friday 12/06
+    "(4, 2, -1, 50, NULL, NULL, '2026-01-01', '2026-06-10', NULL, 1), "           // automatic
+    "(5, 2, -1, 70, NULL, NULL, '2026-01-01', '2026-06-20', 1, 0), "              // later
+    "(6, 2, -1, 999, 999, '2026-06-01', '2026-01-01', '2026-06-01', 2, 1), "      // paid
+    "(7, 2, -1, 10, NULL, NULL, '2026-01-01', '2026-05-01', 3, 0), "              // cancelled
+    "(8, 1, 1, 500, NULL, NULL, '2026-01-01', '2026-05-29', 1, 0), "              // receivable, overdue
+    "(9, 1, 1, 40, NULL, NULL, '2026-01-01', '2026-06-13', 1, 0), "               // Saturday 13/06
+    "(10, 2, -1, 30, NULL, NULL, '2026-01-01', '2026-06-12', 1, 0)",              // Friday 12/06
 };
 
 class Tela : public TelaMovimentos {
@@ -160,10 +160,12 @@ void TesteVencimentos::linhaECliqueListamOMesmo_data() {
         << "15/06/2026" << QList<int>{8, 3, 1, 2, 4, 10, 9};
     // The window ends on Saturday 13/06: a bill due that day moves to Monday, out of it.
     QTest::newRow("5 dias, termina num sábado")
-        << 5 << "" << "A pagar: 2 vencidas (300,25) · 3 em 5 dias (280,00)   A receber: 1 vencida (500,00)"
+        << 5 << ""
+        << "A pagar: 2 vencidas (300,25) · 3 em 5 dias (280,00)   A receber: 1 vencida (500,00)"
         << "12/06/2026" << QList<int>{8, 3, 1, 2, 4, 10};
     QTest::newRow("feriado local na sexta 12/06")
-        << 5 << "12/06" << "A pagar: 2 vencidas (300,25) · 2 em 5 dias (250,00)   A receber: 1 vencida (500,00)"
+        << 5 << "12/06"
+        << "A pagar: 2 vencidas (300,25) · 2 em 5 dias (250,00)   A receber: 1 vencida (500,00)"
         << "11/06/2026" << QList<int>{8, 3, 1, 2, 4};
     QTest::newRow("só hoje") << 0 << ""
                              << "A pagar: 2 vencidas (300,25) · 1 para hoje (200,00)   A receber: 1 vencida (500,00)"
@@ -261,15 +263,16 @@ void TesteVencimentos::somenteEmAbertoComOutrosFiltros_data() {
     QTest::addColumn<QString>("situacao");
     QTest::addColumn<bool>("automaticos");
     QTest::addColumn<QList<int>>("listados");
-    QTest::newRow("sozinho") << true << "" << "" << "" << "" << false << QList<int>{8, 3, 1, 2, 4, 10, 9, 5};
-    QTest::newRow("desligado") << false << "" << "" << "" << "" << false
+    const QString nada;
+    QTest::newRow("sozinho") << true << nada << nada << nada << nada << false << QList<int>{8, 3, 1, 2, 4, 10, 9, 5};
+    QTest::newRow("desligado") << false << nada << nada << nada << nada << false
                                << QList<int>{7, 8, 6, 3, 1, 2, 4, 10, 9, 5};
-    QTest::newRow("com conta") << true << "Salário" << "" << "" << "" << false << QList<int>{8, 9};
-    QTest::newRow("com datas") << true << "" << "01/06/2026" << "12/06/2026" << "" << false
+    QTest::newRow("com conta") << true << QString("Salário") << nada << nada << nada << false << QList<int>{8, 9};
+    QTest::newRow("com datas") << true << nada << QString("01/06/2026") << QString("12/06/2026") << nada << false
                                << QList<int>{3, 1, 2, 4, 10};
-    QTest::newRow("com situação") << true << "" << "" << "" << "Parcial pago" << false << QList<int>{3};
-    QTest::newRow("situação paga") << true << "" << "" << "" << "Pago" << false << QList<int>{};
-    QTest::newRow("com automáticos") << true << "" << "" << "" << "" << true << QList<int>{4};
+    QTest::newRow("com situação") << true << nada << nada << nada << QString("Parcial pago") << false << QList<int>{3};
+    QTest::newRow("situação paga") << true << nada << nada << nada << QString("Pago") << false << QList<int>{};
+    QTest::newRow("com automáticos") << true << nada << nada << nada << nada << true << QList<int>{4};
 }
 
 void TesteVencimentos::somenteEmAbertoComOutrosFiltros() {
@@ -314,9 +317,15 @@ void TesteVencimentos::gradeMostraOsPrazos() {
         bool negrito;
         const char* dica;
     } esperados[] = {
-        {1, true, "Vencida há 3 dias"},  {2, false, "Vence hoje"},      {3, true, "Vencida há 4 dias"},
-        {4, false, "Vence em 2 dias"},   {5, false, ""},                {6, false, "Pago em 01/06/2026: 999,00"},
-        {7, false, ""},                  {8, true, "Vencida há 10 dias"}, {9, false, "Vence em 7 dias"},
+        {1, true, "Vencida há 3 dias"},
+        {2, false, "Vence hoje"},
+        {3, true, "Vencida há 4 dias"},
+        {4, false, "Vence em 2 dias"},
+        {5, false, ""},
+        {6, false, "Pago em 01/06/2026: 999,00"},
+        {7, false, ""},
+        {8, true, "Vencida há 10 dias"},
+        {9, false, "Vence em 7 dias"},
         {10, false, "Vence em 4 dias"},
     };
     for (const auto& e : esperados) {
@@ -343,8 +352,9 @@ void TesteVencimentos::salvarNoPainelAtualizaALinhaEAGrade() {
     t.clicaBotao("cmdMovSalvar");
     QVERIFY(amb.plataforma.mensagens.isEmpty());
     QCOMPARE(BancoDados->valor("select data_venc from MOVIMENTOS where numero = 5").toDate(), QDate(2026, 6, 1));
-    QCOMPARE(t.linha(),
-             "A pagar: 3 vencidas (370,25) · 3 em 7 dias (280,00)   A receber: 1 vencida (500,00) · 1 em 7 dias (40,00)");
+    QCOMPARE(
+        t.linha(),
+        "A pagar: 3 vencidas (370,25) · 3 em 7 dias (280,00)   A receber: 1 vencida (500,00) · 1 em 7 dias (40,00)");
     QCOMPARE(t.prazo(5, Qt::ToolTipRole).toString(), "Vencida há 7 dias");
     QVERIFY(t.prazo(5, Qt::FontRole).value<QFont>().bold());
 }
@@ -374,8 +384,9 @@ void TesteVencimentos::viradaDoDiaAtualizaALinha() {
     amb.plataforma.horaAgora = QTime(0, 0, 1);
     QMetaObject::invokeMethod(virada, "timeout", Qt::DirectConnection);
     // Tuesday: Saturday's bill is overdue now, the window reaches Tuesday 16/06.
-    QCOMPARE(t.linha(),
-             "A pagar: 3 vencidas (500,25) · 2 em 7 dias (80,00)   A receber: 1 vencida (500,00) · 1 em 7 dias (40,00)");
+    QCOMPARE(
+        t.linha(),
+        "A pagar: 3 vencidas (500,25) · 2 em 7 dias (80,00)   A receber: 1 vencida (500,00) · 1 em 7 dias (40,00)");
     QVERIFY(virada->isActive());
     QCOMPARE(virada->interval(), 24 * 3600 * 1000);
 }
@@ -384,10 +395,13 @@ void TesteVencimentos::avisoAoIniciar_data() {
     QTest::addColumn<QString>("avisos");
     QTest::addColumn<QString>("hoje");
     QTest::addColumn<QStringList>("notificacoes");
-    QTest::newRow("vencidas e de hoje") << "True" << "2026-06-08" << QStringList{"Brelvo: 3 contas vencidas, 1 vence hoje"};
-    QTest::newRow("desligado") << "False" << "2026-06-08" << QStringList{};
+    QTest::newRow("vencidas e de hoje") << "True"
+                                        << "2026-06-08" << QStringList{"Brelvo: 3 contas vencidas, 1 vence hoje"};
+    QTest::newRow("desligado") << "False"
+                               << "2026-06-08" << QStringList{};
     // Long before anything falls due.
-    QTest::newRow("nada vencido") << "True" << "2026-01-02" << QStringList{};
+    QTest::newRow("nada vencido") << "True"
+                                  << "2026-01-02" << QStringList{};
 }
 
 void TesteVencimentos::avisoAoIniciar() {
@@ -438,8 +452,7 @@ void TesteVencimentos::notificacaoPeloBarramento() {
 
     ServicoNotificacoes servico;
     QDBusConnection conexao = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "servico");
-    QVERIFY(conexao.registerObject("/org/freedesktop/Notifications", &servico,
-                                   QDBusConnection::ExportScriptableSlots));
+    QVERIFY(conexao.registerObject("/org/freedesktop/Notifications", &servico, QDBusConnection::ExportScriptableSlots));
     QVERIFY(conexao.registerService("org.freedesktop.Notifications"));
     qt.notifica("Brelvo", "3 contas vencidas, 1 vence hoje");
     QTRY_COMPARE(servico.recebidas, QStringList{"Brelvo|3 contas vencidas, 1 vence hoje"});

@@ -52,7 +52,8 @@ LeitorMovimentos::LeitorMovimentos(const Consulta& c, const TextosDasChaves& tex
       m_observacao(c.indice(QStringLiteral("observacao"))), m_valor(c.indice(QStringLiteral("valor"))),
       m_cadastro(c.indice(QStringLiteral("data_cad"))), m_vencimento(c.indice(QStringLiteral("data_venc"))),
       m_tipoPagamento(c.indice(QStringLiteral("tipo_pagamento"))), m_situacao(c.indice(QStringLiteral("situacao"))),
-      m_automatico(c.indice(QStringLiteral("criar_automatico"))), m_pagamento(c.indiceSeHouver(QStringLiteral("data_pagto"))),
+      m_automatico(c.indice(QStringLiteral("criar_automatico"))),
+      m_pagamento(c.indiceSeHouver(QStringLiteral("data_pagto"))),
       m_valorPago(c.indiceSeHouver(QStringLiteral("valor_baixado"))) {}
 
 namespace {

@@ -48,9 +48,9 @@ ResumoVencimentos resumoVencimentos(Banco& banco, const QDate& hoje, int dias, c
     r.dias = dias;
     r.ate = ultimoVencimentoQueConta(hoje, dias, feriados);
     const QString limite = hoje.addDays(dias).toString(QStringLiteral("dd/MM/yyyy"));
-    auto c = banco.consulta(QStringLiteral("select tipo_conta, valor, valor_baixado, data_venc from MOVIMENTOS where ") +
-                            CondicaoEmAberto + QStringLiteral(" and data_venc <= #") + Data_SQL(limite) +
-                            QLatin1Char('#'));
+    auto c =
+        banco.consulta(QStringLiteral("select tipo_conta, valor, valor_baixado, data_venc from MOVIMENTOS where ") +
+                       CondicaoEmAberto + QStringLiteral(" and data_venc <= #") + Data_SQL(limite) + QLatin1Char('#'));
     const int tipo = c.indice(QStringLiteral("tipo_conta")), valor = c.indice(QStringLiteral("valor")),
               baixado = c.indice(QStringLiteral("valor_baixado")), venc = c.indice(QStringLiteral("data_venc"));
     for (; !c.fim(); c.proximo()) {
@@ -104,12 +104,13 @@ QString textoVencimentos(const ResumoVencimentos& r) {
 QString textoAvisoVencimentos(int vencidas, int vencemHoje) {
     QStringList partes;
     if (vencidas > 0)
-        partes << (vencidas == 1 ? QStringLiteral("1 conta vencida") : QStringLiteral("%1 contas vencidas").arg(vencidas));
+        partes << (vencidas == 1 ? QStringLiteral("1 conta vencida")
+                                 : QStringLiteral("%1 contas vencidas").arg(vencidas));
     if (vencemHoje > 0) {
         const QString verbo = vencemHoje == 1 ? QStringLiteral("vence hoje") : QStringLiteral("vencem hoje");
-        const QString quem = vencidas > 0        ? QString::number(vencemHoje)
+        const QString quem = vencidas > 0      ? QString::number(vencemHoje)
                              : vencemHoje == 1 ? QStringLiteral("1 conta")
-                                                 : QStringLiteral("%1 contas").arg(vencemHoje);
+                                               : QStringLiteral("%1 contas").arg(vencemHoje);
         partes << quem + QLatin1Char(' ') + verbo;
     }
     return partes.join(QStringLiteral(", "));

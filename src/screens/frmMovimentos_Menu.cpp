@@ -6,8 +6,8 @@
 #include "screens/Protecao.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QAction>
+#include <QCheckBox>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>

@@ -269,8 +269,14 @@ void frmMovimentos::criaFiltro() {
                              {conta, 0},
                              {cmbContas2, 1}}),
                       0, 0, Qt::AlignBottom);
-    filtro->addLayout(linha({{chkSoAutomaticos, 0}, {chkEmAberto, 0}, {nome, 0}, {cmbCliente2, 1}, {situacao, 0}, {cmbSituacao2, 1}}), 1,
-                      0);
+    // The two check boxes one over the other: side by side they would widen the window.
+    auto* marcas = new QVBoxLayout;
+    marcas->setSpacing(0);
+    marcas->addWidget(chkSoAutomaticos);
+    marcas->addWidget(chkEmAberto);
+    auto* segunda = linha({{nome, 0}, {cmbCliente2, 1}, {situacao, 0}, {cmbSituacao2, 1}});
+    segunda->insertLayout(0, marcas);
+    filtro->addLayout(segunda, 1, 0);
     filtro->addWidget(fraClassificar, 0, 1);
     filtro->addWidget(cmdOK, 1, 1);
     filtro->setColumnStretch(0, 1);

@@ -77,22 +77,22 @@ QWidget* frmParametros::criaVencimentos() {
     auto* lblFeriados = new QLabel(QStringLiteral("feriados locais"), fraVencimentos);
     txtFeriados = cria<QLineEdit>(fraVencimentos, "txtFeriados");
     txtFeriados->setAccessibleName(QStringLiteral("Feriados locais"));
-    txtFeriados->setToolTip(
-        QStringLiteral("dd/mm para todo ano, dd/mm/aaaa para um ano só, separados por ;"));
+    txtFeriados->setToolTip(QStringLiteral("dd/mm para todo ano, dd/mm/aaaa para um ano só, separados por ;"));
     txtFeriados->setPlaceholderText(QStringLiteral("20/01; 25/01/2026"));
     lblFeriados->setBuddy(txtFeriados);
 
     auto* caixa = new QGridLayout(fraVencimentos);
     caixa->addWidget(chkAvisos, 0, 0, 1, 2);
+    caixa->addWidget(lblDias, 1, 0);
     auto* dias = new QHBoxLayout;
-    dias->addWidget(lblDias);
     dias->addWidget(txtDiasAviso);
     dias->addWidget(new QLabel(QStringLiteral("dias"), fraVencimentos));
     dias->addStretch(1);
-    caixa->addLayout(dias, 0, 2);
-    caixa->addWidget(lblFeriados, 1, 0);
-    caixa->addWidget(txtFeriados, 1, 1, 1, 2);
-    caixa->setColumnStretch(2, 1);
+    caixa->addLayout(dias, 1, 1);
+    caixa->addWidget(lblFeriados, 2, 0);
+    caixa->addWidget(txtFeriados, 2, 1);
+    caixa->setColumnStretch(1, 1);
+    caixa->setRowStretch(3, 1);
     return fraVencimentos;
 }
 
@@ -121,7 +121,10 @@ void frmParametros::criaControles() {
         colunaIniciar->addWidget(optIniciar[size_t(i)]);
     }
     colunaIniciar->addStretch();
-    grade->addWidget(fraIniciar, 0, 0);
+    // The first row holds three frames side by side: the screen stays as short as it was.
+    auto* primeira = new QHBoxLayout;
+    primeira->addWidget(fraIniciar, 1);
+    grade->addLayout(primeira, 0, 0, 1, 2);
 
     Frame1 = moldura(this, "Frame1", QStringLiteral("data vencimento"));
     auto* colunaDtVenc = new QVBoxLayout(Frame1);
@@ -136,11 +139,12 @@ void frmParametros::criaControles() {
     }
     colunaDtVenc->addStretch();
     Frame1->installEventFilter(this);
-    grade->addWidget(Frame1, 0, 1);
+    primeira->addWidget(Frame1, 1);
+    primeira->addWidget(criaVencimentos(), 2);
 
     chkUsarZelvan = cria<QCheckBox>(this, "chkUsarZelvan");
     chkUsarZelvan->setText(QStringLiteral("Usar grupos e nomes de  pessoas do Zelvan"));
-    grade->addWidget(chkUsarZelvan, 1, 0, 1, 2);
+    grade->addWidget(chkUsarZelvan, 1, 0, 1, 2, Qt::AlignLeft);
 
     fraPagar = moldura(this, "fraPagar", QStringLiteral("Grupos para contas a pagar"));
     lstPagar = cria<QListWidget>(fraPagar, "lstPagar");
@@ -182,7 +186,6 @@ void frmParametros::criaControles() {
     linhaBanco->addWidget(cmdProcurarBanco);
     linhaBanco->addWidget(cmdAbrirPasta);
     grade->addWidget(fraBanco, 4, 0, 1, 2);
-    grade->addWidget(criaVencimentos(), 5, 0, 1, 2);
 
     auto* rodape = new QHBoxLayout;
     cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("?"), QStringLiteral("AJUDA desta tela"));
@@ -201,7 +204,7 @@ void frmParametros::criaControles() {
         rodape->addStretch(1);
     }
     rodape->addWidget(cmdVoltar);
-    grade->addLayout(rodape, 6, 0, 1, 2);
+    grade->addLayout(rodape, 5, 0, 1, 2);
 
     // The group lists take whatever room the screen gains.
     grade->setRowStretch(2, 1);
