@@ -113,6 +113,7 @@ private slots:
     void gradeMostraOsPrazos();
     void salvarNoPainelAtualizaALinhaEAGrade();
     void excluirAtualizaALinha();
+    void gerarAtualizaALinha();
     void viradaDoDiaAtualizaALinha();
     void avisoAoIniciar_data();
     void avisoAoIniciar();
@@ -368,6 +369,24 @@ void TesteVencimentos::excluirAtualizaALinha() {
     amb.plataforma.respostas.enqueue(Resposta::Sim);
     t.clicaBotao("cmdMovExcluir");
     QCOMPARE(t.linha(), "A pagar: 2 vencidas (300,25) · 3 em 7 dias (280,00)   A receber: 1 em 7 dias (40,00)");
+}
+
+// The copies a generation makes count at once.
+void TesteVencimentos::gerarAtualizaALinha() {
+    Ambiente amb;
+    preparaDia(amb, 7);
+    Tela t(amb);
+    const QString antes = t.linha();
+    t.c<QCheckBox>("chkSoAutomaticos")->setChecked(true);
+    t.lista();
+    QCOMPARE(t.numeros(), (QList<int>{6, 4}));
+    // This month: the program asks twice (this month, and automatic ones already in it).
+    amb.plataforma.entradas.enqueue("06/2026");
+    amb.plataforma.respostas << Resposta::Sim << Resposta::Sim;
+    t.aperta("cmdGerarAutomaticos");
+    QCOMPARE(amb.plataforma.textosMensagens().last(), "Foram criados  2 movimentos.");
+    QVERIFY(t.linha() != antes);
+    QCOMPARE(t.linha(), textoVencimentos(resumoVencimentos(*BancoDados, Hoje, 7, {})));
 }
 
 // At midnight the line counts from the new day; the timer is armed for the next one.
