@@ -19,9 +19,10 @@ struct LigacoesParametros {
     std::function<void()> parametros;
 };
 
-// The parameters screen: what to list at start, how due dates are typed, the sibling product's
-// groups, and the database file. Everything is saved when it is left with Back; a new database
-// or a change of groups then ends the program with a request to start it again.
+// The parameters screen: what to list at start, how due dates are typed, the reminder of what is
+// due and the local holidays, the sibling product's groups, and the database file. Everything is
+// saved when it is left with Back; a new database or a change of groups then ends the program
+// with a request to start it again.
 class frmParametros : public QDialog {
     Q_OBJECT
 public:
