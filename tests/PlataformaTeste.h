@@ -33,6 +33,9 @@ public:
     int larguraTela() override { return largura; }
     void encerra() override { ++encerramentos; }
     void ponteiroOcupado(bool o) override { ocupado = o; }
+    void notifica(const QString& titulo, const QString& texto) override {
+        notificacoes << titulo + QStringLiteral(": ") + texto;
+    }
     QDate hoje() override { return dataHoje; }
     QDateTime agora() override { return QDateTime(dataHoje, horaAgora); }
 
@@ -51,6 +54,7 @@ public:
     QStringList pastasMostradas;
     QStringList ajudas;
     int encerramentos = 0;
+    QStringList notificacoes; // title + ": " + text
     bool ocupado = false;
 
     // The machine.

@@ -255,7 +255,7 @@ void TesteGrade::cabecalhoELargurasDasColunas() {
     for (int c = 0; c < Coluna::Total; ++c) {
         const bool oculta = larguras[c] == 0;
         QCOMPARE(grade->isColumnHidden(c), oculta);
-        if (larguras[c] > 0) QCOMPARE(grade->columnWidth(c), larguras[c]);
+        if (larguras[c] > 0 && c != Coluna::Vencimento) QCOMPARE(grade->columnWidth(c), larguras[c]);
         const QVariant fundo = t.tela.modelo()->headerData(c, Qt::Horizontal, Qt::BackgroundRole);
         QCOMPARE(fundo.isValid(), !ModeloGrade::cabecalho(c).isEmpty());
         if (fundo.isValid()) {
@@ -265,6 +265,11 @@ void TesteGrade::cabecalhoELargurasDasColunas() {
     }
     QCOMPARE(t.celula(0, Coluna::Vencimento), "data venc.");
     QCOMPARE(t.celula(0, Coluna::Automatico), "A");
+    // The due dates keep their designed width, wider only where an overdue one in bold needs it.
+    const QModelIndex vencida = t.tela.modelo()->index(0, Coluna::Vencimento);
+    QVERIFY(vencida.data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(grade->columnWidth(Coluna::Vencimento) >= 66);
+    QVERIFY(grade->columnWidth(Coluna::Vencimento) >= grade->sizeHintForIndex(vencida).width() - 1);
 }
 
 void TesteGrade::totalEAlargamento_data() {

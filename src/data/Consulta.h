@@ -23,6 +23,8 @@ public:
     int numeroCampos() const { return int(m_nomes.size()); }
     // Position of a field by name; raises ErroBanco when the query has no such field.
     int indice(const QString& nome) const;
+    // The same, or -1 when the query has no such field.
+    int indiceSeHouver(const QString& nome) const { return m_indices.value(nome.toLower(), -1); }
     QVariant campo(int indice) const;
     QVariant campo(const QString& nome) const { return campo(indice(nome)); }
 

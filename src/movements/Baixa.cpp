@@ -10,8 +10,9 @@
 
 namespace {
 
-int codigo(const QVariant& situacao) {
-    return situacao.isValid() && !situacao.isNull() ? situacao.toInt() : Situacao::Nenhuma;
+std::optional<qint64> codigo(const QVariant& situacao) {
+    if (!situacao.isValid() || situacao.isNull()) return std::nullopt;
+    return situacao.toLongLong();
 }
 
 Dinheiro dinheiro(const QVariant& campo) {
@@ -27,13 +28,11 @@ const QString CampoBaixa = QStringLiteral("baixa");
 } // namespace
 
 bool emAberto(const QVariant& situacao) {
-    const int c = codigo(situacao);
-    return c == Situacao::Nenhuma || c == Situacao::EmAberto || c == Situacao::ParcialPago;
+    return situacaoEmAberto(codigo(situacao));
 }
 
 bool comPagamento(const QVariant& situacao) {
-    const int c = codigo(situacao);
-    return c == Situacao::Pago || c == Situacao::PagoEmAtraso || c == Situacao::ParcialPago;
+    return situacaoComPagamento(codigo(situacao));
 }
 
 Dinheiro restante(const QVariant& valor, const QVariant& valorBaixado) {

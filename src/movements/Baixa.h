@@ -2,6 +2,7 @@
 
 #include "base/Calendario.h"
 #include "base/Dinheiro.h"
+#include "movements/Codigos.h"
 
 #include <QDate>
 #include <QList>
@@ -15,20 +16,8 @@ class Banco;
 // part) and undoing it. A movement's valor never changes: what was paid accumulates in
 // valor_baixado, which may exceed valor (interest, fines), and data_pagto holds the last payment.
 
-// situacao codes.
-namespace Situacao {
-constexpr int Nenhuma = 0;
-constexpr int EmAberto = 1;
-constexpr int Pago = 2;
-constexpr int Cancelado = 3;
-constexpr int PagoEmAtraso = 4;
-constexpr int ParcialPago = 5;
-constexpr int Outra = 999;
-} // namespace Situacao
-
-// Open: blank (Null or 0), "Em Aberto" or "Parcial pago". Only open movements are settled.
+// A stored situacao (Null, blank) as the rules of movements/Codigos.h take it.
 bool emAberto(const QVariant& situacao);
-// Paid in full, late or in part: what an undo acts on.
 bool comPagamento(const QVariant& situacao);
 // What is still due: valor - valor_baixado, Null counting as 0.
 Dinheiro restante(const QVariant& valor, const QVariant& valorBaixado);

@@ -48,3 +48,13 @@ QString anoComSeculo(const QString& anoDoisDigitos) {
 QString vencimentoMesAno(int mes, const QString& anoDoisDigitos) {
     return QStringLiteral("15/%1/%2").arg(mes, 2, 10, QLatin1Char('0')).arg(anoComSeculo(anoDoisDigitos));
 }
+
+bool situacaoEmAberto(std::optional<qint64> situacao) {
+    return !situacao || *situacao == Situacao::Nenhuma || *situacao == Situacao::EmAberto ||
+           *situacao == Situacao::ParcialPago;
+}
+
+bool situacaoComPagamento(std::optional<qint64> situacao) {
+    return situacao && (*situacao == Situacao::Pago || *situacao == Situacao::PagoEmAtraso ||
+                        *situacao == Situacao::ParcialPago);
+}

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // An entry of a code list: the text shown and the code stored.
 struct ItemCodigo {
@@ -30,6 +31,23 @@ constexpr int Debito = 2;
 // The tipo_conta a movement gets from its account's kind: 1 gives 1, 2 gives -1, and 0 for
 // any other kind, which is neither.
 int tipoContaDoTipo(int tipoDaConta);
+
+// situacao codes.
+namespace Situacao {
+constexpr int Nenhuma = 0;
+constexpr int EmAberto = 1;
+constexpr int Pago = 2;
+constexpr int Cancelado = 3;
+constexpr int PagoEmAtraso = 4;
+constexpr int ParcialPago = 5;
+constexpr int Outra = 999;
+} // namespace Situacao
+// Open: blank (Null or 0), "Em Aberto" or "Parcial pago": what is due, and what a payment acts on.
+bool situacaoEmAberto(std::optional<qint64> situacao);
+// Paid in full, late or in part: what an undo acts on.
+bool situacaoComPagamento(std::optional<qint64> situacao);
+// The listing's and the summary's condition for open movements.
+inline const QString CondicaoEmAberto = QStringLiteral("(situacao is null or situacao in (0, 1, 5))");
 
 // criar_automatico: 0 ordinary (and a source already copied), 1 source of the next
 // generation, 9 a copy while its generation runs.

@@ -4,6 +4,7 @@
 
 #include "movements/Datas.h"
 #include "movements/Formatos.h"
+#include "movements/Codigos.h"
 #include <QDate>
 
 namespace {
@@ -36,6 +37,7 @@ QString textoListagem(const FiltroListagem& f) {
         condicao(sql, QStringLiteral(" and situacao = "), QStringLiteral(" situacao = "));
         sql += QString::number(*f.situacao);
     }
+    if (f.emAberto) condicao(sql, QStringLiteral(" and ") + CondicaoEmAberto, QLatin1Char(' ') + CondicaoEmAberto);
     if (f.soAutomaticos)
         condicao(sql, QStringLiteral(" and criar_automatico = 1"), QStringLiteral(" criar_automatico = 1"));
     static const char* const ordens[] = {" order by data_cad", " order by numero_conta", " order by numero_cliente",
@@ -50,7 +52,9 @@ LeitorMovimentos::LeitorMovimentos(const Consulta& c, const TextosDasChaves& tex
       m_observacao(c.indice(QStringLiteral("observacao"))), m_valor(c.indice(QStringLiteral("valor"))),
       m_cadastro(c.indice(QStringLiteral("data_cad"))), m_vencimento(c.indice(QStringLiteral("data_venc"))),
       m_tipoPagamento(c.indice(QStringLiteral("tipo_pagamento"))), m_situacao(c.indice(QStringLiteral("situacao"))),
-      m_automatico(c.indice(QStringLiteral("criar_automatico"))) {}
+      m_automatico(c.indice(QStringLiteral("criar_automatico"))),
+      m_pagamento(c.indiceSeHouver(QStringLiteral("data_pagto"))),
+      m_valorPago(c.indiceSeHouver(QStringLiteral("valor_baixado"))) {}
 
 namespace {
 
@@ -190,6 +194,21 @@ bool LeitorMovimentos::compacto(const Consulta& r, LinhasListadas::Movimento& m)
         if (!d.isValid()) return false;
         m.datas[i] = qint32(d.toJulianDay());
     }
+    if (m_pagamento >= 0) {
+        const Tipo t = r.tipo(m_pagamento);
+        if (t == Tipo::Texto) {
+            const QDate d = dataIso(r.bytes(m_pagamento));
+            if (!d.isValid()) return false;
+            m.datas[2] = qint32(d.toJulianDay());
+        } else if (t != Tipo::Nulo) {
+            return false;
+        }
+    }
+    if (const auto pago = valorPago(r)) {
+        if (pago->centavos() < INT64_MIN || pago->centavos() > INT64_MAX) return false;
+        m.valorPago = qint64(pago->centavos());
+        m.marcas |= LinhasListadas::ComValorPago;
+    }
     const Tipo automatico = r.tipo(m_automatico);
     if (automatico == Tipo::Inteiro) {
         if (r.inteiro(m_automatico) != 0) m.marcas |= LinhasListadas::Automatico;
@@ -231,9 +250,38 @@ Dinheiro LeitorMovimentos::acrescenta(const Consulta& r, LinhasListadas& linhas)
     return valor;
 }
 
+QDate LeitorMovimentos::pagamento(const Consulta& r) const {
+    if (m_pagamento < 0) return {};
+    switch (r.tipo(m_pagamento)) {
+    case Consulta::Tipo::Nulo:
+        return {};
+    case Consulta::Tipo::Texto:
+        if (const QDate d = dataIso(r.bytes(m_pagamento)); d.isValid()) return d;
+        [[fallthrough]];
+    default:
+        return r.campo(m_pagamento).toDate();
+    }
+}
+
+std::optional<Dinheiro> LeitorMovimentos::valorPago(const Consulta& r) const {
+    if (m_valorPago < 0) return std::nullopt;
+    switch (r.tipo(m_valorPago)) {
+    case Consulta::Tipo::Nulo:
+        return std::nullopt;
+    case Consulta::Tipo::Inteiro:
+        return Dinheiro::deReais(r.inteiro(m_valorPago));
+    case Consulta::Tipo::Real:
+        return Dinheiro::deDouble(r.real(m_valorPago));
+    default:
+        return Dinheiro::deDouble(r.campo(m_valorPago).toDouble());
+    }
+}
+
 LinhaGrade LeitorMovimentos::linha(const Consulta& r, Dinheiro& valorComSinal) const {
     LinhaGrade l;
     valorComSinal = this->valorComSinal(r, l.vermelho);
+    l.pagamento = pagamento(r);
+    l.valorPago = valorPago(r);
 
     const auto conta = chave(r, m_conta);
     const auto cliente = chave(r, m_cliente);
@@ -348,11 +396,34 @@ bool LinhasListadas::vermelho(int linha) const {
     return m.marcas & EmTexto ? m_textos[m.observacao].vermelho : (m.marcas & Vermelho) != 0;
 }
 
+PrazoDaLinha LinhasListadas::prazo(int linha) const {
+    const Movimento& m = m_linhas[size_t(linha)];
+    PrazoDaLinha p;
+    if (m.marcas & EmTexto) {
+        const LinhaGrade& l = m_textos[m.observacao];
+        // A blank situation reads as 0, which is open as Null is.
+        bool ok = false;
+        const qint64 situacao = l.celula(Coluna::CodSituacao).toLongLong(&ok);
+        if (ok) p.situacao = situacao;
+        p.vencimento = QDate::fromString(l.celula(Coluna::Vencimento).toString(), QStringLiteral("dd/MM/yyyy"));
+        p.pagamento = l.pagamento;
+        p.valorPago = l.valorPago;
+        return p;
+    }
+    if (!(m.marcas & (ChaveNula << 3))) p.situacao = m.chaves[3];
+    if (!(m.marcas & DataNula)) p.vencimento = QDate::fromJulianDay(m.datas[0]);
+    if (m.datas[2] != 0) p.pagamento = QDate::fromJulianDay(m.datas[2]);
+    if (m.marcas & ComValorPago) p.valorPago = Dinheiro::deCentavos(m.valorPago);
+    return p;
+}
+
 LinhaGrade& LinhasListadas::emTexto(int linha) {
     Movimento& m = m_linhas[size_t(linha)];
     if (m.marcas & EmTexto) return m_textos[m.observacao];
     LinhaGrade l;
     l.vermelho = m.marcas & Vermelho;
+    if (m.datas[2] != 0) l.pagamento = QDate::fromJulianDay(m.datas[2]);
+    if (m.marcas & ComValorPago) l.valorPago = Dinheiro::deCentavos(m.valorPago);
     for (int c = 0; c < Coluna::Total; ++c) {
         l.montagem() += textoCompacto(m, c);
         l.fechaCelula();

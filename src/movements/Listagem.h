@@ -2,6 +2,7 @@
 
 #include "base/Dinheiro.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <array>
@@ -20,6 +21,7 @@ struct FiltroListagem {
     std::optional<qint64> conta;
     std::optional<qint64> situacao;
     bool soAutomaticos = false;
+    bool emAberto = false; // open movements only: situation blank, "Em Aberto" or "Parcial pago"
     int ordem = 3;
 };
 
@@ -64,11 +66,23 @@ public:
     void fechaCelula() { m_inicio[size_t(++m_montadas)] = quint32(m_texto.size()); }
 
     bool vermelho = false; // the amount's colour: red for a debit, blue otherwise
+    // What was paid (data_pagto, valor_baixado), for the due date's tool tip.
+    QDate pagamento;
+    std::optional<Dinheiro> valorPago;
 
 private:
     QString m_texto;
     std::array<quint32, Coluna::Total + 1> m_inicio{};
     int m_montadas = 0;
+};
+
+// What a row's due-date cell tells besides its text: the situation (none when Null), the due
+// date, and what was paid.
+struct PrazoDaLinha {
+    std::optional<qint64> situacao;
+    QDate vencimento;
+    QDate pagamento;
+    std::optional<Dinheiro> valorPago;
 };
 
 // The texts that the pickers and code lists show for each key: the first line with the key.
@@ -91,6 +105,7 @@ public:
     int tamanho() const { return int(m_linhas.size()); }
     QString texto(int linha, int coluna) const;
     bool vermelho(int linha) const;
+    PrazoDaLinha prazo(int linha) const;
     void defineTexto(int linha, int coluna, const QString& texto);
     void defineVermelho(int linha, bool vermelho);
     // Replaces a row's cells and colour.
@@ -110,22 +125,24 @@ public:
 private:
     friend class LeitorMovimentos;
 
-    // One movement: 48 bytes, plus its observation in m_observacoes.
+    // One movement: 64 bytes, plus its observation in m_observacoes.
     struct Movimento {
         qint64 numero = 0;
         qint64 centavos = 0;    // the signed amount
+        qint64 valorPago = 0;   // cents of valor_baixado, when ComValorPago
         qint32 chaves[4] = {};  // account, name, payment type, situation
-        qint32 datas[2] = {};   // due and registration dates, as Julian days
+        qint32 datas[3] = {};   // due, registration and payment dates, as Julian days
         quint32 observacao = 0; // start in m_observacoes; the index in m_textos for a text row
         quint16 tamanhoObservacao = 0;
         quint16 marcas = 0;
     };
     enum Marca : quint16 {
         ChaveNula = 1,     // shifted by the key's position (0 to 3)
-        DataNula = 1 << 4, // shifted by the date's position (0 to 1)
+        DataNula = 1 << 4, // shifted by the date's position (0 to 1); no payment date: 0
         Vermelho = 1 << 6,
         Automatico = 1 << 7,
         EmTexto = 1 << 8, // the row's cells are in m_textos
+        ComValorPago = 1 << 9,
     };
 
     QString textoCompacto(const Movimento& m, int coluna) const;
@@ -152,9 +169,12 @@ private:
     void data(const Consulta& r, int indice, QString& saida) const;
     Dinheiro valorComSinal(const Consulta& r, bool& vermelho) const;
     bool compacto(const Consulta& r, LinhasListadas::Movimento& m) const;
+    // data_pagto and valor_baixado; a file without them gives neither.
+    QDate pagamento(const Consulta& r) const;
+    std::optional<Dinheiro> valorPago(const Consulta& r) const;
 
     const TextosDasChaves& m_textos;
     mutable QHash<qint64, QString> m_numeros; // the texts of codes, shared between rows
     int m_numero, m_conta, m_tipoConta, m_cliente, m_observacao, m_valor, m_cadastro, m_vencimento, m_tipoPagamento,
-        m_situacao, m_automatico;
+        m_situacao, m_automatico, m_pagamento, m_valorPago;
 };

@@ -1,6 +1,9 @@
 #include "movements/ModeloGrade.h"
 
 #include "movements/Cores.h"
+#include "movements/Vencimentos.h"
+#include "platform/Plataforma.h"
+#include "settings/Configuracao.h"
 
 #include <QBrush>
 #include <QFont>
@@ -53,9 +56,39 @@ QVariant ModeloGrade::data(const QModelIndex& indice, int papel) const {
     case Qt::TextAlignmentRole:
         if (indice.column() == Coluna::Valor) return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
+    case Qt::FontRole:
+        // Overdue shows without colour: the due date in bold.
+        if (indice.column() == Coluna::Vencimento && prazo(indice.row()) == Prazo::Vencida) {
+            QFont negrito;
+            negrito.setBold(true);
+            return negrito;
+        }
+        return {};
+    case Qt::ToolTipRole:
+        if (indice.column() == Coluna::Vencimento) return dicaVencimento(indice.row());
+        return {};
     default:
         return {};
     }
+}
+
+Prazo ModeloGrade::prazo(int linha) const {
+    const PrazoDaLinha p = m_linhas.prazo(linha);
+    if (!situacaoEmAberto(p.situacao)) return Prazo::Nenhum;
+    return prazoDe(p.vencimento, plataforma().hoje(), Opc_DiasAviso, feriadosLocais());
+}
+
+QString ModeloGrade::dicaVencimento(int linha) const {
+    const PrazoDaLinha p = m_linhas.prazo(linha);
+    if (p.situacao == Situacao::Pago || p.situacao == Situacao::PagoEmAtraso) return dicaPagamento(p.pagamento, p.valorPago);
+    if (!situacaoEmAberto(p.situacao)) return QString();
+    return dicaPrazo(p.vencimento, plataforma().hoje(), Opc_DiasAviso, feriadosLocais());
+}
+
+void ModeloGrade::prazosMudaram() {
+    if (m_linhas.tamanho() > 0)
+        emit dataChanged(index(0, Coluna::Vencimento), index(m_linhas.tamanho() - 1, Coluna::Vencimento),
+                         {Qt::FontRole, Qt::ToolTipRole});
 }
 
 QVariant ModeloGrade::headerData(int secao, Qt::Orientation orientacao, int papel) const {

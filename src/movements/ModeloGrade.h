@@ -3,6 +3,7 @@
 #include "movements/Listagem.h"
 
 #include "movements/Cores.h"
+#include "movements/Vencimentos.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -47,10 +48,17 @@ public:
     bool vermelho(int linha) const;
     void defineVermelho(int linha, bool vermelho);
 
+    // Today, the warning days or the holidays changed: the due dates are shown again.
+    void prazosMudaram();
+
     static QString cabecalho(int coluna);
     static bool cabecalhoDestacado(int coluna);
 
 private:
+    // Where an open row's due date stands, against today and the settings in use.
+    Prazo prazo(int linha) const;
+    QString dicaVencimento(int linha) const;
+
     LinhasListadas m_linhas;
     QColor m_vermelho = Cores::Vermelho;
     QColor m_azul = Cores::Azul;

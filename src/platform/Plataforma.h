@@ -53,6 +53,10 @@ public:
     virtual void encerra() = 0;
     virtual void ponteiroOcupado(bool ocupado) = 0;
 
+    // A desktop notification that asks nothing and blocks nothing; without a notification
+    // service it is simply not shown.
+    virtual void notifica(const QString& titulo, const QString& texto) = 0;
+
     // The clock: everything that depends on today asks here.
     virtual QDate hoje() = 0;
     virtual QDateTime agora() = 0;

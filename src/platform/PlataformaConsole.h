@@ -22,6 +22,7 @@ public:
     int larguraTela() override { return 1024; }
     void encerra() override {}
     void ponteiroOcupado(bool) override {}
+    void notifica(const QString&, const QString&) override {}
     QDate hoje() override { return QDate::currentDate(); }
     QDateTime agora() override { return QDateTime::currentDateTime(); }
 };

@@ -3,6 +3,8 @@
 #include "platform/PastasSistema.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -187,6 +189,27 @@ void PlataformaQt::ponteiroOcupado(bool ocupado) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+void PlataformaQt::notifica(const QString& titulo, const QString& texto) {
+    // Without a session bus nobody is told: left to itself the bus library would try to start
+    // one.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        const QString pasta = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (pasta.isEmpty() || !QFileInfo::exists(pasta + QStringLiteral("/bus"))) return;
+    }
+    QDBusConnection barramento = QDBusConnection::sessionBus();
+    if (!barramento.isConnected()) return;
+    QDBusMessage chamada = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    const QString entrada = QGuiApplication::desktopFileName();
+    QVariantMap dicas;
+    if (!entrada.isEmpty()) dicas.insert(QStringLiteral("desktop-entry"), entrada);
+    chamada << QGuiApplication::applicationDisplayName() << uint(0) << entrada << titulo << texto << QStringList()
+            << dicas << int(-1);
+    // Sent without waiting for the answer: a missing service costs nothing and the start goes on.
+    barramento.send(chamada);
 }
 
 QDate PlataformaQt::hoje() {

@@ -20,6 +20,7 @@ public:
     int larguraTela() override;
     void encerra() override;
     void ponteiroOcupado(bool ocupado) override;
+    void notifica(const QString& titulo, const QString& texto) override;
     QDate hoje() override;
     QDateTime agora() override;
 

@@ -7,6 +7,7 @@
 #include "registers/Seletores.h"
 #include "screens/CaixaData.h"
 #include "screens/Protecao.h"
+#include "screens/RotuloElidido.h"
 #include "settings/Configuracao.h"
 
 #include <QCheckBox>
@@ -63,6 +64,7 @@ void frmMovimentos::ligaEventos() {
         if (!cmdMovSalvar->isEnabled()) protege([&] { flxMovi_Click(); });
     });
     flxMovi->installEventFilter(this);
+    lblVencimentos->installEventFilter(this);
     flxMovi->viewport()->installEventFilter(this);
     connect(flxMovi->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmMovimentos::linhaAtualMudou);
     // Delete acts on the selected rows, so it is on while there are any.
@@ -108,6 +110,12 @@ bool frmMovimentos::eventFilter(QObject* objeto, QEvent* evento) {
         return cliqueNaGrade(static_cast<QMouseEvent*>(evento)->position().toPoint());
     if (objeto == flxMovi && evento->type() == QEvent::KeyPress && cmdMovSalvar->isEnabled())
         return teclaNaGrade(evento);
+    if (objeto == lblVencimentos && evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton &&
+        lblVencimentos->rect().contains(static_cast<QMouseEvent*>(evento)->position().toPoint())) {
+        protege([&] { lblVencimentos_Click(); });
+        return true;
+    }
     return QWidget::eventFilter(objeto, evento);
 }
 
@@ -259,6 +267,7 @@ void frmMovimentos::Form_Load(const QString& arquivoDaSessao) {
             if (Opc_Iniciar_Listar == 1) cmdSemana_Click();
             if (Opc_Iniciar_Listar == 0 || Opc_Iniciar_Listar == 1 || Opc_Iniciar_Listar == 3) Carrega_Movimentos();
         });
+        if (passo([&] { atualizaVencimentos(); })) avisaVencimentos();
         Parametros();
     } else {
         telaSemBanco();
@@ -267,6 +276,7 @@ void frmMovimentos::Form_Load(const QString& arquivoDaSessao) {
     }
     cmdNomes->setVisible(!Opc_Zelvan);
     cmdTela1_Click(0);
+    programaVirada();
 }
 
 void frmMovimentos::mostraBancoNoTitulo() {

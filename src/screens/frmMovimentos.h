@@ -24,6 +24,8 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class QTimer;
+class RotuloElidido;
 class QRadioButton;
 class QSpacerItem;
 class QTableView;
@@ -32,7 +34,7 @@ class QTableView;
 // the total, the movement panel, the commands and the page buttons. Its behaviour is split by
 // area: frmMovimentos_Tela.cpp builds the controls, frmMovimentos_Filtro.cpp lists,
 // frmMovimentos_Grade.cpp is the grid and the total, frmMovimentos_Painel.cpp the panel,
-// frmMovimentos_Menu.cpp the menu bar.
+// frmMovimentos_Menu.cpp the menu bar, frmMovimentos_Vencimentos.cpp the line of what is due.
 class frmMovimentos : public QWidget {
     Q_OBJECT
 public:
@@ -58,6 +60,11 @@ public:
     void cmdLimpaDatas_Click();
     void cmdOK_Click();
     void chkSoAutomaticos_Click();
+    // Lists what the line of due movements counts: open, due up to its last day, oldest first.
+    void lblVencimentos_Click();
+
+    // The line of overdue and due-soon movements, computed again from the file.
+    void atualizaVencimentos();
 
     // Grid and total.
     void Limpa_grid();
@@ -181,6 +188,10 @@ private:
     QList<qint64> numerosSelecionados() const;
     void atualizaComandosDaSelecao();
     void mostraPagamentos(const QList<qint64>& numeros);
+    // The desktop notification of what is overdue or due today, at start.
+    void avisaVencimentos();
+    // Arms the timer that brings the line up to date at the next midnight.
+    void programaVirada();
 
     ModeloGrade* m_modelo = nullptr;
     // Set while the program itself moves the grid's current row: such a move loads nothing.
@@ -201,6 +212,7 @@ private:
     QComboBox* cmbContas2 = nullptr;
     QComboBox* cmbSituacao2 = nullptr;
     QCheckBox* chkSoAutomaticos = nullptr;
+    QCheckBox* chkEmAberto = nullptr;
     std::array<QRadioButton*, 4> optClassificar{};
     QPushButton* cmdHoje = nullptr;
     QPushButton* cmdSemana = nullptr;
@@ -212,6 +224,11 @@ private:
     QTableView* flxMovi = nullptr;
     QGroupBox* fraTotal = nullptr;
     QLabel* lblTotal = nullptr;
+    RotuloElidido* lblVencimentos = nullptr;
+    // The last due date the line counts, and the counts themselves, as last computed.
+    QDate m_ateVencimentos;
+    int m_vencidas = 0, m_vencemHoje = 0;
+    QTimer* m_virada = nullptr;
 
     // Movement panel.
     QGroupBox* fraOcorrencias = nullptr;

@@ -86,4 +86,5 @@ void frmMovimentos::mostraPagamentos(const QList<qint64>& numeros) {
         }
     }
     atualizaComandosDaSelecao();
+    atualizaVencimentos();
 }

@@ -38,6 +38,8 @@ void frmMovimentos::abreParametros() {
     frmParametros tela({[this](bool mostrar) { cmdNomes->setVisible(mostrar); }, [this] { Parametros(); }}, this);
     tela.exec();
     mostraBancoNoTitulo();
+    // The warning days and the holidays may have changed.
+    atualizaVencimentos();
 }
 
 void frmMovimentos::cmdSair_Click() {

@@ -229,10 +229,13 @@ void frmMovimentos::atualizaLinhaSalva(qint64 numero) {
     if (r > 0) poeLinhaDoArquivo(r, numero);
     mostraTotalDaGrade();
     valor_anterior = m_modelo->soma();
+    atualizaVencimentos();
 }
 
 void frmMovimentos::recarregaMovimento(qint64 numero) {
     const int linha = linhaDoNumero(numero);
+    // The file changed under the panel: what is due may have too.
+    atualizaVencimentos();
     if (linha > 0 && poeLinhaDoArquivo(linha, numero)) {
         mostraTotalDaGrade();
         defineLinhaAtual(linha);
@@ -282,4 +285,5 @@ void frmMovimentos::cmdMovExcluir_Click() {
     cmdMovNovo->setFocus();
     desativaPainel();
     cmdMovExcluir->setEnabled(false);
+    atualizaVencimentos();
 }

@@ -41,6 +41,7 @@ void frmMovimentos::Carrega_Movimentos() {
     filtro.conta = chaveEscolhida(cmbContas2);
     filtro.situacao = chaveEscolhida(cmbSituacao2);
     filtro.soAutomaticos = chkSoAutomaticos->isChecked();
+    filtro.emAberto = chkEmAberto->isChecked();
     filtro.ordem = -1;
     for (int i = 0; i < 4 && filtro.ordem < 0; ++i)
         if (optClassificar[size_t(i)]->isChecked()) filtro.ordem = i;

@@ -91,6 +91,7 @@ void frmMovimentos::geraAutomaticos(int mes, int ano) {
     // The sources lost their mark: a panel still holding one would write it back.
     desativaPainel();
     cmdMovExcluir->setEnabled(false);
+    atualizaVencimentos();
 }
 
 void frmMovimentos::cmdRelatorio_Click() {

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
 
@@ -48,7 +49,14 @@ void frmMovimentos::Limpa_grid() {
 
 int frmMovimentos::larguraColuna(int coluna) const {
     const int usuario = coluna < int(m_largurasColunas.size()) ? m_largurasColunas[coluna] : 0;
-    return usuario > 0 ? usuario : LargurasTwips[coluna] / 15;
+    if (usuario > 0) return usuario;
+    const int desenhada = LargurasTwips[coluna] / 15;
+    if (coluna != Coluna::Vencimento) return desenhada;
+    // An overdue due date is drawn in bold: the column is never too narrow for one.
+    QFont negrito = flxMovi->font();
+    negrito.setBold(true);
+    const int margem = flxMovi->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, flxMovi) + 1;
+    return std::max(desenhada, QFontMetrics(negrito).horizontalAdvance(QStringLiteral("00/00/0000")) + 2 * margem + 1);
 }
 
 bool frmMovimentos::colunaTemLarguraPropria(int coluna) {

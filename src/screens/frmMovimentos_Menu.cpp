@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -116,6 +117,13 @@ QMenuBar* frmMovimentos::criaMenu() {
     entrada(listar, "mnuHoje", QStringLiteral("&Hoje"), cmdHoje);
     entrada(listar, "mnuSemana", QStringLiteral("S&emana"), cmdSemana);
     entrada(listar, "mnuMes", QStringLiteral("&Mês"), cmdMes);
+    listar->addSeparator();
+    // What the line beside the total counts; there is no button for it, so it follows the filter.
+    auto* vencidas = new QAction(QStringLiteral("&Vencidas e a vencer"), this);
+    vencidas->setObjectName(QStringLiteral("actVencidas"));
+    listar->addAction(vencidas);
+    connect(vencidas, &QAction::triggered, this, [this] { protege([&] { lblVencimentos_Click(); }); });
+    new SegueBotao(chkEmAberto, vencidas);
 
     // Every letter of "Cadastros" opens a button already: this title has no access key.
     QMenu* cadastros = menu("mnuCadastros", QStringLiteral("Cadastros"));

@@ -10,6 +10,7 @@
 #include "screens/Controles.h"
 #include "screens/Imagens.h"
 #include "screens/Paleta.h"
+#include "screens/RotuloElidido.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -112,6 +113,12 @@ void frmMovimentos::criaControles() {
     caixaTotal->setContentsMargins(0, 0, 0, 0);
     caixaTotal->addWidget(lblTotal);
 
+    // What is overdue and due soon, beside the total; a click lists those movements.
+    lblVencimentos = cria<RotuloElidido>(this, "lblVencimentos");
+    lblVencimentos->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblVencimentos->setCursor(Qt::PointingHandCursor);
+    lblVencimentos->setAccessibleName(QStringLiteral("Vencidas e a vencer"));
+
     criaFiltro();
     criaPainel();
     criaComandos();
@@ -134,7 +141,8 @@ void frmMovimentos::dispoeControles() {
     auto* linhaTotal = new QHBoxLayout;
     linhaTotal->addSpacerItem(m_recuoTotal);
     linhaTotal->addWidget(fraTotal);
-    linhaTotal->addStretch(1);
+    linhaTotal->addSpacing(16);
+    linhaTotal->addWidget(lblVencimentos, 1);
     principal->addLayout(linhaTotal, 1, 0, 1, 2);
     principal->addWidget(Frame1, 2, 0);
     auto* baixo = new QHBoxLayout;
@@ -215,6 +223,9 @@ void frmMovimentos::criaFiltro() {
     chkSoAutomaticos = cria<QCheckBox>(Frame1, "chkSoAutomaticos");
     chkSoAutomaticos->setText(QStringLiteral("somente os Automáticos do último mes"));
     chkSoAutomaticos->setToolTip(QStringLiteral("Para listar os movimentos automáticos"));
+    chkEmAberto = cria<QCheckBox>(Frame1, "chkEmAberto");
+    chkEmAberto->setText(QStringLiteral("somente em aberto"));
+    chkEmAberto->setToolTip(QStringLiteral("Para listar só os movimentos em aberto ou pagos em parte"));
     auto* nome = rotulo(Frame1, QStringLiteral("nome"));
     cmbCliente2 = lista(Frame1, "cmbCliente2", 5);
     cmbCliente2->setAccessibleName(QStringLiteral("Filtrar por nome"));
@@ -258,8 +269,14 @@ void frmMovimentos::criaFiltro() {
                              {conta, 0},
                              {cmbContas2, 1}}),
                       0, 0, Qt::AlignBottom);
-    filtro->addLayout(linha({{chkSoAutomaticos, 0}, {nome, 0}, {cmbCliente2, 1}, {situacao, 0}, {cmbSituacao2, 1}}), 1,
-                      0);
+    // The two check boxes one over the other: side by side they would widen the window.
+    auto* marcas = new QVBoxLayout;
+    marcas->setSpacing(0);
+    marcas->addWidget(chkSoAutomaticos);
+    marcas->addWidget(chkEmAberto);
+    auto* segunda = linha({{nome, 0}, {cmbCliente2, 1}, {situacao, 0}, {cmbSituacao2, 1}});
+    segunda->insertLayout(0, marcas);
+    filtro->addLayout(segunda, 1, 0);
     filtro->addWidget(fraClassificar, 0, 1);
     filtro->addWidget(cmdOK, 1, 1);
     filtro->setColumnStretch(0, 1);

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QStyle>
 
 namespace {
@@ -58,8 +59,52 @@ frmParametros::frmParametros(LigacoesParametros ligacoes, QWidget* pai)
     // Every box of this screen, errors included, has no title of its own.
     protege([&] { Carrega_Grupos(); }, SemTitulo);
     if (Opc_Iniciar_Listar >= 0 && Opc_Iniciar_Listar <= 3) optIniciar[size_t(Opc_Iniciar_Listar)]->setChecked(true);
+    chkAvisos->setChecked(Opc_Avisos);
+    txtDiasAviso->setValue(Opc_DiasAviso);
+    txtFeriados->setText(Opc_Feriados);
     m_marcaBanco = false;
     m_marcaGrupos = false;
+}
+
+QWidget* frmParametros::criaVencimentos() {
+    auto* fraVencimentos = moldura(this, "fraVencimentos", QStringLiteral("Vencimentos"));
+    chkAvisos = cria<QCheckBox>(fraVencimentos, "chkAvisos");
+    chkAvisos->setText(QStringLiteral("Avisar de vencimentos ao iniciar"));
+    auto* lblDias = new QLabel(QStringLiteral("a vencer em"), fraVencimentos);
+    txtDiasAviso = cria<QSpinBox>(fraVencimentos, "txtDiasAviso");
+    txtDiasAviso->setRange(0, DiasAvisoMaximo);
+    txtDiasAviso->setAccessibleName(QStringLiteral("Dias a vencer"));
+    txtDiasAviso->setToolTip(QStringLiteral("Quantos dias à frente contam como a vencer"));
+    lblDias->setBuddy(txtDiasAviso);
+    auto* lblFeriados = new QLabel(QStringLiteral("feriados locais"), fraVencimentos);
+    txtFeriados = cria<QLineEdit>(fraVencimentos, "txtFeriados");
+    txtFeriados->setAccessibleName(QStringLiteral("Feriados locais"));
+    txtFeriados->setToolTip(QStringLiteral("dd/mm para todo ano, dd/mm/aaaa para um ano só, separados por ;"));
+    txtFeriados->setPlaceholderText(QStringLiteral("20/01; 25/01/2026"));
+    lblFeriados->setBuddy(txtFeriados);
+
+    auto* caixa = new QGridLayout(fraVencimentos);
+    caixa->addWidget(chkAvisos, 0, 0, 1, 2);
+    caixa->addWidget(lblDias, 1, 0);
+    auto* dias = new QHBoxLayout;
+    dias->addWidget(txtDiasAviso);
+    dias->addWidget(new QLabel(QStringLiteral("dias"), fraVencimentos));
+    dias->addStretch(1);
+    caixa->addLayout(dias, 1, 1);
+    caixa->addWidget(lblFeriados, 2, 0);
+    caixa->addWidget(txtFeriados, 2, 1);
+    caixa->setColumnStretch(1, 1);
+    caixa->setRowStretch(3, 1);
+    return fraVencimentos;
+}
+
+bool frmParametros::feriadosAceitos() {
+    const QStringList ruins = leFeriados(txtFeriados->text()).ruins;
+    if (ruins.isEmpty()) return true;
+    if (Pergunta(textoFeriadosIlegiveis(ruins) + QStringLiteral("\rGravar assim mesmo?"), SemTitulo, Resposta::Nao))
+        return true;
+    txtFeriados->setFocus();
+    return false;
 }
 
 void frmParametros::criaControles() {
@@ -78,7 +123,10 @@ void frmParametros::criaControles() {
         colunaIniciar->addWidget(optIniciar[size_t(i)]);
     }
     colunaIniciar->addStretch();
-    grade->addWidget(fraIniciar, 0, 0);
+    // The first row holds three frames side by side: the screen stays as short as it was.
+    auto* primeira = new QHBoxLayout;
+    primeira->addWidget(fraIniciar, 1);
+    grade->addLayout(primeira, 0, 0, 1, 2);
 
     Frame1 = moldura(this, "Frame1", QStringLiteral("data vencimento"));
     auto* colunaDtVenc = new QVBoxLayout(Frame1);
@@ -93,11 +141,12 @@ void frmParametros::criaControles() {
     }
     colunaDtVenc->addStretch();
     Frame1->installEventFilter(this);
-    grade->addWidget(Frame1, 0, 1);
+    primeira->addWidget(Frame1, 1);
+    primeira->addWidget(criaVencimentos(), 2);
 
     chkUsarZelvan = cria<QCheckBox>(this, "chkUsarZelvan");
     chkUsarZelvan->setText(QStringLiteral("Usar grupos e nomes de  pessoas do Zelvan"));
-    grade->addWidget(chkUsarZelvan, 1, 0, 1, 2);
+    grade->addWidget(chkUsarZelvan, 1, 0, 1, 2, Qt::AlignLeft);
 
     fraPagar = moldura(this, "fraPagar", QStringLiteral("Grupos para contas a pagar"));
     lstPagar = cria<QListWidget>(fraPagar, "lstPagar");
@@ -250,6 +299,10 @@ void frmParametros::cmdAbrirPasta_Click() {
 }
 
 void frmParametros::cmdVoltar_Click() {
+    if (!feriadosAceitos()) return;
+    Opc_Avisos = chkAvisos->isChecked();
+    Opc_DiasAviso = qint16(txtDiasAviso->value());
+    Opc_Feriados = txtFeriados->text().trimmed();
     Opc_dtVenc = optDtVenc[0]->isChecked() ? 0 : 1;
     Opc_Zelvan = chkUsarZelvan->isChecked();
     if (m_ligacoes.mostraNomes) m_ligacoes.mostraNomes(!Opc_Zelvan);

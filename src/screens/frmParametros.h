@@ -10,6 +10,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 // What the parameters screen does to the main screen: show or hide its Names button, and apply
 // the due-date mode when it is left without a restart.
@@ -18,9 +19,10 @@ struct LigacoesParametros {
     std::function<void()> parametros;
 };
 
-// The parameters screen: what to list at start, how due dates are typed, the sibling product's
-// groups, and the database file. Everything is saved when it is left with Back; a new database
-// or a change of groups then ends the program with a request to start it again.
+// The parameters screen: what to list at start, how due dates are typed, the reminder of what is
+// due and the local holidays, the sibling product's groups, and the database file. Everything is
+// saved when it is left with Back; a new database or a change of groups then ends the program
+// with a request to start it again.
 class frmParametros : public QDialog {
     Q_OBJECT
 public:
@@ -40,6 +42,9 @@ protected:
 
 private:
     void criaControles();
+    QWidget* criaVencimentos();
+    // Holiday pieces that cannot be read: told, naming them; false keeps the screen open.
+    bool feriadosAceitos();
     void marcaGrupo();
     void encerraParaReiniciar(const QString& falhaGravacao);
 
@@ -54,6 +59,9 @@ private:
     std::array<QRadioButton*, 2> optDtVenc{};
     QGroupBox* Frame1 = nullptr;
     QCheckBox* chkUsarZelvan = nullptr;
+    QCheckBox* chkAvisos = nullptr;
+    QSpinBox* txtDiasAviso = nullptr;
+    QLineEdit* txtFeriados = nullptr;
     QGroupBox* fraPagar = nullptr;
     QGroupBox* fraReceber = nullptr;
     QListWidget* lstPagar = nullptr;
