@@ -138,6 +138,7 @@ private slots:
     void travaSemDonoLegivelOuDeProcessoMorto();
     void travaDeOutroUsuarioQueSaiuDizOQueFazer();
     void gravacoesSimultaneasNaoRepetemNumeros();
+    void copiaDoArquivoDuranteGravacoesDeOutroProcesso();
     void geracaoQueChegaDepoisDeOutraNaoGeraDeNovo();
     void escritaInterrompidaFicaInteiraOuNenhuma_data();
     void escritaInterrompidaFicaInteiraOuNenhuma();
@@ -468,6 +469,44 @@ void TesteConcorrencia::gravacoesSimultaneasNaoRepetemNumeros() {
         QCOMPARE(numero(banco, "select count(distinct numero) from " + t), 2 * vezes);
         QCOMPARE(numero(banco, "select max(numero) from " + t), 2 * vezes);
     }
+}
+
+// The automatic copy takes the file's bytes under a read lock while another process keeps saving:
+// every copy opens with the key, passes the engine's full check and holds the state after a
+// whole number of commits; the other process's saves all go through.
+void TesteConcorrencia::copiaDoArquivoDuranteGravacoesDeOutroProcesso() {
+    Ambiente amb;
+    const QString arquivo = criaBancoCompleto(amb, QStringLiteral("b.dbk"));
+    Banco banco(arquivo, senhaBanco());
+    // A file of some size, so that a copy takes a while and the saves fall during the copies.
+    banco.executa("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                  "INSERT INTO CONTAS (numero, nome, tipo, situacao) SELECT i, 'conta ' || i, 1, ' ' FROM n");
+    const int vezes = 150;
+    Ajudante a(amb, {QStringLiteral("salva"), arquivo, QString::number(vezes)});
+    QCOMPARE(a.linha(), QStringLiteral("começando"));
+    qint64 anterior = 0;
+    int feitas = 0;
+    for (; feitas < 1000 && (feitas < 3 || !a.processo().waitForFinished(0)); ++feitas) {
+        const QString copia = amb.caminho(QStringLiteral("copia%1.dbk").arg(feitas));
+        {
+            QFile vazio(copia);
+            QVERIFY(vazio.open(QIODevice::WriteOnly));
+        }
+        banco.copiaArquivoPara(copia, senhaBanco());
+        Banco c(copia, senhaBanco());
+        QCOMPARE(c.valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        // Each save writes a movement and then a name, in commits of their own.
+        const qint64 movimentos = numero(c, QStringLiteral("select count(*) from MOVIMENTOS"));
+        const qint64 nomes = numero(c, QStringLiteral("select count(*) from CLIENTES"));
+        QVERIFY2(nomes == movimentos || nomes == movimentos - 1,
+                 qPrintable(QStringLiteral("%1 movimentos, %2 nomes").arg(movimentos).arg(nomes)));
+        QVERIFY(movimentos >= anterior);
+        anterior = movimentos;
+    }
+    QVERIFY(a.processo().state() == QProcess::NotRunning || a.processo().waitForFinished(120000));
+    QVERIFY2(a.processo().exitCode() == 0, qPrintable(a.erros()));
+    QCOMPARE(numero(banco, QStringLiteral("select count(*) from MOVIMENTOS")), vezes);
+    QVERIFY(feitas >= 3);
 }
 
 void TesteConcorrencia::geracaoQueChegaDepoisDeOutraNaoGeraDeNovo() {

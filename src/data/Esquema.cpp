@@ -92,9 +92,11 @@ void criaTabelaDoSistema(Banco& banco, const DefTabela& tabela) {
 }
 
 const QList<DefIndice>& indicesAuxiliares() {
-    // CLIENTES has its numbers in ind1 already; CONTAS holds a few hundred rows at most.
+    // CLIENTES has its numbers in ind1 already; CONTAS holds a few hundred rows at most. A month's
+    // listing reads its rows through the due-date index instead of decrypting the whole file.
     static const QList<DefIndice> indices{
-        {QStringLiteral("MOVIMENTOS"), QStringLiteral("ind_numero"), {QStringLiteral("numero")}}};
+        {QStringLiteral("MOVIMENTOS"), QStringLiteral("ind_numero"), {QStringLiteral("numero")}},
+        {QStringLiteral("MOVIMENTOS"), QStringLiteral("ind_data_venc"), {QStringLiteral("data_venc")}}};
     return indices;
 }
 

@@ -3,6 +3,7 @@
 #include "base/Dinheiro.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <optional>
@@ -26,6 +27,10 @@ struct FiltroListagem {
 // The listing's query, composed from its fixed fragments:
 // "select * from MOVIMENTOS  where data_venc >= #02/01/2024# and ... order by data_venc".
 QString textoListagem(const FiltroListagem& filtro);
+// The statement the listing runs: the same query, except that without a due-date bound its sort
+// by due date does not walk the due-date index (one table lookup per row, slower than reading
+// the table in order and sorting it).
+QString instrucaoListagem(const FiltroListagem& filtro);
 
 // The grid: 14 columns, row 0 the header.
 namespace Coluna {
@@ -100,6 +105,11 @@ public:
     // Appends a row whose first cell holds a blank.
     void acrescentaVazia();
     void remove(int linha);
+    // Removes every row whose movement number is among numeros, keeping the others' order; gives
+    // how many went.
+    int removeNumeros(const QSet<qint64>& numeros);
+    // The movement number in column 0; none when the cell holds no number.
+    std::optional<qint64> numero(int linha) const;
     // Gives back the room kept for more rows, once a listing is read.
     void ajusta();
 
