@@ -397,8 +397,9 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
         QCOMPARE(BancoDados->campos(t.nome), t.campos);
         QStringList indices = BancoDados->indices(t.nome);
         indices.sort();
-        const QStringList esperados =
-            t.nome == "MOVIMENTOS" ? QStringList{"ind1", "ind_data_venc", "ind_numero"} : QStringList{"ind1"};
+        const QStringList esperados = t.nome == "MOVIMENTOS"
+                                          ? QStringList{"ind1", "ind_automatico", "ind_data_venc", "ind_numero"}
+                                          : QStringList{"ind1"};
         QCOMPARE(indices, esperados);
     }
     QCOMPARE(BancoDados->tabelas(), (QStringList{"CLIENTES", "CONTAS", "MOVIMENTOS", "GRUPOS", "CLIENTES_GRUPOS"}));
@@ -571,10 +572,11 @@ void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas() {
         comNulos << l + QString(acrescentados.size(), u'|');
     QCOMPARE(linhasDepois.split(u'\n', Qt::SkipEmptyParts), comNulos);
     QCOMPARE(banco.valor("select observacao from MOVIMENTOS where numero = 2").toString(), "it's");
-    // The older file gained the indexes on the movement number and the due date; ind1 is untouched.
+    // The older file gained the indexes on the movement number, the due date and the automatic
+    // mark; ind1 is untouched.
     QStringList indices = banco.indices("MOVIMENTOS");
     indices.sort();
-    QCOMPARE(indices, (QStringList{"ind_data_venc", "ind_numero"}));
+    QCOMPARE(indices, (QStringList{"ind_automatico", "ind_data_venc", "ind_numero"}));
 
     // A save fills every field of the layout.
     ConjuntoAtualizavel r = novoMovimento(banco);

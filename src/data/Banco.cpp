@@ -7,7 +7,9 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <exception>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -120,12 +122,13 @@ void Banco::criaTabela(const QString& nome, const QList<DefCampo>& campos) {
     executa(QStringLiteral("CREATE TABLE %1 (%2)").arg(identificador(nome), colunas.join(", ")));
 }
 
-void Banco::criaIndice(const QString& tabela, const QString& nome, const QStringList& campos) {
+void Banco::criaIndice(const QString& tabela, const QString& nome, const QStringList& campos, const QString& onde) {
     QStringList chaves;
     for (const QString& c : campos)
         chaves << identificador(c) + QLatin1String(" ASC");
     executa(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                .arg(identificador(nomeIndiceNoArquivo(tabela, nome)), identificador(tabela), chaves.join(", ")));
+                .arg(identificador(nomeIndiceNoArquivo(tabela, nome)), identificador(tabela), chaves.join(", ")) +
+            (onde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + onde));
 }
 
 void Banco::adicionaCampo(const QString& tabela, const DefCampo& campo) {
@@ -273,13 +276,21 @@ void Banco::copiaArquivoPara(const QString& destino, const QString& senha) {
         if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &arquivo) != SQLITE_OK || !arquivo ||
             !arquivo->pMethods)
             throw ErroBanco(textoErroCopia(SQLITE_IOERR, QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR))));
-        if (const int erro = copiaBytes(arquivo, destino)) {
-            const QString texto = textoErroDisco(erro);
-            throw ErroBanco(texto);
-        }
         // The bytes say nothing of a page that cannot be decrypted: a damaged file would hand its
-        // damage on to every copy and, in time, leave no good one.
-        verificaLeitura();
+        // damage on to every copy and, in time, leave no good one. So every page is read through
+        // the engine too, while another thread copies the bytes (the engine reads its file with
+        // pread, which needs no shared file position); a damaged file is told first.
+        int erro = 0;
+        std::thread copiador([&] { erro = copiaBytes(arquivo, destino); });
+        std::exception_ptr falha;
+        try {
+            verificaLeitura();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        copiador.join();
+        if (falha) std::rethrow_exception(falha);
+        if (erro) throw ErroBanco(textoErroDisco(erro));
     } catch (...) {
         executaDireto("ROLLBACK");
         throw;

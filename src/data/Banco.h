@@ -41,7 +41,9 @@ public:
     QList<DefCampo> campos(const QString& tabela);
     QStringList indices(const QString& tabela);
     void criaTabela(const QString& nome, const QList<DefCampo>& campos);
-    void criaIndice(const QString& tabela, const QString& nome, const QStringList& campos);
+    // onde, when given, makes a partial index of the rows it selects.
+    void criaIndice(const QString& tabela, const QString& nome, const QStringList& campos,
+                    const QString& onde = QString());
     void adicionaCampo(const QString& tabela, const DefCampo& campo);
 
     // A write transaction: it takes the file's write lock at once (BEGIN IMMEDIATE), so what

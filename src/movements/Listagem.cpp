@@ -457,6 +457,7 @@ int LinhasListadas::removeNumeros(const QSet<qint64>& numeros) {
 }
 
 void LinhasListadas::ajusta() {
-    m_linhas.shrink_to_fit();
+    // The rows' blocks have no spare room to give back; the observations' bytes are one block,
+    // which shrinks in place.
     m_observacoes.squeeze();
 }

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <array>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -141,7 +142,9 @@ private:
     QString textoCompacto(const Movimento& m, int coluna) const;
     LinhaGrade& emTexto(int linha); // turns the row into cell texts and gives them
 
-    std::vector<Movimento> m_linhas;
+    // In blocks: a listing of a million rows grows without copying what it has read (and without
+    // holding the old and the new copy at once), and needs no copy to give back spare room.
+    std::deque<Movimento> m_linhas;
     QByteArray m_observacoes; // UTF-8
     std::vector<LinhaGrade> m_textos;
     TextosDasChaves m_chaves;
