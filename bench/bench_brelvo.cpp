@@ -29,6 +29,7 @@
 #include "data/Banco.h"
 #include "data/ConjuntoAtualizavel.h"
 #include "data/Esquema.h"
+#include "movements/Geracao.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
 #include "platform/PlataformaConsole.h"
@@ -429,6 +430,39 @@ int medeCliques(int argc, char* argv[], const QString& modelo) {
     }
     pisoRelatorio = agoraNs() - pisoRelatorio;
 
+    // The generation, with its copy, of one movement in 200 marked automatic; then its floor: the
+    // same rows written by bare set-based statements (the new copies are the sources now), plus
+    // the byte copy.
+    BancoDados->executa(
+        QStringLiteral("UPDATE MOVIMENTOS SET criar_automatico = CASE WHEN numero % 200 = 0 THEN 1 ELSE 0 END"));
+    const MesAno alvo{1, 2031};
+    const qint64 existentes = automaticosNoMes(*BancoDados, alvo);
+    qint64 gerar = agoraNs();
+    Copia_Automatica();
+    const auto criados = geraCopiasAutomaticas(*BancoDados, alvo, QDate::currentDate(), existentes);
+    tela->repaint();
+    QApplication::processEvents();
+    gerar = agoraNs() - gerar;
+    if (!criados || *criados < 1) return 1;
+    qint64 pisoGerar = agoraNs();
+    {
+        GuardaTransacao transacao(*BancoDados);
+        BancoDados->executa(QStringLiteral(
+            "INSERT INTO MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, data_cad, "
+            "data_venc, tipo_pagamento, situacao, criar_automatico, usuario, dia_venc) SELECT numero + 5000000, "
+            "numero_conta, tipo_conta, numero_cliente, observacao, valor, '2030-12-01', "
+            "date('2031-02-01', '+' || (min(dia_venc, 28) - 1) || ' days'), tipo_pagamento, 0, 9, 0, dia_venc "
+            "FROM MOVIMENTOS WHERE criar_automatico <> 0 AND criar_automatico = 1"));
+        BancoDados->executa(
+            QStringLiteral("UPDATE MOVIMENTOS SET criar_automatico = CASE criar_automatico WHEN 1 THEN 0 ELSE 1 END "
+                           "WHERE criar_automatico <> 0 AND criar_automatico IN (1, 9)"));
+        transacao.confirma();
+    }
+    pisoGerar = agoraNs() - pisoGerar + pisoCopia;
+
+    informa("gerar_ms", ms(gerar));
+    informa("piso_gerar_ms", ms(pisoGerar));
+    informa("gerados", double(*criados));
     informa("salvar_copia_ms", ms(salvarComCopia));
     informa("piso_copia_ms", ms(pisoCopia + salvar));
     informa("salvar_ms", ms(salvar));
@@ -622,7 +656,8 @@ int dirigeCliques(int argc, char* argv[]) {
         linha("listagem de um mês", "mes_ms", "piso_mes_ms", nullptr);
         linha("listagem de tudo", "tudo_ms", nullptr, "pico_listagem_mib");
         linha("excluir 1 000 linhas listadas", "excluir_ms", "piso_excluir_ms", nullptr);
-        linha("relatório de tudo", "relatorio_ms", "piso_relatorio_ms", "pico_mib");
+        linha("relatório de tudo", "relatorio_ms", "piso_relatorio_ms", nullptr);
+        linha("gerar os automáticos (1 em 200), com a cópia", "gerar_ms", "piso_gerar_ms", nullptr);
     }
     return 0;
 }

@@ -671,7 +671,7 @@ void TesteEdicao::exclusaoDasLinhasSelecionadas() {
     for (auto c = BancoDados->consulta("select numero from MOVIMENTOS order by numero"); !c.fim(); c.proximo())
         noBanco << c.campo(0).toLongLong();
     QCOMPARE(noBanco, restantes);
-    // More than one row: the grid is listed again.
+    // The grid loses exactly the deleted rows.
     QCOMPARE(t.linhas(), int(restantes.size()) + 1);
     QVERIFY(!t.c<QWidget>("cmdMovExcluir")->isEnabled());
 }

@@ -1,6 +1,7 @@
 #include "data/Banco.h"
 
 #include "data/ErroBanco.h"
+#include "data/Instrucao.h"
 #include "data/Sqlite.h"
 #include "data/TravaBanco.h"
 
@@ -180,26 +181,21 @@ int Banco::executaDireto(const char* sql) {
 }
 
 void Banco::verificaLeitura() {
-    sqlite3_stmt* verificacao = nullptr;
-    int rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check(1)", -1, &verificacao, nullptr);
     QString problema;
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(verificacao);
-        if (rc == SQLITE_ROW) {
-            const QString resultado =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(verificacao, 0)));
+    try {
+        // Through the engine interface, which readies the processor for the decryption.
+        Instrucao verificacao(m_db, QStringLiteral("PRAGMA quick_check(1)"), {});
+        if (verificacao.passo()) {
+            const QString resultado = verificacao.valor(0, false).toString();
             if (resultado != QLatin1String("ok")) problema = resultado;
         }
-    }
-    const int primario = rc & 0xff;
-    if (problema.isEmpty() && rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        const QString texto = QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_finalize(verificacao);
+    } catch (const ErroBanco& e) {
+        const int codigo = sqlite3_errcode(m_db);
+        const int primario = codigo & 0xff;
         if (primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB || primario == SQLITE_IOERR)
-            throw ErroArquivoDanificado(texto);
-        throw ErroBanco(textoErroCopia(rc, texto));
+            throw ErroArquivoDanificado(e.descricao());
+        throw ErroBanco(textoErroCopia(codigo, e.descricao()));
     }
-    sqlite3_finalize(verificacao);
     if (!problema.isEmpty()) throw ErroArquivoDanificado(problema);
 }
 
