@@ -26,6 +26,7 @@
 #include <ctime>
 #include <functional>
 #include <grp.h>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -633,12 +634,25 @@ void TesteConcorrencia::atualizacaoInterrompidaFicaAntigaOuInteira() {
                  "INSERT INTO MOVIMENTOS VALUES (1, 3, -1, 7, 'luz', 120.5, '2024-01-02', '2024-01-10', 5, 1, 1, 0);");
     const QString estado = QStringLiteral("PRAGMA table_info(MOVIMENTOS); select * from MOVIMENTOS;");
     const QString antes = shellSqlcipher(arquivo, estado);
+    // A connection of this program stays open while the other one dies in the middle of its write.
+    auto aberto = std::make_unique<Banco>(arquivo, senhaBanco());
     {
         Ajudante morto(amb, {QStringLiteral("atualiza"), arquivo, QString::number(passo)});
         QCOMPARE(morto.linha(), QStringLiteral("começando"));
         QVERIFY(morto.processo().waitForFinished(20000));
         QCOMPARE(morto.processo().exitStatus(), QProcess::CrashExit);
     }
+    // The automatic copy taken then, with what the dead writer left beside the file, holds the
+    // file as it was and passes the engine's full check.
+    const QString copia = amb.caminho(QStringLiteral("copia.dbk"));
+    {
+        QFile vazio(copia);
+        QVERIFY(vazio.open(QIODevice::WriteOnly));
+    }
+    aberto->copiaArquivoPara(copia, senhaBanco());
+    aberto.reset();
+    QCOMPARE(shellSqlcipher(copia, QStringLiteral("PRAGMA integrity_check;")).trimmed(), QStringLiteral("ok"));
+    QCOMPARE(shellSqlcipher(copia, estado), antes);
     // Nothing of the upgrade was committed: the file has its old layout and rows.
     QCOMPARE(shellSqlcipher(arquivo, estado), antes);
 
