@@ -23,15 +23,18 @@
 
 #include "BancoBench.h"
 
+#include "app/Copias.h"
 #include "app/Globais.h"
 #include "base/Erro.h"
 #include "data/Banco.h"
 #include "data/ConjuntoAtualizavel.h"
 #include "data/Esquema.h"
+#include "movements/Geracao.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
 #include "platform/PlataformaConsole.h"
 #include "platform/PlataformaQt.h"
+#include "screens/CaixaData.h"
 #include "screens/frmMovimentos.h"
 #include "settings/Configuracao.h"
 
@@ -39,10 +42,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QItemSelection>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMap>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -50,6 +56,7 @@
 #include <algorithm>
 #include <ctime>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -161,7 +168,7 @@ int medeListagem(int argc, char* argv[], const QString& caminho) {
     for (int vez = 0; vez < 2; ++vez) {
         const qint64 t = agoraNs(), cpu = cpuNs();
         int linhas = 0;
-        for (auto c = BancoDados->consulta(QStringLiteral("select * from MOVIMENTOS order by data_venc")); !c.fim();
+        for (auto c = BancoDados->consulta(QStringLiteral("select * from MOVIMENTOS order by +data_venc")); !c.fim();
              c.proximo())
             ++linhas;
         consulta = agoraNs() - t;
@@ -228,7 +235,7 @@ int medeRelatorio(int argc, char* argv[], const QString& caminho) {
         if (!html.open(QIODevice::WriteOnly)) return 1;
         QByteArray linha;
         const int campos[] = {1, 3, 7, 5, 4, 6, 8, 9};
-        for (auto c = BancoDados->consulta(QStringLiteral("select * from MOVIMENTOS order by data_venc")); !c.fim();
+        for (auto c = BancoDados->consulta(QStringLiteral("select * from MOVIMENTOS order by +data_venc")); !c.fim();
              c.proximo()) {
             linha = "<tr>";
             for (const int i : campos)
@@ -303,6 +310,173 @@ int medeEscrita(int argc, char* argv[], const QString& caminho, int rodada) {
         informa("excluir_ms", ms(exclusao));
     }
     informaPico();
+    return 0;
+}
+
+// Answers Yes to every question, as the user confirming a delete.
+class PlataformaSim : public PlataformaConsole {
+public:
+    Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes, Resposta padrao) override {
+        if (botoes == Botoes::SimNao) return Resposta::Sim;
+        return PlataformaConsole::mensagem(texto, titulo, botoes, padrao);
+    }
+};
+
+// Wall time of a click's handler up to the end of the repaint it causes.
+template <class F> qint64 clique(frmMovimentos& tela, F&& acao) {
+    const qint64 t = agoraNs();
+    acao();
+    tela.repaint();
+    QApplication::processEvents();
+    return agoraNs() - t;
+}
+
+// The bytes of a file copied to another with fsync: the floor of the day's copy.
+qint64 copiaDeBytes(const QString& de, const QString& para) {
+    const qint64 t = agoraNs();
+    QFile origem(de), destino(para);
+    if (!origem.open(QIODevice::ReadOnly) || !destino.open(QIODevice::WriteOnly)) return 0;
+    QByteArray bloco;
+    while (!(bloco = origem.read(1 << 20)).isEmpty())
+        destino.write(bloco);
+    destino.flush();
+    ::fsync(destino.handle());
+    destino.close();
+    ::fsync(QFile(QFileInfo(para).absolutePath()).handle());
+    return agoraNs() - t;
+}
+
+// The clicks that wait on the whole file, each from the user's event to the repaint, in a fresh
+// process on a copy of the file (the measures change it): the first save of the day with its
+// copy, a month's listing, the listing of everything, the block delete of 1 000 listed rows and
+// the report of everything listed. Each has its floor beside it.
+int medeCliques(int argc, char* argv[], const QString& modelo) {
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    PlataformaSim plataformaSim;
+    definePlataforma(&plataformaSim);
+    QTemporaryDir pasta(QFileInfo(modelo).absolutePath() + QStringLiteral("/medida-XXXXXX"));
+    Pasta_App_Data = pasta.path() + u'/';
+    const QString caminho = pasta.filePath(QStringLiteral("brelvo.dbk"));
+    // The floor of the copy, which also puts the file in the system's cache as a run would find it.
+    if (!QFile::copy(modelo, caminho)) return 1;
+    const qint64 pisoCopia = copiaDeBytes(caminho, pasta.filePath(QStringLiteral("piso.dbk")));
+    QFile::remove(pasta.filePath(QStringLiteral("piso.dbk")));
+    CaminhoBanco = caminho;
+    std::unique_ptr<frmMovimentos> tela(telaDeListagem(caminho));
+    BancoDados->defineAntesDeEscrever(&Copia_Do_Dia);
+
+    // The first save of the day, right after the start (nothing listed yet), then a plain save.
+    const qint64 salvarComCopia = clique(*tela, [] { salvaNovo(*BancoDados); });
+    if (Copias_Do_Banco(caminho).size() != 1) return 1;
+    const qint64 salvar = clique(*tela, [] { salvaNovo(*BancoDados); });
+
+    // A month, as the month button sets it.
+    auto* de = tela->findChild<CaixaData*>(QStringLiteral("txtDe"));
+    auto* ate = tela->findChild<CaixaData*>(QStringLiteral("txtAte"));
+    de->defineTexto(QStringLiteral("01/03/2020"));
+    ate->defineTexto(QStringLiteral("31/03/2020"));
+    const qint64 mes = clique(*tela, [&] { tela->Carrega_Movimentos(); });
+    qint64 pisoMes = agoraNs();
+    for (auto c = BancoDados->consulta(QStringLiteral("select * from MOVIMENTOS where data_venc >= '2020-03-01' and "
+                                                      "data_venc <= '2020-03-31' order by data_venc"));
+         !c.fim(); c.proximo()) {
+    }
+    pisoMes = agoraNs() - pisoMes;
+
+    de->defineTexto(DataVazia);
+    ate->defineTexto(DataVazia);
+    const qint64 tudo = clique(*tela, [&] { tela->Carrega_Movimentos(); });
+    const qint64 picoListagem = picoDeMemoriaKb();
+    const int linhas = tela->modelo()->linhas() - 1;
+
+    // 1 000 rows scattered over the grid, selected as a Ctrl-click each would.
+    auto* grade = tela->findChild<QTableView*>(QStringLiteral("flxMovi"));
+    QItemSelection selecao;
+    QList<qint64> outros;
+    for (int i = 0; i < 1000; ++i) {
+        const int linha = int((qint64(i) * 7919) % linhas);
+        selecao.select(tela->modelo()->index(linha, 0), tela->modelo()->index(linha, Coluna::Total - 1));
+    }
+    grade->selectionModel()->select(selecao, QItemSelectionModel::ClearAndSelect);
+    const qint64 excluir = clique(*tela, [&] { tela->cmdMovExcluir_Click(); });
+    if (tela->modelo()->linhas() - 1 > linhas - 1000) return 1;
+    // The floor: the delete statements alone, on another block.
+    for (int i = 0; i < 1000; ++i)
+        if (const auto n = tela->modelo()->numero(1 + int((qint64(i) * 104729) % (linhas - 1000)))) outros << *n;
+    qint64 pisoExcluir = agoraNs();
+    excluiMovimentos(*BancoDados, outros);
+    pisoExcluir = agoraNs() - pisoExcluir;
+
+    qint64 relatorio = 0;
+    try {
+        relatorio = clique(*tela, [&] { tela->cmdRelatorio_Click(); });
+    } catch (const Erro&) {
+    }
+    qint64 pisoRelatorio = agoraNs();
+    {
+        QFile html(pasta.filePath(QStringLiteral("simples.htm")));
+        if (!html.open(QIODevice::WriteOnly)) return 1;
+        QByteArray linha;
+        const int campos[] = {1, 3, 7, 5, 4, 6, 8, 9};
+        for (auto c = BancoDados->consulta(QStringLiteral("select * from MOVIMENTOS order by +data_venc")); !c.fim();
+             c.proximo()) {
+            linha = "<tr>";
+            for (const int i : campos)
+                linha += "<td>" + QByteArray(c.bytes(i).data(), c.bytes(i).size()) + "</td>";
+            linha += "</tr>\r\n";
+            html.write(linha);
+        }
+    }
+    pisoRelatorio = agoraNs() - pisoRelatorio;
+
+    // The generation, with its copy, of one movement in 200 marked automatic; then its floor: the
+    // same rows written by bare set-based statements (the new copies are the sources now), plus
+    // the byte copy.
+    BancoDados->executa(
+        QStringLiteral("UPDATE MOVIMENTOS SET criar_automatico = CASE WHEN numero % 200 = 0 THEN 1 ELSE 0 END"));
+    const MesAno alvo{1, 2031};
+    const qint64 existentes = automaticosNoMes(*BancoDados, alvo);
+    qint64 gerar = agoraNs();
+    Copia_Automatica();
+    const auto criados = geraCopiasAutomaticas(*BancoDados, alvo, QDate::currentDate(), existentes);
+    tela->repaint();
+    QApplication::processEvents();
+    gerar = agoraNs() - gerar;
+    if (!criados || *criados < 1) return 1;
+    qint64 pisoGerar = agoraNs();
+    {
+        GuardaTransacao transacao(*BancoDados);
+        BancoDados->executa(QStringLiteral(
+            "INSERT INTO MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, data_cad, "
+            "data_venc, tipo_pagamento, situacao, criar_automatico, usuario, dia_venc) SELECT numero + 5000000, "
+            "numero_conta, tipo_conta, numero_cliente, observacao, valor, '2030-12-01', "
+            "date('2031-02-01', '+' || (min(dia_venc, 28) - 1) || ' days'), tipo_pagamento, 0, 9, 0, dia_venc "
+            "FROM MOVIMENTOS WHERE criar_automatico <> 0 AND criar_automatico = 1"));
+        BancoDados->executa(
+            QStringLiteral("UPDATE MOVIMENTOS SET criar_automatico = CASE criar_automatico WHEN 1 THEN 0 ELSE 1 END "
+                           "WHERE criar_automatico <> 0 AND criar_automatico IN (1, 9)"));
+        transacao.confirma();
+    }
+    pisoGerar = agoraNs() - pisoGerar + pisoCopia;
+
+    informa("gerar_ms", ms(gerar));
+    informa("piso_gerar_ms", ms(pisoGerar));
+    informa("gerados", double(*criados));
+    informa("salvar_copia_ms", ms(salvarComCopia));
+    informa("piso_copia_ms", ms(pisoCopia + salvar));
+    informa("salvar_ms", ms(salvar));
+    informa("mes_ms", ms(mes));
+    informa("piso_mes_ms", ms(pisoMes));
+    informa("tudo_ms", ms(tudo));
+    informa("excluir_ms", ms(excluir));
+    informa("piso_excluir_ms", ms(pisoExcluir));
+    informa("relatorio_ms", ms(relatorio));
+    informa("piso_relatorio_ms", ms(pisoRelatorio));
+    informa("pico_listagem_mib", double(picoListagem) / 1024.0);
+    informaPico();
+    tela.reset();
+    BancoDados.reset();
     return 0;
 }
 
@@ -427,7 +601,7 @@ int dirige(int argc, char* argv[]) {
           QStringLiteral("vazio_razao"), QStringLiteral("vazio_pico_mib"));
     linha(QStringLiteral("início até a janela pintada, 100 000 movimentos"), QStringLiteral("cheio_inicio_ms"),
           pisoChave, QStringLiteral("cheio_razao"), QStringLiteral("cheio_pico_mib"));
-    linha(QStringLiteral("consulta pura de 100 000 (select * ... order by data_venc)"),
+    linha(QStringLiteral("consulta pura de 100 000 (select * ... order by +data_venc)"),
           QStringLiteral("listagem_consulta_ms"), QString(), QString(), QString());
     linha(QStringLiteral("listagem de 100 000 na grade"), QStringLiteral("listagem_listagem_ms"),
           QStringLiteral("a consulta pura"), QStringLiteral("listagem_razao"), QStringLiteral("listagem_pico_mib"));
@@ -456,6 +630,38 @@ int dirige(int argc, char* argv[]) {
     return 0;
 }
 
+// The clicks on files made beforehand with --cria (so the long build of a large file is done
+// once): bench_brelvo --cliques-todos RODADAS ARQUIVO...
+int dirigeCliques(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const int rodadas = std::max(1, atoi(argv[2]));
+    QTextStream& s = saida();
+    s << "| medida | arquivo | tempo (ms) | piso (ms) | pico (MiB) |" << Qt::endl
+      << "|---|---|---|---|---|" << Qt::endl;
+    for (int a = 3; a < argc; ++a) {
+        const QString arquivo = QString::fromLocal8Bit(argv[a]);
+        Medidas m;
+        for (int r = 0; r < rodadas; ++r) {
+            QTextStream(stderr) << arquivo << ": rodada " << r + 1 << " de " << rodadas << Qt::endl;
+            roda({"--cliques", arquivo}, m, QString());
+        }
+        const QString nome = QFileInfo(arquivo).fileName();
+        const auto linha = [&](const char* medida, const char* tempo, const char* piso, const char* pico) {
+            s << "| " << medida << " | " << nome << " | " << faixa(m.value(QString::fromLatin1(tempo)), 1) << " | "
+              << (piso ? faixa(m.value(QString::fromLatin1(piso)), 1) : QString()) << " | "
+              << (pico ? faixa(m.value(QString::fromLatin1(pico)), 0) : QString()) << " |" << Qt::endl;
+        };
+        linha("primeira gravação do dia, com a cópia", "salvar_copia_ms", "piso_copia_ms", nullptr);
+        linha("gravação seguinte", "salvar_ms", nullptr, nullptr);
+        linha("listagem de um mês", "mes_ms", "piso_mes_ms", nullptr);
+        linha("listagem de tudo", "tudo_ms", nullptr, "pico_listagem_mib");
+        linha("excluir 1 000 linhas listadas", "excluir_ms", "piso_excluir_ms", nullptr);
+        linha("relatório de tudo", "relatorio_ms", "piso_relatorio_ms", nullptr);
+        linha("gerar os automáticos (1 em 200), com a cópia", "gerar_ms", "piso_gerar_ms", nullptr);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -469,6 +675,8 @@ int main(int argc, char* argv[]) {
         return medeRelatorio(argc, argv, QString::fromLocal8Bit(argv[2]));
     if (modo == QLatin1String("--escrita") && argc > 3)
         return medeEscrita(argc, argv, QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+    if (modo == QLatin1String("--cliques") && argc > 2) return medeCliques(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (modo == QLatin1String("--cliques-todos") && argc > 3) return dirigeCliques(argc, argv);
     if (modo == QLatin1String("--cria") && argc > 3) {
         // A database for running one measure by hand.
         QCoreApplication app(argc, argv);

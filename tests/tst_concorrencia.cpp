@@ -26,6 +26,7 @@
 #include <ctime>
 #include <functional>
 #include <grp.h>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -138,6 +139,7 @@ private slots:
     void travaSemDonoLegivelOuDeProcessoMorto();
     void travaDeOutroUsuarioQueSaiuDizOQueFazer();
     void gravacoesSimultaneasNaoRepetemNumeros();
+    void copiaDoArquivoDuranteGravacoesDeOutroProcesso();
     void geracaoQueChegaDepoisDeOutraNaoGeraDeNovo();
     void escritaInterrompidaFicaInteiraOuNenhuma_data();
     void escritaInterrompidaFicaInteiraOuNenhuma();
@@ -470,6 +472,44 @@ void TesteConcorrencia::gravacoesSimultaneasNaoRepetemNumeros() {
     }
 }
 
+// The automatic copy takes the file's bytes under a read lock while another process keeps saving:
+// every copy opens with the key, passes the engine's full check and holds the state after a
+// whole number of commits; the other process's saves all go through.
+void TesteConcorrencia::copiaDoArquivoDuranteGravacoesDeOutroProcesso() {
+    Ambiente amb;
+    const QString arquivo = criaBancoCompleto(amb, QStringLiteral("b.dbk"));
+    Banco banco(arquivo, senhaBanco());
+    // A file of some size, so that a copy takes a while and the saves fall during the copies.
+    banco.executa("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                  "INSERT INTO CONTAS (numero, nome, tipo, situacao) SELECT i, 'conta ' || i, 1, ' ' FROM n");
+    const int vezes = 150;
+    Ajudante a(amb, {QStringLiteral("salva"), arquivo, QString::number(vezes)});
+    QCOMPARE(a.linha(), QStringLiteral("começando"));
+    qint64 anterior = 0;
+    int feitas = 0;
+    for (; feitas < 1000 && (feitas < 3 || !a.processo().waitForFinished(0)); ++feitas) {
+        const QString copia = amb.caminho(QStringLiteral("copia%1.dbk").arg(feitas));
+        {
+            QFile vazio(copia);
+            QVERIFY(vazio.open(QIODevice::WriteOnly));
+        }
+        banco.copiaArquivoPara(copia, senhaBanco());
+        Banco c(copia, senhaBanco());
+        QCOMPARE(c.valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        // Each save writes a movement and then a name, in commits of their own.
+        const qint64 movimentos = numero(c, QStringLiteral("select count(*) from MOVIMENTOS"));
+        const qint64 nomes = numero(c, QStringLiteral("select count(*) from CLIENTES"));
+        QVERIFY2(nomes == movimentos || nomes == movimentos - 1,
+                 qPrintable(QStringLiteral("%1 movimentos, %2 nomes").arg(movimentos).arg(nomes)));
+        QVERIFY(movimentos >= anterior);
+        anterior = movimentos;
+    }
+    QVERIFY(a.processo().state() == QProcess::NotRunning || a.processo().waitForFinished(120000));
+    QVERIFY2(a.processo().exitCode() == 0, qPrintable(a.erros()));
+    QCOMPARE(numero(banco, QStringLiteral("select count(*) from MOVIMENTOS")), vezes);
+    QVERIFY(feitas >= 3);
+}
+
 void TesteConcorrencia::geracaoQueChegaDepoisDeOutraNaoGeraDeNovo() {
     // Two programs both saw no automatic movement in March and asked the user; the one whose
     // write comes second finds the other's copies and writes nothing.
@@ -594,12 +634,25 @@ void TesteConcorrencia::atualizacaoInterrompidaFicaAntigaOuInteira() {
                  "INSERT INTO MOVIMENTOS VALUES (1, 3, -1, 7, 'luz', 120.5, '2024-01-02', '2024-01-10', 5, 1, 1, 0);");
     const QString estado = QStringLiteral("PRAGMA table_info(MOVIMENTOS); select * from MOVIMENTOS;");
     const QString antes = shellSqlcipher(arquivo, estado);
+    // A connection of this program stays open while the other one dies in the middle of its write.
+    auto aberto = std::make_unique<Banco>(arquivo, senhaBanco());
     {
         Ajudante morto(amb, {QStringLiteral("atualiza"), arquivo, QString::number(passo)});
         QCOMPARE(morto.linha(), QStringLiteral("começando"));
         QVERIFY(morto.processo().waitForFinished(20000));
         QCOMPARE(morto.processo().exitStatus(), QProcess::CrashExit);
     }
+    // The automatic copy taken then, with what the dead writer left beside the file, holds the
+    // file as it was and passes the engine's full check.
+    const QString copia = amb.caminho(QStringLiteral("copia.dbk"));
+    {
+        QFile vazio(copia);
+        QVERIFY(vazio.open(QIODevice::WriteOnly));
+    }
+    aberto->copiaArquivoPara(copia, senhaBanco());
+    aberto.reset();
+    QCOMPARE(shellSqlcipher(copia, QStringLiteral("PRAGMA integrity_check;")).trimmed(), QStringLiteral("ok"));
+    QCOMPARE(shellSqlcipher(copia, estado), antes);
     // Nothing of the upgrade was committed: the file has its old layout and rows.
     QCOMPARE(shellSqlcipher(arquivo, estado), antes);
 

@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +51,26 @@ QString pastaCopias(const Ambiente& amb) {
 }
 
 // Flips one byte inside a page of the file, as a failing disk would.
+// A small memory disk mounted over a folder for as long as it lives (root only).
+class DiscoPequeno {
+public:
+    DiscoPequeno(const QString& pasta, qint64 bytes) : m_pasta(QFile::encodeName(pasta)) {
+        QDir().mkpath(pasta);
+        const QByteArray opcoes = "size=" + QByteArray::number(std::max<qint64>(bytes, 4096)) + ",mode=0700";
+        m_ok = ::mount("brelvo-teste", m_pasta.constData(), "tmpfs", 0, opcoes.constData()) == 0;
+    }
+    ~DiscoPequeno() {
+        if (m_ok) ::umount2(m_pasta.constData(), MNT_DETACH);
+    }
+    DiscoPequeno(const DiscoPequeno&) = delete;
+    DiscoPequeno& operator=(const DiscoPequeno&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    QByteArray m_pasta;
+    bool m_ok = false;
+};
+
 void danificaPagina(const QString& arquivo, qint64 pagina) {
     QFile f(arquivo);
     QVERIFY(f.open(QIODevice::ReadWrite));
@@ -296,14 +318,12 @@ void TesteCopias::copiaQueFalhaAntesDeGravar() {
     amb.plataforma.dataHoje = QDate(2026, 12, 11);
     QVERIFY(!Faz_Copia_Automatica().isEmpty());
     amb.plataforma.dataHoje = QDate(2026, 12, 12);
-    std::optional<ComoUsuarioComum> usuario;
+    std::optional<DiscoPequeno> disco;
     if (situacao == "cheio") {
-        // The copy's journal lands on a device that is always full; the database's disk is not.
-        QVERIFY(QFile::link("/dev/full", pasta + "brelvo_2026-12-12_10-00-00.dbk.parcial-journal"));
-        // The engine gives an empty journal the database's mode: run as root, that would be the
-        // device's own mode.
-        usuario.emplace(amb.caminho(""));
-        if (::geteuid() == 0 && !usuario->ok()) QSKIP("não foi possível passar a um usuário comum");
+        // The folder of the copies lies on a disk with room for half the file; the database's
+        // disk is not full.
+        disco.emplace(pasta, QFileInfo(CaminhoBanco).size() / 2);
+        if (!disco->ok()) QSKIP("não foi possível montar um disco pequeno (só como root)");
     } else {
         // A page that neither the listing nor the write reads, so only the copy finds it; the
         // file is opened again, as the next start would, so that no page of it is in memory.
@@ -323,6 +343,11 @@ void TesteCopias::copiaQueFalhaAntesDeGravar() {
              qPrintable(vistas[0]));
     QVERIFY(!vistas[0].contains("não foi gravada"));
     QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 2").toInt(), gravou ? 1 : 0);
+    if (disco) {
+        // Nothing of the failed copy is left on the small disk.
+        QCOMPARE(QDir(pasta).entryList(QDir::Files | QDir::Hidden), QStringList());
+        disco.reset();
+    }
     QCOMPARE(Copias_Do_Banco(CaminhoBanco).size(), 1);
 
     // A damaged file refuses every write, not only the first of the day.

@@ -10,6 +10,7 @@
 #include "data/Dialeto.h"
 #include "data/ErroBanco.h"
 #include "data/Esquema.h"
+#include "movements/Listagem.h"
 #include "movements/Movimentos.h"
 #include "settings/Configuracao.h"
 
@@ -88,6 +89,8 @@ class TesteDados : public QObject {
     Q_OBJECT
 
 private slots:
+    void planoDaListagemUsaIndiceDeVencimentoSoComData_data();
+    void planoDaListagemUsaIndiceDeVencimentoSoComData();
     void traduzDialeto_data();
     void traduzDialeto();
     void recusaDataLiteralInvalida_data();
@@ -394,7 +397,9 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
         QCOMPARE(BancoDados->campos(t.nome), t.campos);
         QStringList indices = BancoDados->indices(t.nome);
         indices.sort();
-        const QStringList esperados = t.nome == "MOVIMENTOS" ? QStringList{"ind1", "ind_numero"} : QStringList{"ind1"};
+        const QStringList esperados = t.nome == "MOVIMENTOS"
+                                          ? QStringList{"ind1", "ind_automatico", "ind_data_venc", "ind_numero"}
+                                          : QStringList{"ind1"};
         QCOMPARE(indices, esperados);
     }
     QCOMPARE(BancoDados->tabelas(), (QStringList{"CLIENTES", "CONTAS", "MOVIMENTOS", "GRUPOS", "CLIENTES_GRUPOS"}));
@@ -415,6 +420,54 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
     QVERIFY(shellSqlcipher(arquivo, "EXPLAIN QUERY PLAN select * from MOVIMENTOS where numero = 5;")
                 .contains("MOVIMENTOS_ind_numero"));
     QVERIFY(shellSqlcipher(arquivo, ".tables", "").contains("not a database"));
+}
+
+void TesteDados::planoDaListagemUsaIndiceDeVencimentoSoComData_data() {
+    QTest::addColumn<QString>("de");
+    QTest::addColumn<QString>("ate");
+    QTest::addColumn<int>("cliente");
+    QTest::addColumn<int>("ordem");
+    QTest::addColumn<bool>("indice");
+    QTest::newRow("mês por vencimento") << "01/02/2024"
+                                        << "29/02/2024" << -1 << 3 << true;
+    QTest::newRow("mês por cadastro") << "01/02/2024"
+                                      << "29/02/2024" << -1 << 0 << true;
+    QTest::newRow("só De") << "01/02/2024"
+                           << "" << -1 << 3 << true;
+    QTest::newRow("só Até com um nome") << ""
+                                        << "29/02/2024" << 2 << -1 << true;
+    QTest::newRow("tudo por vencimento") << ""
+                                         << "" << -1 << 3 << false;
+    QTest::newRow("tudo sem ordem") << ""
+                                    << "" << -1 << -1 << false;
+    QTest::newRow("um nome por vencimento") << ""
+                                            << "" << 2 << 3 << false;
+}
+
+// A listing bounded by due date reads the rows through the due-date index; without a bound the
+// table is read in its order and sorted, as walking the index row by row is slower.
+void TesteDados::planoDaListagemUsaIndiceDeVencimentoSoComData() {
+    QFETCH(QString, de);
+    QFETCH(QString, ate);
+    QFETCH(int, cliente);
+    QFETCH(int, ordem);
+    QFETCH(bool, indice);
+    Ambiente amb;
+    criaBancoPadrao(amb, {});
+    Banco banco(amb.pastaAppData() + "brelvo.dbk", senhaBanco());
+    FiltroListagem f;
+    f.de = de;
+    f.ate = ate;
+    if (cliente >= 0) f.cliente = cliente;
+    f.ordem = ordem;
+    QStringList plano;
+    for (auto c = banco.consulta("EXPLAIN QUERY PLAN " + instrucaoListagem(f)); !c.fim(); c.proximo())
+        plano << c.campo(QStringLiteral("detail")).toString();
+    const QString texto = plano.join(u'\n');
+    QVERIFY2(texto.contains("MOVIMENTOS_ind_data_venc") == indice, qPrintable(texto));
+    if (!indice) QVERIFY2(texto.contains("SCAN TABLE MOVIMENTOS"), qPrintable(texto));
+    // The text shown to the user keeps its documented words.
+    QVERIFY(!textoListagem(f).contains(u'+'));
 }
 
 void TesteDados::atualizaTabelasNaoTocaArquivoCompleto() {
@@ -519,8 +572,11 @@ void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas() {
         comNulos << l + QString(acrescentados.size(), u'|');
     QCOMPARE(linhasDepois.split(u'\n', Qt::SkipEmptyParts), comNulos);
     QCOMPARE(banco.valor("select observacao from MOVIMENTOS where numero = 2").toString(), "it's");
-    // The older file gained the index on the movement number; ind1 is untouched.
-    QCOMPARE(banco.indices("MOVIMENTOS"), QStringList{"ind_numero"});
+    // The older file gained the indexes on the movement number, the due date and the automatic
+    // mark; ind1 is untouched.
+    QStringList indices = banco.indices("MOVIMENTOS");
+    indices.sort();
+    QCOMPARE(indices, (QStringList{"ind_automatico", "ind_data_venc", "ind_numero"}));
 
     // A save fills every field of the layout.
     ConjuntoAtualizavel r = novoMovimento(banco);

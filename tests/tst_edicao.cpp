@@ -74,6 +74,7 @@ private slots:
     void atualizacaoMantemNomeETipoNaoEscolhidos();
     void exclusaoDeUmMovimento();
     void exclusaoEmBloco();
+    void exclusaoEmBlocoDeixaAGradeComoUmaListagem();
     void exclusaoRespondidaNao();
     void exclusaoSemLinhaAtualNaoFazNada();
     void exclusaoDasLinhasSelecionadas_data();
@@ -526,6 +527,67 @@ void TesteEdicao::exclusaoEmBloco() {
     QCOMPARE(t.c<QLabel>("lblTotal")->text(), "1,00");
 }
 
+// What the grid shows: every cell of every row, and the total.
+QStringList conteudoDaGrade(TelaMovimentos& t) {
+    QStringList linhas;
+    for (int l = 1; l < t.linhas(); ++l) {
+        QStringList celulas;
+        for (int c = 0; c < Coluna::Total; ++c)
+            celulas << t.celula(l, c);
+        linhas << celulas.join(u'|');
+    }
+    return linhas << t.c<QLabel>("lblTotal")->text();
+}
+
+// A block delete takes its rows out of the grid without listing again, and the grid ends as a
+// new listing shows the file: a number that two rows share takes both, a row changed since the
+// listing goes too, the rest keep their order and the total follows.
+void TesteEdicao::exclusaoEmBlocoDeixaAGradeComoUmaListagem() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros +
+                              QStringList{"insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, "
+                                          "observacao, valor, data_cad, data_venc, tipo_pagamento, situacao, "
+                                          "criar_automatico, usuario) values "
+                                          "(1, 1, 1, 7, 'um', 100, '2024-01-01', '2024-01-01', 5, 1, 0, 0), "
+                                          "(2, 2, -1, 1, 'dois', 30, '2024-01-01', '2024-01-02', 1, 2, 0, 0), "
+                                          "(3, 1, 1, 1, 'três', 5, '2024-01-01', '2024-01-03', 1, 2, 1, 0), "
+                                          "(4, 2, -1, 7, 'quatro', 7.5, '2024-01-01', '2024-01-04', 1, 1, 0, 0), "
+                                          "(5, 1, 1, 1, 'cinco', 11, '2024-01-01', '2024-01-05', 1, 2, 0, 0), "
+                                          "(5, 2, -1, 1, 'cinco outra', 13, '2024-01-01', '2024-01-06', 1, 2, 0, 0), "
+                                          "(6, 1, 1, 7, 'seis', 17, '2024-01-01', '2024-01-07', 5, 1, 0, 0), "
+                                          "(7, 2, -1, 1, 'sete', 19, '2024-01-01', '2024-01-08', 1, 2, 0, 0), "
+                                          "(8, 1, 1, 1, 'oito', 23, '2024-01-01', '2024-01-09', 1, 2, 0, 0)"});
+    t.lista();
+    // Row 2 is changed and saved: the grid keeps it as texts from then on.
+    t.clica(2);
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(t.celula(2, Coluna::Observacao), "dois!");
+
+    // Rows 2, 5 (one of the two rows numbered 5), and 7 to 8, picked with the mouse.
+    t.clica(2);
+    QTest::mouseClick(t.grade()->viewport(), Qt::LeftButton, Qt::ControlModifier, t.ponto(5));
+    QTest::mouseClick(t.grade()->viewport(), Qt::LeftButton, Qt::ControlModifier, t.ponto(7));
+    QTest::mouseClick(t.grade()->viewport(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, t.ponto(8));
+    amb.plataforma.respostas.enqueue(Resposta::Sim);
+    t.grade()->setFocus();
+    // Delete as X11 delivers it, with the text 0x7f.
+    QTest::sendKeyEvent(QTest::Click, t.grade(), Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+    QCOMPARE(amb.plataforma.textosMensagens(),
+             QStringList{"Tem certez que quer excluir  4 movimentos(s) selecionado(s) ?"});
+    QCOMPARE(quantos(), 4);
+
+    const QStringList depois = conteudoDaGrade(t);
+    QCOMPARE(t.tela.linhaAtual(), 0);
+    QVERIFY(!t.c<QWidget>("cmdMovExcluir")->isEnabled());
+    QVERIFY(!t.c<QWidget>("cmbContas")->isEnabled());
+    t.lista();
+    QCOMPARE(depois, conteudoDaGrade(t));
+    QCOMPARE(t.linhas(), 5);
+    QCOMPARE(t.celula(1, Coluna::Numero), "1");
+    QCOMPARE(t.celula(4, Coluna::Numero), "8");
+}
+
 // No deletes nothing and leaves the panel, with what the user was typing, as it was.
 void TesteEdicao::exclusaoRespondidaNao() {
     Ambiente amb;
@@ -609,7 +671,7 @@ void TesteEdicao::exclusaoDasLinhasSelecionadas() {
     for (auto c = BancoDados->consulta("select numero from MOVIMENTOS order by numero"); !c.fim(); c.proximo())
         noBanco << c.campo(0).toLongLong();
     QCOMPARE(noBanco, restantes);
-    // More than one row: the grid is listed again.
+    // The grid loses exactly the deleted rows.
     QCOMPARE(t.linhas(), int(restantes.size()) + 1);
     QVERIFY(!t.c<QWidget>("cmdMovExcluir")->isEnabled());
 }

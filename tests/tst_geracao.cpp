@@ -5,6 +5,7 @@
 #include "app/Globais.h"
 #include "data/Banco.h"
 #include "movements/Geracao.h"
+#include "movements/Movimentos.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -75,6 +76,8 @@ private slots:
     void segundaGeracaoPerguntaComAContagem();
     void mesAtualPergunta();
     void falhaNoMeioDesfazTudo();
+    void copiasSaemComoAntes_data();
+    void copiasSaemComoAntes();
     void painelDaOrigemNaoVoltaAMarca();
 };
 
@@ -331,6 +334,86 @@ void TesteGeracao::falhaNoMeioDesfazTudo() {
     QCOMPARE(linhas(), antes);
     QVERIFY(!amb.plataforma.ocupado);
     QCOMPARE(t.linhas(), 3);
+}
+
+// Every kind of source, inserted out of number order so that the table's order and the
+// numbers' differ: a 31st, a 28 February meant for the 31st, a Null day, a month-and-year
+// source (the 1st, no day), days out of range, an amount kept as text, quotes and a Null
+// observation; beside them a common movement and one left marked 9 by an interrupted run.
+const QStringList TodasAsOrigens{
+    "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, data_cad, "
+    "data_venc, tipo_pagamento, situacao, criar_automatico, usuario, dia_venc) values "
+    "(13, 2, -1, 1, 'mês e ano', 0.1, '2024-01-01', '2025-04-01', 2, 3, 1, 0, NULL), "
+    "(10, 1, 1, 1, 'dia 31', 100.25, '2024-01-01', '2025-01-31', 4, 2, 1, 0, 31), "
+    "(3, 1, 1, 1, 'comum', 5, '2024-01-01', '2025-01-10', 1, 1, 0, 0, 10), "
+    "(15, 1, 1, 1, 'dia 0', 12, '2024-01-01', '2025-05-09', 1, 1, 1, 0, 0), "
+    "(11, 2, -1, NULL, 'it''s \"fev\"', 1800, '2024-01-01', '2025-02-28', NULL, 1, 1, 0, 31), "
+    "(20, 2, -1, 1, 'restante', 3, '2024-01-01', '2025-06-30', 1, 0, 9, 0, 30), "
+    "(12, 1, 1, 1, NULL, 7.5, NULL, '2025-03-15', 1, 0, 1, 0, NULL), "
+    "(16, 1, 1, 2, 'texto no valor', '12,5', '2024-01-01', '2025-07-05', 1, 1, 1, 0, 5), "
+    "(14, 1, 1, 1, 'dia fora', 12, '2024-01-01', '2025-05-20', 1, 1, 1, 7, 45)"};
+
+// Each row in table order with its storage class, so that a text where a number was is seen.
+QStringList linhasComTipos(Banco& banco) {
+    QStringList saida;
+    for (auto c = banco.consulta("select quote(numero), quote(numero_conta), quote(tipo_conta), "
+                                 "quote(numero_cliente), quote(observacao), quote(valor), quote(data_cad), "
+                                 "quote(data_venc), quote(tipo_pagamento), quote(situacao), quote(criar_automatico), "
+                                 "quote(usuario), quote(dia_venc) from MOVIMENTOS order by rowid");
+         !c.fim(); c.proximo()) {
+        QStringList campos;
+        for (int i = 0; i < c.numeroCampos(); ++i)
+            campos << c.campo(i).toString();
+        saida << campos.join('|');
+    }
+    return saida;
+}
+
+void TesteGeracao::copiasSaemComoAntes_data() {
+    QTest::addColumn<int>("mes");
+    QTest::addColumn<int>("ano");
+    QTest::addColumn<QStringList>("copias");
+    QTest::newRow("fevereiro bissexto")
+        << 2 << 2028
+        << QStringList{"21|2|-1|1|'mês e ano'|0.1|'2026-12-12'|'2028-02-01'|2|0|1|0|1",
+                       "22|1|1|1|'dia 31'|100.25|'2026-12-12'|'2028-02-29'|4|0|1|0|31",
+                       "23|1|1|1|'dia 0'|12.0|'2026-12-12'|'2028-02-09'|1|0|1|0|9",
+                       "24|2|-1|NULL|'it''s \"fev\"'|1800.0|'2026-12-12'|'2028-02-29'|NULL|0|1|0|31",
+                       "25|1|1|1|NULL|7.5|'2026-12-12'|'2028-02-15'|1|0|1|0|15",
+                       "26|1|1|2|'texto no valor'|'12,5'|'2026-12-12'|'2028-02-05'|1|0|1|0|5",
+                       "27|1|1|1|'dia fora'|12.0|'2026-12-12'|'2028-02-20'|1|0|1|0|20"};
+    QTest::newRow("abril") << 4 << 2027
+                           << QStringList{"21|2|-1|1|'mês e ano'|0.1|'2026-12-12'|'2027-04-01'|2|0|1|0|1",
+                                          "22|1|1|1|'dia 31'|100.25|'2026-12-12'|'2027-04-30'|4|0|1|0|31",
+                                          "23|1|1|1|'dia 0'|12.0|'2026-12-12'|'2027-04-09'|1|0|1|0|9",
+                                          "24|2|-1|NULL|'it''s \"fev\"'|1800.0|'2026-12-12'|'2027-04-30'|NULL|0|1|0|31",
+                                          "25|1|1|1|NULL|7.5|'2026-12-12'|'2027-04-15'|1|0|1|0|15",
+                                          "26|1|1|2|'texto no valor'|'12,5'|'2026-12-12'|'2027-04-05'|1|0|1|0|5",
+                                          "27|1|1|1|'dia fora'|12.0|'2026-12-12'|'2027-04-20'|1|0|1|0|20"};
+}
+
+// The copies, their numbers, days and marks are those the generation has always written.
+void TesteGeracao::copiasSaemComoAntes() {
+    QFETCH(int, mes);
+    QFETCH(int, ano);
+    QFETCH(QStringList, copias);
+    Ambiente amb;
+    criaBancoPadrao(amb, TodasAsOrigens);
+    Banco banco(amb.pastaAppData() + "brelvo.dbk", senhaBanco());
+    const MesAno alvo{mes, ano};
+    QCOMPARE(geraCopiasAutomaticas(banco, alvo, QDate(2026, 12, 12), automaticosNoMes(banco, alvo)),
+             std::optional<int>(7));
+    // The sources lose their mark, the row left at 9 gets it back, the rest stays as it was.
+    const QStringList fontes{"13|2|-1|1|'mês e ano'|0.1|'2024-01-01'|'2025-04-01'|2|3|0|0|NULL",
+                             "10|1|1|1|'dia 31'|100.25|'2024-01-01'|'2025-01-31'|4|2|0|0|31",
+                             "3|1|1|1|'comum'|5.0|'2024-01-01'|'2025-01-10'|1|1|0|0|10",
+                             "15|1|1|1|'dia 0'|12.0|'2024-01-01'|'2025-05-09'|1|1|0|0|0",
+                             "11|2|-1|NULL|'it''s \"fev\"'|1800.0|'2024-01-01'|'2025-02-28'|NULL|1|0|0|31",
+                             "20|2|-1|1|'restante'|3.0|'2024-01-01'|'2025-06-30'|1|0|1|0|30",
+                             "12|1|1|1|NULL|7.5|NULL|'2025-03-15'|1|0|0|0|NULL",
+                             "16|1|1|2|'texto no valor'|'12,5'|'2024-01-01'|'2025-07-05'|1|1|0|0|5",
+                             "14|1|1|1|'dia fora'|12.0|'2024-01-01'|'2025-05-20'|1|1|0|7|45"};
+    QCOMPARE(linhasComTipos(banco), fontes + copias);
 }
 
 // The rent loaded in the panel, then generated: the panel no longer holds the source, so a

@@ -165,7 +165,7 @@ QString Faz_Copia_Automatica() {
     const QString parcial = pasta + nome + QStringLiteral(".parcial");
     if (!criaArquivoPrivado(parcial)) throw Erro(QStringLiteral("não foi possível criar %1").arg(parcial));
     try {
-        BancoDados->copiaPara(parcial, senhaBanco());
+        BancoDados->copiaArquivoPara(parcial, senhaBanco());
     } catch (...) {
         QFile::remove(parcial);
         throw;

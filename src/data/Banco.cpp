@@ -1,8 +1,18 @@
 #include "data/Banco.h"
 
 #include "data/ErroBanco.h"
+#include "data/Instrucao.h"
 #include "data/Sqlite.h"
 #include "data/TravaBanco.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 QString identificador(const QString& nome) {
     QString q = nome;
@@ -113,12 +123,13 @@ void Banco::criaTabela(const QString& nome, const QList<DefCampo>& campos) {
     executa(QStringLiteral("CREATE TABLE %1 (%2)").arg(identificador(nome), colunas.join(", ")));
 }
 
-void Banco::criaIndice(const QString& tabela, const QString& nome, const QStringList& campos) {
+void Banco::criaIndice(const QString& tabela, const QString& nome, const QStringList& campos, const QString& onde) {
     QStringList chaves;
     for (const QString& c : campos)
         chaves << identificador(c) + QLatin1String(" ASC");
     executa(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                .arg(identificador(nomeIndiceNoArquivo(tabela, nome)), identificador(tabela), chaves.join(", ")));
+                .arg(identificador(nomeIndiceNoArquivo(tabela, nome)), identificador(tabela), chaves.join(", ")) +
+            (onde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + onde));
 }
 
 void Banco::adicionaCampo(const QString& tabela, const DefCampo& campo) {
@@ -163,6 +174,124 @@ void Banco::copiaPara(const QString& destino, const QString& senha) {
     const QString texto = QString::fromUtf8(sqlite3_errstr(rc));
     if (danificado(rc)) throw ErroArquivoDanificado(texto);
     throw ErroBanco(textoErroCopia(rc, texto));
+}
+
+int Banco::executaDireto(const char* sql) {
+    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+}
+
+void Banco::verificaLeitura() {
+    QString problema;
+    try {
+        // Through the engine interface, which readies the processor for the decryption.
+        Instrucao verificacao(m_db, QStringLiteral("PRAGMA quick_check(1)"), {});
+        if (verificacao.passo()) {
+            const QString resultado = verificacao.valor(0, false).toString();
+            if (resultado != QLatin1String("ok")) problema = resultado;
+        }
+    } catch (const ErroBanco& e) {
+        const int codigo = sqlite3_errcode(m_db);
+        const int primario = codigo & 0xff;
+        if (primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB || primario == SQLITE_IOERR)
+            throw ErroArquivoDanificado(e.descricao());
+        throw ErroBanco(textoErroCopia(codigo, e.descricao()));
+    }
+    if (!problema.isEmpty()) throw ErroArquivoDanificado(problema);
+}
+
+namespace {
+
+// What a failed write of the copy's bytes tells the user, in the engine's words for the same
+// failure.
+QString textoErroDisco(int erro) {
+    const int codigo = erro == ENOSPC || erro == EFBIG || erro == EDQUOT  ? SQLITE_FULL
+                       : erro == EACCES || erro == EPERM || erro == EROFS ? SQLITE_READONLY
+                                                                          : SQLITE_IOERR;
+    return textoErroCopia(codigo, QString::fromUtf8(sqlite3_errstr(codigo)));
+}
+
+bool escreveTudo(int fd, const char* dados, qint64 tamanho) {
+    while (tamanho > 0) {
+        const ssize_t n = ::write(fd, dados, size_t(tamanho));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        dados += n;
+        tamanho -= n;
+    }
+    return true;
+}
+
+// Copies the database's bytes, read through the engine's own handle of the file, over destino
+// and syncs them; gives errno on failure, 0 when whole. Opening the database file again and
+// closing that descriptor would drop the engine's locks on it, the read lock held for the copy
+// among them.
+int copiaBytes(sqlite3_file* origem, const QString& destino) {
+    sqlite3_int64 tamanho = 0;
+    if (origem->pMethods->xFileSize(origem, &tamanho) != SQLITE_OK) return EIO;
+    const int para = ::open(QFile::encodeName(destino).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (para < 0) return errno;
+    int erro = 0;
+    constexpr sqlite3_int64 Bloco = sqlite3_int64(1) << 20;
+    std::vector<char> bloco(static_cast<size_t>(Bloco));
+    for (sqlite3_int64 posicao = 0; posicao < tamanho && erro == 0; posicao += Bloco) {
+        const int n = int(std::min(Bloco, tamanho - posicao));
+        if (origem->pMethods->xRead(origem, bloco.data(), n, posicao) != SQLITE_OK)
+            erro = EIO;
+        else if (!escreveTudo(para, bloco.data(), n))
+            erro = errno ? errno : EIO;
+    }
+    if (erro == 0 && ::fsync(para) != 0) erro = errno ? errno : EIO;
+    if (::close(para) != 0 && erro == 0) erro = errno ? errno : EIO;
+    return erro;
+}
+
+} // namespace
+
+void Banco::copiaArquivoPara(const QString& destino, const QString& senha) {
+    if (valor(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) ==
+        0) {
+        QFile::remove(destino);
+        copiaPara(destino, senha);
+        return;
+    }
+    // A shared lock for the whole copy: a writer may prepare its change but cannot put it into
+    // the file until the copy is made. Taking the lock rolls back what a writer that died left
+    // half-written, so the bytes copied are one committed state and need no journal.
+    int rc = executaDireto("BEGIN");
+    if (rc == SQLITE_OK) rc = executaDireto("SELECT count(*) FROM sqlite_master");
+    if (rc != SQLITE_OK) {
+        const QString texto = descricaoErro(m_db);
+        executaDireto("ROLLBACK");
+        if (danificado(rc)) throw ErroArquivoDanificado(texto);
+        throw ErroBanco(textoErroCopia(rc, texto));
+    }
+    try {
+        sqlite3_file* arquivo = nullptr;
+        if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &arquivo) != SQLITE_OK || !arquivo ||
+            !arquivo->pMethods)
+            throw ErroBanco(textoErroCopia(SQLITE_IOERR, QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR))));
+        // The bytes say nothing of a page that cannot be decrypted: a damaged file would hand its
+        // damage on to every copy and, in time, leave no good one. So every page is read through
+        // the engine too, while another thread copies the bytes (the engine reads its file with
+        // pread, which needs no shared file position); a damaged file is told first.
+        int erro = 0;
+        std::thread copiador([&] { erro = copiaBytes(arquivo, destino); });
+        std::exception_ptr falha;
+        try {
+            verificaLeitura();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        copiador.join();
+        if (falha) std::rethrow_exception(falha);
+        if (erro) throw ErroBanco(textoErroDisco(erro));
+    } catch (...) {
+        executaDireto("ROLLBACK");
+        throw;
+    }
+    executaDireto("COMMIT");
 }
 
 bool Banco::danificado(int codigo) {

@@ -41,7 +41,9 @@ public:
     QList<DefCampo> campos(const QString& tabela);
     QStringList indices(const QString& tabela);
     void criaTabela(const QString& nome, const QList<DefCampo>& campos);
-    void criaIndice(const QString& tabela, const QString& nome, const QStringList& campos);
+    // onde, when given, makes a partial index of the rows it selects.
+    void criaIndice(const QString& tabela, const QString& nome, const QStringList& campos,
+                    const QString& onde = QString());
     void adicionaCampo(const QString& tabela, const DefCampo& campo);
 
     // A write transaction: it takes the file's write lock at once (BEGIN IMMEDIATE), so what
@@ -60,6 +62,13 @@ public:
     // cannot be read whole, ErroBanco (described by textoErroCopia) when the copy cannot be
     // written. Call it while no transaction of this connection is open.
     void copiaPara(const QString& destino, const QString& senha);
+    // The same copy made by copying the file's bytes into destino (an existing empty file, whose
+    // mode it keeps) under a read transaction of this connection, so no writer changes the file
+    // meanwhile; the copy keeps this file's password. Every page is then read through the engine
+    // (the file's pages are in the cache after a listing), so a damaged file still raises
+    // ErroArquivoDanificado. A file in WAL mode, whose latest pages are not in the file itself,
+    // is copied through copiaPara. Call it while no transaction of this connection is open.
+    void copiaArquivoPara(const QString& destino, const QString& senha);
     // Runs acao before a statement that writes (or begins a transaction) while no transaction
     // is open, so that a copy can be made before the first write of a day.
     void defineAntesDeEscrever(std::function<void()> acao) { m_antesDeEscrever = std::move(acao); }
@@ -67,6 +76,11 @@ public:
 private:
     // Whether a copy that ended with this result code failed because this file is damaged.
     bool danificado(int codigo);
+    // Runs SQL text through the engine directly, with no write hook; gives the result code.
+    int executaDireto(const char* sql);
+    // PRAGMA quick_check over the whole file: raises ErroArquivoDanificado when a page cannot be
+    // read or the file's structure is broken.
+    void verificaLeitura();
 
     std::unique_ptr<TravaBanco> m_trava; // released after the connection is closed
     sqlite3* m_db = nullptr;

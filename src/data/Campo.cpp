@@ -1,7 +1,7 @@
 #include "data/Campo.h"
 
-#include "data/ErroBanco.h"
 #include "base/Dinheiro.h"
+#include "data/ErroBanco.h"
 
 #include <QDate>
 #include <QRegularExpression>

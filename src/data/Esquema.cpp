@@ -88,18 +88,25 @@ void criaTabelaDoSistema(Banco& banco, const DefTabela& tabela) {
     banco.criaTabela(tabela.nome, tabela.campos);
     banco.criaIndice(tabela.nome, NomeIndice, tabela.chavesIndice);
     for (const DefIndice& i : indicesAuxiliares())
-        if (i.tabela == tabela.nome) banco.criaIndice(i.tabela, i.nome, i.campos);
+        if (i.tabela == tabela.nome) banco.criaIndice(i.tabela, i.nome, i.campos, i.onde);
 }
 
 const QList<DefIndice>& indicesAuxiliares() {
-    // CLIENTES has its numbers in ind1 already; CONTAS holds a few hundred rows at most.
+    // CLIENTES has its numbers in ind1 already; CONTAS holds a few hundred rows at most. A month's
+    // listing reads its rows through the due-date index instead of decrypting the whole file.
     static const QList<DefIndice> indices{
-        {QStringLiteral("MOVIMENTOS"), QStringLiteral("ind_numero"), {QStringLiteral("numero")}}};
+        {QStringLiteral("MOVIMENTOS"), QStringLiteral("ind_numero"), {QStringLiteral("numero")}, QString()},
+        {QStringLiteral("MOVIMENTOS"), QStringLiteral("ind_data_venc"), {QStringLiteral("data_venc")}, QString()},
+        // The generation looks for the few marked movements; unmarked ones stay out of the index.
+        {QStringLiteral("MOVIMENTOS"),
+         QStringLiteral("ind_automatico"),
+         {QStringLiteral("criar_automatico")},
+         QStringLiteral("criar_automatico <> 0")}};
     return indices;
 }
 
 void criaIndicesAuxiliares(Banco& banco) {
     for (const DefIndice& i : indicesAuxiliares())
         if (Existe_Tabela(i.tabela, banco) && !banco.indices(i.tabela).contains(i.nome, Qt::CaseInsensitive))
-            banco.criaIndice(i.tabela, i.nome, i.campos);
+            banco.criaIndice(i.tabela, i.nome, i.campos, i.onde);
 }

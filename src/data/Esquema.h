@@ -41,6 +41,7 @@ struct DefIndice {
     QString tabela;
     QString nome;
     QStringList campos;
+    QString onde; // the rows it holds, for a partial index; empty for all
 };
 const QList<DefIndice>& indicesAuxiliares();
 // Adds the auxiliary indexes that the file's existing tables lack.

@@ -46,6 +46,15 @@ QString textoListagem(const FiltroListagem& f) {
     return sql;
 }
 
+QString instrucaoListagem(const FiltroListagem& f) {
+    QString sql = textoListagem(f);
+    if (f.de.isEmpty() && f.ate.isEmpty() && f.ordem == 3) {
+        static const QString ordem = QStringLiteral(" order by data_venc");
+        if (sql.endsWith(ordem)) sql.insert(sql.size() - int(QStringLiteral("data_venc").size()), u'+');
+    }
+    return sql;
+}
+
 LeitorMovimentos::LeitorMovimentos(const Consulta& c, const TextosDasChaves& textos)
     : m_textos(textos), m_numero(c.indice(QStringLiteral("numero"))), m_conta(c.indice(QStringLiteral("numero_conta"))),
       m_tipoConta(c.indice(QStringLiteral("tipo_conta"))), m_cliente(c.indice(QStringLiteral("numero_cliente"))),
@@ -494,7 +503,32 @@ void LinhasListadas::remove(int linha) {
     m_linhas.erase(m_linhas.begin() + linha);
 }
 
+std::optional<qint64> LinhasListadas::numero(int linha) const {
+    const Movimento& m = m_linhas[size_t(linha)];
+    if (!(m.marcas & EmTexto)) return m.numero;
+    bool ok = false;
+    const qint64 n = m_textos[m.observacao].celula(Coluna::Numero).trimmed().toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
+
+int LinhasListadas::removeNumeros(const QSet<qint64>& numeros) {
+    // One pass over the rows, however many go: a block of a thousand out of a million rows must
+    // not move the rest a thousand times.
+    size_t fica = 0;
+    for (size_t i = 0; i < m_linhas.size(); ++i) {
+        const auto n = numero(int(i));
+        if (n && numeros.contains(*n)) continue;
+        if (fica != i) m_linhas[fica] = m_linhas[i];
+        ++fica;
+    }
+    const int removidas = int(m_linhas.size() - fica);
+    m_linhas.resize(fica);
+    return removidas;
+}
+
 void LinhasListadas::ajusta() {
-    m_linhas.shrink_to_fit();
+    // The rows' blocks have no spare room to give back; the observations' bytes are one block,
+    // which shrinks in place.
     m_observacoes.squeeze();
 }

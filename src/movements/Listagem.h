@@ -4,8 +4,10 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <array>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,10 @@ struct FiltroListagem {
 // The listing's query, composed from its fixed fragments:
 // "select * from MOVIMENTOS  where data_venc >= #02/01/2024# and ... order by data_venc".
 QString textoListagem(const FiltroListagem& filtro);
+// The statement the listing runs: the same query, except that without a due-date bound its sort
+// by due date does not walk the due-date index (one table lookup per row, slower than reading
+// the table in order and sorting it).
+QString instrucaoListagem(const FiltroListagem& filtro);
 
 // The grid: 14 columns, row 0 the header.
 namespace Coluna {
@@ -115,6 +121,11 @@ public:
     // Appends a row whose first cell holds a blank.
     void acrescentaVazia();
     void remove(int linha);
+    // Removes every row whose movement number is among numeros, keeping the others' order; gives
+    // how many went.
+    int removeNumeros(const QSet<qint64>& numeros);
+    // The movement number in column 0; none when the cell holds no number.
+    std::optional<qint64> numero(int linha) const;
     // Gives back the room kept for more rows, once a listing is read.
     void ajusta();
 
@@ -148,7 +159,9 @@ private:
     QString textoCompacto(const Movimento& m, int coluna) const;
     LinhaGrade& emTexto(int linha); // turns the row into cell texts and gives them
 
-    std::vector<Movimento> m_linhas;
+    // In blocks: a listing of a million rows grows without copying what it has read (and without
+    // holding the old and the new copy at once), and needs no copy to give back spare room.
+    std::deque<Movimento> m_linhas;
     QByteArray m_observacoes; // UTF-8
     std::vector<LinhaGrade> m_textos;
     TextosDasChaves m_chaves;

@@ -153,6 +153,19 @@ void ModeloGrade::removeLinha(int linha) {
     endRemoveRows();
 }
 
+int ModeloGrade::removeNumeros(const QSet<qint64>& numeros) {
+    // Rows scattered over the whole grid go in one pass; a removal signal per row would make the
+    // views move their own per-row state once for each.
+    int quantas = 0;
+    for (int i = 0; i < m_linhas.tamanho() && quantas == 0; ++i)
+        if (const auto n = m_linhas.numero(i); n && numeros.contains(*n)) quantas = 1;
+    if (quantas == 0) return 0;
+    beginResetModel();
+    quantas = m_linhas.removeNumeros(numeros);
+    endResetModel();
+    return quantas;
+}
+
 QString ModeloGrade::texto(int linha, int coluna) const {
     if (coluna < 0 || coluna >= Coluna::Total) return {};
     if (linha == 0) return cabecalho(coluna);
@@ -180,10 +193,8 @@ void ModeloGrade::defineLinha(int linha, LinhaGrade celulas) {
 }
 
 std::optional<qint64> ModeloGrade::numero(int linha) const {
-    bool ok = false;
-    const qint64 n = texto(linha, Coluna::Numero).trimmed().toLongLong(&ok);
-    if (linha <= 0 || !ok) return std::nullopt;
-    return n;
+    if (linha <= 0 || linha >= linhas()) return std::nullopt;
+    return m_linhas.numero(linha - 1);
 }
 
 bool ModeloGrade::vermelho(int linha) const {

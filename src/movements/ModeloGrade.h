@@ -33,6 +33,9 @@ public:
     // Appends a row whose first cell holds a blank; gives its row number.
     int acrescentaLinha();
     void removeLinha(int linha);
+    // Removes every row that holds one of these movement numbers (a block delete); the rest
+    // keep their order. Gives how many went.
+    int removeNumeros(const QSet<qint64>& numeros);
 
     int linhas() const { return m_linhas.tamanho() + 1; } // with the header row
     QString texto(int linha, int coluna) const;

@@ -83,11 +83,12 @@ QString textoSql(const QVariant& v) {
 
 } // namespace
 
-std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate& hoje, qint64 existentes) {
+namespace {
+
+// One source at a time: each copy's statement is the one an error shows. Used when a source holds
+// what the set-based form would not copy the same way, and to name the row a failure stops at.
+std::optional<int> geraPorLinha(Banco& banco, MesAno alvo, const QDate& hoje, qint64 existentes, bool comDia) {
     const QString cadastro = Data_SQL(hoje.toString(QStringLiteral("dd/MM/yyyy")));
-    // The intended day goes with each copy, where the file has the field (the statement shown
-    // on an error keeps its usual text).
-    const bool comDia = Existe_Campo(QStringLiteral("MOVIMENTOS"), campoDiaVencimento().nome, banco);
     int criados = 0;
     QString q;
     try {
@@ -139,4 +140,75 @@ std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate&
         throw ErroGeracao(e.descricao(), q);
     }
     return criados;
+}
+
+// The sources whose fields the set-based copy could take differently from geraPorLinha, which
+// reads each field into a value and binds it back: a due date that is not a plain date, a day
+// that is not a whole number, bytes where a text or number is kept.
+QString origensIncomuns(bool comDia) {
+    QString sql = QStringLiteral(
+        "SELECT count(*) FROM MOVIMENTOS WHERE criar_automatico <> 0 AND criar_automatico = 1 AND ("
+        "typeof(data_venc) <> 'text' OR length(data_venc) < 10 OR substr(data_venc, 1, 4) = '0000' OR "
+        "date(substr(data_venc, 1, 10)) IS NOT substr(data_venc, 1, 10) OR typeof(numero_conta) = 'blob' OR "
+        "typeof(tipo_conta) = 'blob' OR typeof(numero_cliente) = 'blob' OR typeof(observacao) = 'blob' OR "
+        "typeof(valor) = 'blob' OR typeof(tipo_pagamento) = 'blob'");
+    if (comDia) sql += QStringLiteral(" OR typeof(dia_venc) NOT IN ('integer', 'null')");
+    return sql + u')';
+}
+
+// All copies in a few statements inside the transaction: the sources in the table's order (the
+// order geraPorLinha reads them in) get consecutive numbers, the intended day and its date in
+// the month. Gives how many were made, 0 when there is no source, and PorLinha when a source
+// needs geraPorLinha.
+constexpr int PorLinha = -1;
+int geraEmConjunto(Banco& banco, MesAno alvo, const QDate& hoje, qint64 existentes, bool comDia) {
+    if (alvo.ano < 1 || alvo.ano > 9999) return PorLinha;
+    GuardaTransacao transacao(banco);
+    if (banco.valor(contagemNoMes(alvo)).toLongLong() != existentes) return PorLinha;
+    if (banco.valor(origensIncomuns(comDia)).toLongLong() > 0) return PorLinha;
+    const qint64 numero = proximoNumeroMovimento(banco);
+    banco.executa(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS geracao_origens (ordem INTEGER PRIMARY KEY, "
+                                 "origem INTEGER)"));
+    banco.executa(QStringLiteral("DELETE FROM temp.geracao_origens"));
+    banco.executa(QStringLiteral("INSERT INTO temp.geracao_origens (origem) SELECT rowid FROM MOVIMENTOS WHERE "
+                                 "criar_automatico <> 0 AND criar_automatico = 1 ORDER BY rowid"));
+    const qint64 criados = banco.valor(QStringLiteral("SELECT count(*) FROM temp.geracao_origens")).toLongLong();
+    if (criados == 0) return 0;
+    const QString diaDaData = QStringLiteral("CAST(substr(m.data_venc, 9, 2) AS INTEGER)");
+    const QString dia =
+        comDia ? QStringLiteral("(CASE WHEN m.dia_venc BETWEEN 1 AND 31 THEN m.dia_venc ELSE %1 END)").arg(diaDaData)
+               : diaDaData;
+    banco.executa(QStringLiteral("INSERT INTO MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, "
+                                 "observacao, valor, data_cad, data_venc, tipo_pagamento, situacao, "
+                                 "criar_automatico, usuario%1) SELECT ? + o.ordem, m.numero_conta, m.tipo_conta, "
+                                 "m.numero_cliente, m.observacao, m.valor, ?, date(?, '+' || (min(%2, ?) - 1) || "
+                                 "' days'), m.tipo_pagamento, 0, 9, 0%3 FROM temp.geracao_origens o JOIN MOVIMENTOS m "
+                                 "ON m.rowid = o.origem ORDER BY o.ordem")
+                      .arg(comDia ? QStringLiteral(", dia_venc") : QString(), dia,
+                           comDia ? QStringLiteral(", ") + dia : QString()),
+                  {numero - 1, hoje.toString(Qt::ISODate), QDate(alvo.ano, alvo.mes, 1).toString(Qt::ISODate),
+                   diasNoMes(alvo.mes, alvo.ano)});
+    banco.executa(QStringLiteral("UPDATE MOVIMENTOS SET criar_automatico = 0 WHERE rowid IN (SELECT origem FROM "
+                                 "temp.geracao_origens)"));
+    banco.executa(
+        QStringLiteral("UPDATE MOVIMENTOS set criar_automatico=1 where criar_automatico <> 0 and criar_automatico=9"));
+    banco.executa(QStringLiteral("DELETE FROM temp.geracao_origens"));
+    transacao.confirma();
+    return int(criados);
+}
+
+} // namespace
+
+std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate& hoje, qint64 existentes) {
+    // The intended day goes with each copy, where the file has the field (the statement shown
+    // on an error keeps its usual text).
+    const bool comDia = Existe_Campo(QStringLiteral("MOVIMENTOS"), campoDiaVencimento().nome, banco);
+    try {
+        const int criados = geraEmConjunto(banco, alvo, hoje, existentes, comDia);
+        if (criados > 0) return criados;
+        if (criados == 0) return std::nullopt;
+    } catch (const Erro&) {
+        // Nothing of it stays; one source at a time tells which statement fails, and why.
+    }
+    return geraPorLinha(banco, alvo, hoje, existentes, comDia);
 }

@@ -3,8 +3,9 @@
 #include "base/Erro.h"
 #include "movements/Listagem.h"
 
-#include <QHash>
 #include <QTemporaryFile>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -32,15 +33,21 @@ const char* const Cabeca[] = {
     "</HEAD><body><table>",
 };
 
-// Unicode characters that Windows-1252 puts at 0x80 to 0x9F.
-const QHash<char32_t, char>& faixa80() {
-    static const QHash<char32_t, char> mapa{
-        {0x20AC, '\x80'}, {0x201A, '\x82'}, {0x0192, '\x83'}, {0x201E, '\x84'}, {0x2026, '\x85'}, {0x2020, '\x86'},
-        {0x2021, '\x87'}, {0x02C6, '\x88'}, {0x2030, '\x89'}, {0x0160, '\x8A'}, {0x2039, '\x8B'}, {0x0152, '\x8C'},
-        {0x017D, '\x8E'}, {0x2018, '\x91'}, {0x2019, '\x92'}, {0x201C, '\x93'}, {0x201D, '\x94'}, {0x2022, '\x95'},
-        {0x2013, '\x96'}, {0x2014, '\x97'}, {0x02DC, '\x98'}, {0x2122, '\x99'}, {0x0161, '\x9A'}, {0x203A, '\x9B'},
-        {0x0153, '\x9C'}, {0x017E, '\x9E'}, {0x0178, '\x9F'}};
-    return mapa;
+// Unicode characters that Windows-1252 puts at 0x80 to 0x9F, with their bytes.
+struct Faixa80 {
+    char32_t unicode;
+    char byte;
+};
+constexpr Faixa80 faixa80[] = {{0x20AC, '\x80'}, {0x201A, '\x82'}, {0x0192, '\x83'}, {0x201E, '\x84'}, {0x2026, '\x85'},
+                               {0x2020, '\x86'}, {0x2021, '\x87'}, {0x02C6, '\x88'}, {0x2030, '\x89'}, {0x0160, '\x8A'},
+                               {0x2039, '\x8B'}, {0x0152, '\x8C'}, {0x017D, '\x8E'}, {0x2018, '\x91'}, {0x2019, '\x92'},
+                               {0x201C, '\x93'}, {0x201D, '\x94'}, {0x2022, '\x95'}, {0x2013, '\x96'}, {0x2014, '\x97'},
+                               {0x02DC, '\x98'}, {0x2122, '\x99'}, {0x0161, '\x9A'}, {0x203A, '\x9B'}, {0x0153, '\x9C'},
+                               {0x017E, '\x9E'}, {0x0178, '\x9F'}};
+
+// ASCII and Latin-1 characters are the page's bytes as they are.
+constexpr bool direto(char16_t u) {
+    return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
 }
 
 } // namespace
@@ -51,22 +58,33 @@ QString escapaHtml(const QString& texto) {
 }
 
 void acrescentaWindows1252(QStringView texto, QByteArray& saida) {
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const char16_t u = texto[i].unicode();
-        // Most text is ASCII or Latin-1, whose codes are the page's bytes.
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            saida += char(u);
+    const char16_t* const u = texto.utf16();
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // Most text is runs of ASCII or Latin-1: each run goes in with one resize.
+        qsizetype fim = i;
+        while (fim < n && direto(u[fim]))
+            ++fim;
+        if (fim > i) {
+            const qsizetype antes = saida.size();
+            saida.resize(antes + (fim - i));
+            char* destino = saida.data() + antes;
+            for (; i < fim; ++i)
+                *destino++ = char(u[i]);
             continue;
         }
-        char32_t c = u;
-        if (QChar::isSurrogate(u)) {
-            const bool par =
-                QChar::isHighSurrogate(u) && i + 1 < texto.size() && QChar::isLowSurrogate(texto[i + 1].unicode());
-            c = par ? QChar::surrogateToUcs4(u, texto[++i].unicode()) : char32_t(QChar::ReplacementCharacter);
+        char32_t c = u[i];
+        if (QChar::isSurrogate(c)) {
+            const bool par = QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1]);
+            c = par ? QChar::surrogateToUcs4(u[i], u[i + 1]) : char32_t(QChar::ReplacementCharacter);
+            if (par) ++i;
         }
-        const auto it = faixa80().constFind(c);
-        if (it != faixa80().cend())
-            saida += *it;
+        ++i;
+        const auto it =
+            std::find_if(std::begin(faixa80), std::end(faixa80), [c](const Faixa80& f) { return f.unicode == c; });
+        if (it != std::end(faixa80))
+            saida += it->byte;
         else
             saida += "&#" + QByteArray::number(quint32(c)) + ';';
     }
@@ -152,9 +170,15 @@ ArquivoTemp::ArquivoTemp() = default;
 ArquivoTemp::~ArquivoTemp() = default;
 
 void ArquivoTemp::escreveLinha(const QString& texto) {
-    linha.resize(0);
     acrescentaWindows1252(texto, linha);
     linha += "\r\n";
+    // A report writes a line per cell: the file gets them in large blocks.
+    if (linha.size() >= TamanhoBloco) descarrega();
+}
+
+void ArquivoTemp::descarrega() {
+    if (linha.isEmpty()) return;
     if (arquivo->write(linha) < 0)
         throw Erro(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo->fileName(), arquivo->errorString()));
+    linha.resize(0);
 }

@@ -25,12 +25,14 @@ void acrescentaWindows1252(QStringView texto, QByteArray& saida);
 // "<", ">", "&" and quotes as character references.
 QString escapaHtml(const QString& texto);
 
-
 // The report's work file: a new file that only this user can read, written whole or removed.
 struct ArquivoTemp {
     std::unique_ptr<QTemporaryFile> arquivo;
-    QByteArray linha; // the bytes of the line being written, reused line after line
+    QByteArray linha; // the bytes of the lines not yet handed to the file
     ArquivoTemp();
     ~ArquivoTemp();
+    // Converts one line; the bytes reach the file in blocks, and at the latest by descarrega.
     void escreveLinha(const QString& linha);
+    void descarrega();
+    static constexpr qsizetype TamanhoBloco = qsizetype(1) << 18;
 };

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace {
@@ -275,10 +276,15 @@ void frmMovimentos::cmdMovExcluir_Click() {
     {
         // The rows go away by the program's hand: no neighbour gets loaded.
         const QScopedValueRollback<bool> guarda(m_movendoLinha, true);
-        if (quantas == 1)
+        if (quantas == 1) {
             m_modelo->removeLinha(linhas.first());
-        else
-            Carrega_Movimentos();
+        } else {
+            // The grid ends as a new listing would show it (a number held by several rows takes
+            // them all), without reading the file again; the view stays where it was.
+            const int rolagem = flxMovi->verticalScrollBar()->value();
+            m_modelo->removeNumeros(QSet<qint64>(numeros.cbegin(), numeros.cend()));
+            flxMovi->verticalScrollBar()->setValue(rolagem);
+        }
     }
     mostraTotalDaGrade();
     defineLinhaAtual(0);

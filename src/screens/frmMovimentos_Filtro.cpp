@@ -47,7 +47,7 @@ void frmMovimentos::Carrega_Movimentos() {
         if (optClassificar[size_t(i)]->isChecked()) filtro.ordem = i;
 
     ultimaConsulta = textoListagem(filtro);
-    auto consulta = BancoDados->consulta(ultimaConsulta);
+    auto consulta = BancoDados->consulta(instrucaoListagem(filtro));
     LinhasListadas linhas(textosDaGrade());
     const LeitorMovimentos leitor(consulta, linhas.textosDasChaves());
     Dinheiro total;
