@@ -249,13 +249,8 @@ void frmMovimentos::Form_Load(const QString& arquivoDaSessao) {
     bool comBanco = false;
     // A file given on the command line (opened from the file manager) is used for this session;
     // when it cannot be, the start goes on with the file Db.txt names.
-    if (pastas && !arquivoDaSessao.isEmpty())
-        passo([&] {
-            comBanco = Abre_Arquivo_Da_Sessao(arquivoDaSessao);
-            if (comBanco && !Db_Txt_Indica(CaminhoBanco) &&
-                Pergunta(QStringLiteral("Usar este arquivo sempre que o Brelvo abrir?"), TituloSistema, Resposta::Nao))
-                Usa_Sempre(CaminhoBanco);
-        });
+    bool daSessao = false;
+    if (pastas && !arquivoDaSessao.isEmpty()) passo([&] { daSessao = comBanco = Abre_Arquivo_Da_Sessao(arquivoDaSessao); });
     if (pastas && !comBanco) passo([&] { comBanco = Localiza_BancoDados(); });
     mostraBancoNoTitulo();
     if (comBanco) {
@@ -277,6 +272,12 @@ void frmMovimentos::Form_Load(const QString& arquivoDaSessao) {
     cmdNomes->setVisible(!Opc_Zelvan);
     cmdTela1_Click(0);
     programaVirada();
+    // Asked over the screen as it will stay, once the file is listed.
+    if (daSessao && !Db_Txt_Indica(CaminhoBanco))
+        passo([&] {
+            if (Pergunta(QStringLiteral("Usar este arquivo sempre que o Brelvo abrir?"), TituloSistema, Resposta::Nao))
+                Usa_Sempre(CaminhoBanco);
+        });
 }
 
 void frmMovimentos::mostraBancoNoTitulo() {
