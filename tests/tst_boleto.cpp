@@ -6,6 +6,7 @@
 #include "data/Banco.h"
 #include "movements/Boleto.h"
 #include "movements/Movimentos.h"
+#include "movements/Pix.h"
 #include "screens/CaixaData.h"
 
 #include <QComboBox>
@@ -120,6 +121,12 @@ private slots:
     void boletoRecusadoDeixaOPainel();
     void linhaVoltaComOMovimentoESomeNoNovo();
     void geracaoNaoCopiaALinha();
+
+    void crcDoPix();
+    void lePix_data();
+    void lePix();
+    void recusaPix_data();
+    void recusaPix();
 };
 
 void TesteBoleto::le_data() {
@@ -428,6 +435,117 @@ void TesteBoleto::geracaoNaoCopiaALinha() {
     QCOMPARE(geraCopiasAutomaticas(*BancoDados, {1, 2027}, Hoje, 0), std::optional<int>(1));
     QCOMPARE(BancoDados->valor("select linha_digitavel from MOVIMENTOS where numero = 1").toString(), soDigitos(Inter));
     QVERIFY(BancoDados->valor("select linha_digitavel from MOVIMENTOS where numero = 2").isNull());
+}
+
+namespace {
+
+// An EMV field: id, two-digit length, value.
+QString campoPix(const QString& id, const QString& valor) {
+    return id + QStringLiteral("%1").arg(valor.size(), 2, 10, QLatin1Char('0')) + valor;
+}
+
+// A code from its fields up to the CRC, closed with the right CRC.
+QString fechaPix(const QString& corpo) {
+    return corpo + "6304" + crcPix((corpo + "6304").toUtf8());
+}
+
+QString contaPix(const QString& dentro, const QString& gui = "br.gov.bcb.pix") {
+    return campoPix("26", campoPix("00", gui) + dentro);
+}
+
+const QString FimPix = campoPix("52", "0000") + campoPix("53", "986");
+const QString LocalPix = campoPix("58", "BR") + campoPix("59", "Fulano de Tal") + campoPix("60", "BRASILIA");
+
+} // namespace
+
+void TesteBoleto::crcDoPix() {
+    // The check value of CRC-16/CCITT-FALSE.
+    QCOMPARE(crcPix("123456789"), "29B1");
+}
+
+void TesteBoleto::lePix_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("chave");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("valor"); // "" without an amount
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("cidade");
+    QTest::addColumn<QString>("txid");
+    // The example of the Central Bank's manual.
+    QTest::newRow("exemplo do manual")
+        << "00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-4266554400005204000053039865802BR5913Fulano de "
+           "Tal6008BRASILIA62070503***63041D3D"
+        << "123e4567-e12b-12d1-a456-426655440000" << "" << "" << "Fulano de Tal" << "BRASILIA" << "***";
+    QTest::newRow("estático com valor, GUI em maiúsculas, CRC em minúsculas")
+        << [] {
+               const QString c = fechaPix(campoPix("00", "01") + contaPix(campoPix("01", "fulano@exemplo.com.br"), "BR.GOV.BCB.PIX") +
+                                          FimPix + campoPix("54", "1234.5") + LocalPix + campoPix("62", campoPix("05", "PED123")));
+               return c.left(c.size() - 4) + c.right(4).toLower();
+           }()
+        << "fulano@exemplo.com.br" << "" << "1.234,50" << "Fulano de Tal" << "BRASILIA" << "PED123";
+    QTest::newRow("dinâmico, com endereço")
+        << fechaPix(campoPix("00", "01") + campoPix("01", "12") + contaPix(campoPix("25", "pix.exemplo.com.br/qr/v2/9d36b84f")) +
+                    FimPix + LocalPix + campoPix("62", campoPix("05", "***")))
+        << "" << "pix.exemplo.com.br/qr/v2/9d36b84f" << "" << "Fulano de Tal" << "BRASILIA" << "***";
+    QTest::newRow("montado pelo programa, com acentos")
+        << montaPix("+5541999998888", "Padaria São João da Esquina Ltda", "São José dos Pinhais", Dinheiro::deCentavos(5),
+                    "mov-42/2026")
+        << "+5541999998888" << "" << "0,05" << "Padaria Sao Joao da Esqui" << "Sao Jose dos Pi" << "mov422026";
+    QTest::newRow("com brancos em volta")
+        << "  \n" + fechaPix(campoPix("00", "01") + contaPix(campoPix("01", "12345678909")) + FimPix + LocalPix) + " \n"
+        << "12345678909" << "" << "" << "Fulano de Tal" << "BRASILIA" << "";
+}
+
+void TesteBoleto::lePix() {
+    QFETCH(QString, texto);
+    const LeituraPix lido = ::lePix(texto);
+    QVERIFY2(lido.codigo, qPrintable(lido.erro));
+    const CodigoPix& c = *lido.codigo;
+    QTEST(c.chave, "chave");
+    QTEST(c.url, "url");
+    QTEST(c.valor ? c.valor->formata() : QString(), "valor");
+    QTEST(c.nome, "nome");
+    QTEST(c.cidade, "cidade");
+    QTEST(c.txid, "txid");
+    QCOMPARE(c.dinamico(), !c.url.isEmpty());
+    QCOMPARE(c.texto, texto.trimmed());
+}
+
+void TesteBoleto::recusaPix_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("erro");
+    const QString inicio = campoPix("00", "01");
+    const QString conta = contaPix(campoPix("01", "fulano@exemplo.com.br"));
+    const QString bom = fechaPix(inicio + conta + FimPix + LocalPix);
+    QTest::newRow("CRC errado") << bom.left(bom.size() - 1) + (bom.endsWith('0') ? "1" : "0")
+                                << "O código PIX está incompleto ou foi alterado (CRC não confere).";
+    QTest::newRow("um dígito trocado") << QString(bom).replace("Fulano", "Fulana")
+                                       << "O código PIX está incompleto ou foi alterado (CRC não confere).";
+    QTest::newRow("cortado") << bom.left(40)
+                             << "O código PIX está incompleto ou foi alterado (o campo 26 passa do fim do código).";
+    QTest::newRow("tamanho que passa do fim") << fechaPix(inicio + conta + FimPix + LocalPix + "5999Fulano")
+                                              << "O código PIX está incompleto ou foi alterado (o campo 59 passa do fim "
+                                                 "do código).";
+    QTest::newRow("sem o identificador PIX")
+        << fechaPix(inicio + contaPix(campoPix("01", "fulano@exemplo.com.br"), "br.com.outro") + FimPix + LocalPix)
+        << "Este código não é de PIX: falta a conta com o identificador br.gov.bcb.pix.";
+    QTest::newRow("sem chave nem endereço") << fechaPix(inicio + contaPix(campoPix("02", "doação")) + FimPix + LocalPix)
+                                            << "O código PIX não traz a chave nem o endereço da cobrança.";
+    QTest::newRow("em dólares") << fechaPix(inicio + conta + campoPix("52", "0000") + campoPix("53", "840") + LocalPix)
+                                << "O código PIX não é em reais (moeda 840).";
+    QTest::newRow("sem o nome") << fechaPix(inicio + conta + FimPix + campoPix("58", "BR") + campoPix("60", "BRASILIA"))
+                                << "O código PIX está incompleto ou foi alterado (falta o campo 59, nome do recebedor).";
+    QTest::newRow("valor ilegível") << fechaPix(inicio + conta + FimPix + campoPix("54", "12,50") + LocalPix)
+                                    << "O valor do código PIX não é válido: \"12,50\".";
+    QTest::newRow("linha digitável") << "23793381286000782713695000063305975520000370000"
+                                     << "Este texto não é um código PIX (ele começa com \"000201\").";
+}
+
+void TesteBoleto::recusaPix() {
+    QFETCH(QString, texto);
+    const LeituraPix lido = ::lePix(texto);
+    QVERIFY(!lido.codigo);
+    QTEST(lido.erro, "erro");
 }
 
 QTEST_MAIN(TesteBoleto)

@@ -1,5 +1,7 @@
 #include "registers/BuscaNomes.h"
 
+#include "base/Texto.h"
+
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
@@ -11,12 +13,7 @@ int comparaNomes(const QString& a, const QString& b) {
 }
 
 QString semAcentos(const QString& texto) {
-    const QString decomposto = texto.normalized(QString::NormalizationForm_D);
-    QString sem;
-    sem.reserve(decomposto.size());
-    for (const QChar c : decomposto)
-        if (c.category() != QChar::Mark_NonSpacing) sem += c;
-    return sem.toCaseFolded();
+    return tiraAcentos(texto).toCaseFolded();
 }
 
 int linhaDaBusca(const QString& busca, bool continua, int atual, int linhas,

@@ -1,0 +1,165 @@
+#include "movements/Pix.h"
+
+#include "base/Texto.h"
+
+#include <QList>
+#include <QRegularExpression>
+
+namespace {
+
+const QString Incompleto = QStringLiteral("O código PIX está incompleto ou foi alterado (%1).");
+const QString IdentificadorPix = QStringLiteral("br.gov.bcb.pix");
+
+struct Campo {
+    QString id;
+    QString valor;
+};
+
+// The fields of a text (or of a template's value), in order; empty with `erro` set when a
+// length is not two digits or runs past the end.
+QList<Campo> campos(const QString& texto, QString& erro) {
+    QList<Campo> lidos;
+    qsizetype i = 0;
+    while (i < texto.size()) {
+        if (i + 4 > texto.size()) {
+            erro = Incompleto.arg(QStringLiteral("sobra \"%1\" no fim").arg(texto.mid(i)));
+            return {};
+        }
+        const QString id = texto.mid(i, 2);
+        bool ok = false;
+        const int tamanho = texto.mid(i + 2, 2).toInt(&ok);
+        if (!ok || !texto.at(i + 2).isDigit() || !texto.at(i + 3).isDigit()) {
+            erro = Incompleto.arg(QStringLiteral("o tamanho do campo %1 não é um número").arg(id));
+            return {};
+        }
+        if (i + 4 + tamanho > texto.size()) {
+            erro = Incompleto.arg(QStringLiteral("o campo %1 passa do fim do código").arg(id));
+            return {};
+        }
+        lidos.append({id, texto.mid(i + 4, tamanho)});
+        i += 4 + tamanho;
+    }
+    return lidos;
+}
+
+const Campo* acha(const QList<Campo>& lista, const QString& id) {
+    for (const Campo& c : lista)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+std::optional<Dinheiro> valorPix(const QString& texto) {
+    static const QRegularExpression forma(QStringLiteral(R"(^(\d{1,10})(?:\.(\d{1,2}))?$)"));
+    const QRegularExpressionMatch m = forma.match(texto);
+    if (!m.hasMatch()) return std::nullopt;
+    const QString decimais = m.captured(2).leftJustified(2, u'0');
+    return Dinheiro::deCentavos(Dinheiro::Centavos(m.captured(1).toLongLong()) * 100 + decimais.toInt());
+}
+
+QString campo(const char* id, const QString& valor) {
+    return QString::fromLatin1(id) + QStringLiteral("%1").arg(valor.size(), 2, 10, QLatin1Char('0')) + valor;
+}
+
+} // namespace
+
+QString crcPix(const QByteArray& bytes) {
+    quint16 crc = 0xFFFF;
+    for (const char c : bytes) {
+        crc ^= quint16(quint8(c)) << 8;
+        for (int b = 0; b < 8; ++b)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return QStringLiteral("%1").arg(crc, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+LeituraPix lePix(const QString& entrada) {
+    LeituraPix r;
+    const QString texto = entrada.trimmed();
+    // Every BR Code starts with its format, field 00 holding "01".
+    if (!texto.startsWith(QLatin1String("000201")))
+        return {std::nullopt, QStringLiteral("Este texto não é um código PIX (ele começa com \"000201\").")};
+    QString erro;
+    const QList<Campo> lista = campos(texto, erro);
+    if (!erro.isEmpty()) return {std::nullopt, erro};
+    // The CRC closes the text and covers everything before its value, its own id and length
+    // included.
+    const Campo& ultimo = lista.constLast();
+    if (ultimo.id != QLatin1String("63") || ultimo.valor.size() != 4)
+        return {std::nullopt, Incompleto.arg(QStringLiteral("falta o CRC no fim"))};
+    if (crcPix(texto.left(texto.size() - 4).toUtf8()) != ultimo.valor.toUpper())
+        return {std::nullopt, Incompleto.arg(QStringLiteral("CRC não confere"))};
+
+    CodigoPix c;
+    c.texto = texto;
+    // The PIX account: a template (ids 26 to 51) naming the PIX arrangement.
+    bool achouConta = false;
+    for (const Campo& conta : lista) {
+        const int id = conta.id.toInt();
+        if (id < 26 || id > 51) continue;
+        const QList<Campo> dentro = campos(conta.valor, erro);
+        if (!erro.isEmpty()) return {std::nullopt, erro};
+        const Campo* gui = acha(dentro, QStringLiteral("00"));
+        if (!gui || gui->valor.compare(IdentificadorPix, Qt::CaseInsensitive) != 0) continue;
+        achouConta = true;
+        if (const Campo* f = acha(dentro, QStringLiteral("01"))) c.chave = f->valor;
+        if (const Campo* f = acha(dentro, QStringLiteral("02"))) c.descricao = f->valor;
+        if (const Campo* f = acha(dentro, QStringLiteral("25"))) c.url = f->valor;
+        break;
+    }
+    if (!achouConta)
+        return {std::nullopt, QStringLiteral("Este código não é de PIX: falta a conta com o identificador "
+                                              "br.gov.bcb.pix.")};
+    if (c.chave.isEmpty() && c.url.isEmpty())
+        return {std::nullopt, QStringLiteral("O código PIX não traz a chave nem o endereço da cobrança.")};
+
+    static const struct {
+        const char* id;
+        const char* nome;
+    } obrigatorios[] = {{"52", "categoria"}, {"53", "moeda"}, {"58", "país"}, {"59", "nome do recebedor"},
+                        {"60", "cidade"}};
+    for (const auto& o : obrigatorios)
+        if (!acha(lista, QString::fromLatin1(o.id)))
+            return {std::nullopt, Incompleto.arg(QStringLiteral("falta o campo %1, %2")
+                                                     .arg(QString::fromLatin1(o.id), QString::fromUtf8(o.nome)))};
+    const QString moeda = acha(lista, QStringLiteral("53"))->valor;
+    if (moeda != QLatin1String("986"))
+        return {std::nullopt, QStringLiteral("O código PIX não é em reais (moeda %1).").arg(moeda)};
+    if (const Campo* v = acha(lista, QStringLiteral("54"))) {
+        c.valor = valorPix(v->valor);
+        if (!c.valor) return {std::nullopt, QStringLiteral("O valor do código PIX não é válido: \"%1\".").arg(v->valor)};
+    }
+    c.nome = acha(lista, QStringLiteral("59"))->valor;
+    c.cidade = acha(lista, QStringLiteral("60"))->valor;
+    if (const Campo* adicionais = acha(lista, QStringLiteral("62"))) {
+        const QList<Campo> dentro = campos(adicionais->valor, erro);
+        if (!erro.isEmpty()) return {std::nullopt, erro};
+        if (const Campo* t = acha(dentro, QStringLiteral("05"))) c.txid = t->valor;
+    }
+    r.codigo = c;
+    return r;
+}
+
+QString montaPix(const QString& chave, const QString& nome, const QString& cidade, std::optional<Dinheiro> valor,
+                 const QString& txid) {
+    QString identificador;
+    for (const QChar ch : txid)
+        if (ch.isLetterOrNumber() && ch.unicode() < 128) identificador += ch;
+    identificador = identificador.left(25);
+    if (identificador.isEmpty()) identificador = QStringLiteral("***");
+    QString texto = campo("00", QStringLiteral("01"));
+    texto += campo("26", campo("00", IdentificadorPix) + campo("01", chave));
+    texto += campo("52", QStringLiteral("0000"));
+    texto += campo("53", QStringLiteral("986"));
+    if (valor) {
+        const Dinheiro::Centavos c = valor->centavos();
+        texto += campo("54", QStringLiteral("%1.%2")
+                                 .arg(qint64(c / 100))
+                                 .arg(int(c % 100), 2, 10, QLatin1Char('0')));
+    }
+    texto += campo("58", QStringLiteral("BR"));
+    texto += campo("59", tiraAcentos(nome).left(25));
+    texto += campo("60", tiraAcentos(cidade).left(15));
+    texto += campo("62", campo("05", identificador));
+    texto += QStringLiteral("6304");
+    return texto + crcPix(texto.toUtf8());
+}
