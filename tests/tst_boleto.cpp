@@ -92,7 +92,8 @@ QString soDigitos(const QString& texto) {
     return d;
 }
 
-const QString Prompt = QStringLiteral("Cole a linha digitável ou o código de barras do boleto:");
+const QString Prompt =
+    QStringLiteral("Cole a linha digitável ou o código de barras do boleto, ou o código PIX (copia e cola):");
 
 const QStringList Cadastros{
     "insert into CONTAS values (1, 'Salário', 1, ' '), (2, 'Aluguel', 2, ' ')",
@@ -127,6 +128,9 @@ private slots:
     void lePix();
     void recusaPix_data();
     void recusaPix();
+    void pixPreencheOPainel_data();
+    void pixPreencheOPainel();
+    void pixVoltaComOMovimentoESomeNoNovoENaGeracao();
 };
 
 void TesteBoleto::le_data() {
@@ -546,6 +550,81 @@ void TesteBoleto::recusaPix() {
     const LeituraPix lido = ::lePix(texto);
     QVERIFY(!lido.codigo);
     QTEST(lido.erro, "erro");
+}
+
+void TesteBoleto::pixPreencheOPainel_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("observacao"); // already in the box: "" for a new movement
+    QTest::addColumn<QString>("valor");      // in the box afterwards
+    QTest::addColumn<QString>("obsDepois");
+    QTest::addColumn<QString>("mensagem"); // "" when none
+    const QString estatico = montaPix("fulano@exemplo.com.br", "Fulano de Tal", "BRASILIA", Dinheiro::deCentavos(123450), "PED1");
+    const QString dinamico = fechaPix(campoPix("00", "01") + contaPix(campoPix("25", "pix.exemplo.com.br/qr/v2/9d36")) +
+                                      FimPix + LocalPix + campoPix("62", campoPix("05", "***")));
+    QTest::newRow("com valor, movimento novo") << estatico << "" << "1.234,50" << "Fulano de Tal (BRASILIA)" << "";
+    QTest::newRow("com valor, a observação fica") << estatico << "luz" << "1.234,50" << "luz" << "";
+    QTest::newRow("dinâmico, sem valor")
+        << dinamico << "" << "" << "Fulano de Tal (BRASILIA)"
+        << "Este código PIX é dinâmico: o valor é informado pelo banco na hora do pagamento. Digite o valor do movimento.";
+    QTest::newRow("alterado") << QString(estatico).replace("Fulano", "Fulana") << "" << "" << ""
+                              << "O código PIX está incompleto ou foi alterado (CRC não confere).";
+}
+
+// A PIX code pasted into the panel fills what it carries and is kept as read; a code that does
+// not check leaves the panel as it was.
+void TesteBoleto::pixPreencheOPainel() {
+    QFETCH(QString, codigo);
+    QFETCH(QString, observacao);
+    QFETCH(QString, valor);
+    QFETCH(QString, obsDepois);
+    QFETCH(QString, mensagem);
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros);
+    t.mostra();
+    t.clicaBotao("cmdMovNovo");
+    t.escolhe("cmbContas", "Aluguel");
+    auto* vencimento = t.c<CaixaData>("txtDataVencimento");
+    vencimento->setFocus();
+    vencimento->setCursorPosition(0);
+    QTest::keyClicks(vencimento, "10122026");
+    if (!observacao.isEmpty()) QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), observacao);
+    const bool aceito = valor.size() || !mensagem.startsWith("O código PIX está");
+    amb.plataforma.entradas << "  " + codigo + "\n";
+    t.clicaBotao("cmdBoleto");
+    QCOMPARE(amb.plataforma.textosMensagens(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    QCOMPARE(t.c<QLineEdit>("txtValor")->text(), valor);
+    QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), aceito ? obsDepois : observacao);
+    QCOMPARE(t.c<QComboBox>("cmbTipoPagamento")->currentText(), aceito ? "PIX" : "");
+    if (!aceito) return;
+    if (valor.isEmpty()) QTest::keyClicks(t.c<QLineEdit>("txtValor"), "99,90");
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(amb.plataforma.textosMensagens().size(), mensagem.isEmpty() ? 0 : 1);
+    auto c = BancoDados->consulta("select tipo_pagamento, codigo_pix, valor from MOVIMENTOS where numero = 2");
+    QCOMPARE(c.campo(0).toInt(), 7);
+    QCOMPARE(c.campo(1).toString(), codigo);
+    QCOMPARE(c.campo(2).toDouble(), valor.isEmpty() ? 99.9 : 1234.5);
+}
+
+// The code comes back with its movement, as read, to be copied into a bank's app; New forgets it,
+// and the generation's copies do not carry it.
+void TesteBoleto::pixVoltaComOMovimentoESomeNoNovoENaGeracao() {
+    const QString codigo = montaPix("12345678909", "Ana", "Curitiba", std::nullopt, "***");
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros + QStringList{"update MOVIMENTOS set criar_automatico = 1, tipo_pagamento = 7, "
+                                                  "codigo_pix = '" + codigo + "' where numero = 1"});
+    t.lista();
+    t.clica(1);
+    amb.plataforma.entradas << "";
+    t.clicaBotao("cmdBoleto");
+    QCOMPARE(amb.plataforma.prompts.last(), Prompt + "|" + codigo);
+    QCOMPARE(t.c<QComboBox>("cmbTipoPagamento")->currentText(), "PIX");
+    t.clicaBotao("cmdMovNovo");
+    amb.plataforma.entradas << "";
+    t.clicaBotao("cmdBoleto");
+    QCOMPARE(amb.plataforma.prompts.last(), Prompt + "|");
+    QCOMPARE(geraCopiasAutomaticas(*BancoDados, {1, 2027}, Hoje, 0), std::optional<int>(1));
+    QVERIFY(BancoDados->valor("select codigo_pix from MOVIMENTOS where numero = 2").isNull());
+    QCOMPARE(BancoDados->valor("select tipo_pagamento from MOVIMENTOS where numero = 2").toInt(), 7);
 }
 
 QTEST_MAIN(TesteBoleto)

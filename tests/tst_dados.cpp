@@ -403,8 +403,8 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
         QCOMPARE(indices, esperados);
     }
     QCOMPARE(BancoDados->tabelas(), (QStringList{"CLIENTES", "CONTAS", "MOVIMENTOS", "GRUPOS", "CLIENTES_GRUPOS"}));
-    // The eighteen documented fields and our own two after them.
-    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS").size(), 20);
+    // The eighteen documented fields and our own three after them.
+    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS").size(), 21);
     BancoDados.reset();
 
     // A standard client with the key reads the file; without it, it cannot.
@@ -416,6 +416,7 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
     QVERIFY(campos.contains("17|usuario|SMALLINT"));
     QVERIFY(campos.contains("18|dia_venc|SMALLINT"));
     QVERIFY(campos.contains("19|linha_digitavel|VARCHAR(48)|0||0"));
+    QVERIFY(campos.contains("20|codigo_pix|VARCHAR(512)|0||0"));
     // A movement is found by its number through the index, by any client.
     QVERIFY(shellSqlcipher(arquivo, "EXPLAIN QUERY PLAN select * from MOVIMENTOS where numero = 5;")
                 .contains("MOVIMENTOS_ind_numero"));

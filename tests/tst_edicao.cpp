@@ -104,7 +104,7 @@ void TesteEdicao::primeiroMovimentoRecebeNumeroUm() {
     preenche(t, 1, "1234,5", "05/03/2024");
     QVERIFY(t.tela.incluindo);
     t.c<QComboBox>("cmbCliente")->setCurrentIndex(2);
-    t.c<QComboBox>("cmbTipoPagamento")->setCurrentIndex(6);
+    t.c<QComboBox>("cmbTipoPagamento")->setCurrentIndex(7);
     t.c<QLineEdit>("txtObservacao")->setText("it's <b>");
     t.aperta("cmdMovSalvar");
     QVERIFY(amb.plataforma.mensagens.isEmpty());

@@ -67,8 +67,9 @@ void TesteMovimentos::listasDeCodigos() {
         textos << i.texto;
         codigos << i.codigo;
     }
-    QCOMPARE(textos, (QStringList{" ", "Dinheiro", "Cheque", "Cartão Crédito", "Débito em conta", "Boleto", "Outro"}));
-    QCOMPARE(codigos, (QList<int>{0, 1, 2, 3, 4, 5, 999}));
+    QCOMPARE(textos,
+             (QStringList{" ", "Dinheiro", "Cheque", "Cartão Crédito", "Débito em conta", "Boleto", "PIX", "Outro"}));
+    QCOMPARE(codigos, (QList<int>{0, 1, 2, 3, 4, 5, 7, 999}));
     textos.clear();
     codigos.clear();
     for (const auto& i : situacoes()) {

@@ -26,6 +26,8 @@ const DefCampo& campoDiaVencimento();
 // Another of our own, after it: the digits of the digitable line of the boleto a movement was
 // read from, so that it can be paid without the paper. Null when there is none.
 const DefCampo& campoLinhaDigitavel();
+// Our own: the PIX code (BR Code) a movement was read from; Null when none.
+const DefCampo& campoCodigoPix();
 
 // Exact, case-sensitive tests of what a file holds. Existe_Campo raises when the table is
 // missing.

@@ -22,6 +22,7 @@
 
 // The payment type of a bank boleto, "Boleto".
 inline constexpr int CodigoPagamentoBoleto = 5;
+inline constexpr int CodigoPagamentoPix = 7;
 
 struct Boleto {
     enum class Tipo { Bancario, Arrecadacao };

@@ -7,6 +7,7 @@ const QList<ItemCodigo>& tiposPagamento() {
                                          {QStringLiteral("Cartão Crédito"), 3},
                                          {QStringLiteral("Débito em conta"), 4},
                                          {QStringLiteral("Boleto"), 5},
+                                         {QStringLiteral("PIX"), 7},
                                          {QStringLiteral("Outro"), 999}};
     return lista;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 struct Boleto;
+struct CodigoPix;
 class CaixaData;
 class CaixaValor;
 class ModeloGrade;
@@ -128,12 +129,14 @@ public:
     struct ValoresPainel {
         std::optional<qint64> conta, cliente, tipoPagamento, situacao;
         bool automatico = false;
-        QString observacao, valor, vencimento, cadastro, documento, nossoNumero, pagamento, linhaBoleto;
+        QString observacao, valor, vencimento, cadastro, documento, nossoNumero, pagamento, linhaBoleto, codigoPix;
         int mes = -1, ano = -1;
     };
     // The digits of the boleto the panel holds (read, or loaded with the movement); Save
     // stores them.
     QString linhaBoleto;
+    // The PIX code the panel holds (read, or loaded with the movement); Save stores it.
+    QString codigoPix;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -183,6 +186,7 @@ private:
     bool cliqueNaGrade(const QPoint& ponto);
     bool teclaNaGrade(QEvent* evento);
     bool poeBoleto(const Boleto& boleto);
+    bool poePix(const CodigoPix& pix);
     bool guardaDaGeracao() const;
     void geraAutomaticos(int mes, int ano);
     QList<qint64> numerosSelecionados() const;

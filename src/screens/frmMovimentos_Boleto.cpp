@@ -1,5 +1,6 @@
 // The panel's boleto command: a digitable line or barcode fills the amount, the due date and
-// the payment type, and its digits are kept for the save.
+// the payment type, and its digits are kept for the save; a PIX code fills the amount, the
+// recipient and the payment type, and is kept as read.
 
 #include "screens/frmMovimentos.h"
 
@@ -7,6 +8,8 @@
 #include "movements/Boleto.h"
 #include "movements/Codigos.h"
 #include "movements/Formatos.h"
+#include "movements/Pix.h"
+#include "data/Esquema.h"
 #include "platform/Plataforma.h"
 #include "registers/Seletores.h"
 #include "screens/CaixaData.h"
@@ -15,10 +18,19 @@
 
 void frmMovimentos::cmdBoleto_Click() {
     // The line the movement already has comes back as printed, to be copied into a bank's app.
-    const QString texto =
-        plataforma().caixaEntrada(QStringLiteral("Cole a linha digitável ou o código de barras do boleto:"),
-                                  formataLinhaDigitavel(linhaBoleto), TituloSistema);
+    const QString texto = plataforma().caixaEntrada(
+        QStringLiteral("Cole a linha digitável ou o código de barras do boleto, ou o código PIX (copia e cola):"),
+        codigoPix.isEmpty() ? formataLinhaDigitavel(linhaBoleto) : codigoPix, TituloSistema);
     if (texto.trimmed().isEmpty()) return;
+    if (texto.trimmed().startsWith(QLatin1String("000201"))) {
+        const LeituraPix pix = lePix(texto);
+        if (!pix.codigo) {
+            Mensagem(pix.erro, TituloSistema);
+            return;
+        }
+        poePix(*pix.codigo);
+        return;
+    }
     const LeituraBoleto leitura = leBoleto(texto, plataforma().hoje());
     if (!leitura.boleto) {
         Mensagem(leitura.erro, TituloSistema);
@@ -61,5 +73,35 @@ bool frmMovimentos::poeBoleto(const Boleto& boleto) {
     if (boleto.tipo == Boleto::Tipo::Bancario) Seleciona_Por_Codigo(cmbTipoPagamento, CodigoPagamentoBoleto);
     linhaBoleto = boleto.linha;
     marcaAlteracao();
+    return true;
+}
+
+bool frmMovimentos::poePix(const CodigoPix& pix) {
+    if (pix.texto.size() > campoCodigoPix().tamanho) {
+        Mensagem(QStringLiteral("O código PIX tem %1 caracteres, mais do que os %2 que o movimento guarda.")
+                     .arg(pix.texto.size())
+                     .arg(campoCodigoPix().tamanho),
+                 TituloSistema);
+        return false;
+    }
+    if (pix.valor && *pix.valor > ValorMaximo) {
+        Mensagem(QStringLiteral("O valor do código PIX, %1, passa do máximo aceito, %2.")
+                     .arg(pix.valor->formata(), ValorMaximo.formata()),
+                 TituloSistema);
+        return false;
+    }
+    if (pix.valor) txtValor->setText(pix.valor->formata());
+    if (txtObservacao->text().trimmed().isEmpty()) {
+        const QString recebedor = pix.cidade.isEmpty() ? pix.nome : pix.nome + QStringLiteral(" (%1)").arg(pix.cidade);
+        txtObservacao->setText(recebedor.left(txtObservacao->maxLength()));
+    }
+    Seleciona_Por_Codigo(cmbTipoPagamento, CodigoPagamentoPix);
+    codigoPix = pix.texto;
+    marcaAlteracao();
+    if (!pix.valor)
+        Mensagem(pix.dinamico() ? QStringLiteral("Este código PIX é dinâmico: o valor é informado pelo banco na hora do "
+                                                 "pagamento. Digite o valor do movimento.")
+                                : QStringLiteral("Este código PIX não traz o valor. Digite o valor do movimento."),
+                 TituloSistema);
     return true;
 }

@@ -101,6 +101,7 @@ frmMovimentos::ValoresPainel frmMovimentos::valoresPainel() const {
     v.nossoNumero = txtNossoNumero->text();
     v.pagamento = txtDataPagamento->texto();
     v.linhaBoleto = linhaBoleto;
+    v.codigoPix = codigoPix;
     v.mes = cmbMes->currentIndex();
     v.ano = cmbAno->currentIndex();
     return v;
@@ -178,6 +179,8 @@ bool frmMovimentos::gravaMovimento() {
                  txtDataPagamento->vazia() ? QVariant() : QVariant(txtDataPagamento->texto()));
     if (mudou(agora.linhaBoleto, antes.linhaBoleto) && r.temCampo(campoLinhaDigitavel().nome))
         r.define(campoLinhaDigitavel().nome, textoOuNulo(agora.linhaBoleto));
+    if (mudou(agora.codigoPix, antes.codigoPix) && r.temCampo(campoCodigoPix().nome))
+        r.define(campoCodigoPix().nome, textoOuNulo(agora.codigoPix));
     qint64 numero = movimentoCarregado.value_or(0);
     if (novo)
         numero = gravaNovoMovimento(*BancoDados, r);

@@ -221,6 +221,7 @@ void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
     txtNossoNumero->clear();
     txtDataPagamento->defineTexto(DataVazia);
     linhaBoleto.clear();
+    codigoPix.clear();
     m_armazenado.clear();
     if (!numero || !BancoDados) return;
     const ConjuntoAtualizavel registro = movimento(*BancoDados, *numero);
@@ -232,6 +233,7 @@ void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
         Formata_Campo(registro.campo(QStringLiteral("data_pagto")), QStringLiteral("dd/mm/yyyy")));
     if (registro.temCampo(campoLinhaDigitavel().nome))
         linhaBoleto = registro.campo(campoLinhaDigitavel().nome).toString();
+    if (registro.temCampo(campoCodigoPix().nome)) codigoPix = registro.campo(campoCodigoPix().nome).toString();
 }
 
 void frmMovimentos::flxMovi_DblClick(int coluna) {

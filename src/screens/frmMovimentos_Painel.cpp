@@ -38,6 +38,7 @@ void frmMovimentos::Limpa_Campos() {
     txtNossoNumero->clear();
     txtDataPagamento->defineTexto(DataVazia);
     linhaBoleto.clear();
+    codigoPix.clear();
 }
 
 void frmMovimentos::Parametros() {
