@@ -40,13 +40,19 @@ const DefCampo& campoLinhaDigitavel() {
     return campo;
 }
 
+const DefCampo& campoRegraVencimento() {
+    static const DefCampo campo = inteiro("regra_venc");
+    return campo;
+}
+
 const QList<DefTabela>& tabelasDoSistema() {
     static const QList<DefTabela> tabelas = [] {
         QList<DefCampo> movimentos{longo("numero"),           inteiro("numero_conta"),    inteiro("tipo_conta"),
                                    inteiro("numero_cliente"), texto("observacao", 100),   simples("valor"),
                                    data("data_cad"),          data("data_venc"),          inteiro("tipo_pagamento"),
                                    inteiro("situacao"),       inteiro("criar_automatico")};
-        movimentos << camposNovosMovimentos() << inteiro("usuario") << campoDiaVencimento() << campoLinhaDigitavel();
+        movimentos << camposNovosMovimentos() << inteiro("usuario") << campoDiaVencimento() << campoLinhaDigitavel()
+                   << campoRegraVencimento();
         return QList<DefTabela>{
             {QStringLiteral("CONTAS"),
              {inteiro("numero"), texto("nome", 100), inteiro("tipo"), texto("situacao", 1)},

@@ -26,6 +26,9 @@ const DefCampo& campoDiaVencimento();
 // Another of our own, after it: the digits of the digitable line of the boleto a movement was
 // read from, so that it can be paid without the paper. Null when there is none.
 const DefCampo& campoLinhaDigitavel();
+// Another, after it: the rule for the day the copies of an automatic movement fall due (see
+// movements/RegraVencimento.h). Null for the same day of the month.
+const DefCampo& campoRegraVencimento();
 
 // Exact, case-sensitive tests of what a file holds. Existe_Campo raises when the table is
 // missing.

@@ -8,6 +8,7 @@
 #include "movements/Formatos.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
+#include "movements/RegraVencimento.h"
 #include "registers/Seletores.h"
 #include "screens/CaixaData.h"
 #include "screens/Paleta.h"
@@ -221,6 +222,7 @@ void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
     txtNossoNumero->clear();
     txtDataPagamento->defineTexto(DataVazia);
     linhaBoleto.clear();
+    cmbRegraVenc->setCurrentIndex(0);
     m_armazenado.clear();
     if (!numero || !BancoDados) return;
     const ConjuntoAtualizavel registro = movimento(*BancoDados, *numero);
@@ -232,6 +234,8 @@ void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
         Formata_Campo(registro.campo(QStringLiteral("data_pagto")), QStringLiteral("dd/mm/yyyy")));
     if (registro.temCampo(campoLinhaDigitavel().nome))
         linhaBoleto = registro.campo(campoLinhaDigitavel().nome).toString();
+    if (registro.temCampo(campoRegraVencimento().nome))
+        cmbRegraVenc->setCurrentIndex(posicaoDaRegra(regraDoCodigo(registro.campo(campoRegraVencimento().nome))));
 }
 
 void frmMovimentos::flxMovi_DblClick(int coluna) {
@@ -251,6 +255,7 @@ void frmMovimentos::flxMovi_DblClick(int coluna) {
         const QSignalBlocker bloqueio(chkGerarAutomatico);
         chkGerarAutomatico->setChecked(!marcado);
     }
+    ativaRegraVenc();
     m_painelCarregado.automatico = !marcado;
     const ConjuntoAtualizavel registro = movimento(*BancoDados, *numero);
     m_armazenado = registro.fim() ? QList<QVariant>() : registro.valores();

@@ -4,6 +4,7 @@
 #include "screens/frmMovimentos.h"
 
 #include "movements/ModeloGrade.h"
+#include "movements/RegraVencimento.h"
 #include "registers/Seletores.h"
 #include "screens/CabecalhoGrade.h"
 #include "screens/CaixaData.h"
@@ -311,6 +312,11 @@ void frmMovimentos::criaPainel() {
     larguraPara(txtValor, QStringLiteral("000.000,00"));
     chkGerarAutomatico = cria<QCheckBox>(p, "chkGerarAutomatico");
     chkGerarAutomatico->setText(QStringLiteral("Auto."));
+    auto* regra = rotulo(p, QStringLiteral("venc. das cópias"));
+    cmbRegraVenc = lista(p, "cmbRegraVenc", 12);
+    cmbRegraVenc->setAccessibleName(QStringLiteral("Dia de vencimento das cópias automáticas"));
+    cmbRegraVenc->setToolTip(QStringLiteral("Em que dia vencem as cópias geradas deste movimento automático"));
+    cmbRegraVenc->addItems(textosRegras());
 
     auto* vencimento = rotulo(p, QStringLiteral("dt.vencimento"));
     txtDataVencimento = cria<CaixaData>(p, "txtDataVencimento");
@@ -391,6 +397,8 @@ void frmMovimentos::criaPainel() {
     auto* quarta = linha(
         {{documento, 0}, {txtDocumento, 1}, {banco, 0}, {txtNossoNumero, 0}, {pagamento, 0}, {txtDataPagamento, 0}});
     quarta->addStretch(0);
+    quarta->addWidget(regra);
+    quarta->addWidget(cmbRegraVenc);
 
     auto* painel = new QGridLayout(p);
     painel->setContentsMargins(4, 2, 4, 4);
