@@ -557,7 +557,7 @@ void TesteGeracao::copiasSeguemARegra_data() {
     QTest::newRow("em conjunto") << QStringList() << QStringList();
     QTest::newRow("uma a uma") << QStringList{"insert into MOVIMENTOS (numero, numero_conta, tipo_conta, "
                                               "observacao, valor, data_venc, criar_automatico, dia_venc) "
-                                              "values (9, 1, 1, 'dia em texto', 1, '2026-01-12', 1, '12')"}
+                                              "values (9, 1, 1, 'dia em texto', 1, '2026-01-12', 1, 'doze')"}
                                << QStringList{"19|dia em texto|2026-06-12|12|NULL"};
 }
 
