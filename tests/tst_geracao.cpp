@@ -497,25 +497,44 @@ void TesteGeracao::regraNoMes_data() {
     QTest::addColumn<int>("ano");
     QTest::addColumn<QString>("feriados");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("mesmo dia 31 em abril") << 0 << 31 << 4 << 2027 << "" << "30/04/2027";
-    QTest::newRow("mesmo dia num domingo") << 0 << 7 << 6 << 2026 << "" << "07/06/2026";
-    QTest::newRow("último dia, fevereiro") << 1 << 10 << 2 << 2027 << "" << "28/02/2027";
-    QTest::newRow("último dia, bissexto") << 1 << 10 << 2 << 2028 << "" << "29/02/2028";
-    QTest::newRow("último útil, sábado") << 2 << 10 << 1 << 2026 << "" << "30/01/2026";
-    QTest::newRow("último útil, feriado local") << 2 << 10 << 6 << 2026 << "30/06" << "29/06/2026";
-    QTest::newRow("1º útil depois do ano-novo") << 101 << 10 << 1 << 2027 << "" << "04/01/2027";
-    QTest::newRow("6º útil passa o Carnaval") << 106 << 10 << 2 << 2027 << "" << "10/02/2027";
-    QTest::newRow("5º útil com feriado local") << 105 << 10 << 1 << 2026 << "06/01/2026" << "09/01/2026";
-    QTest::newRow("23º útil além do mês é o último") << 123 << 10 << 2 << 2026 << "" << "27/02/2026";
-    QTest::newRow("seguinte no Carnaval") << 3 << 16 << 2 << 2026 << "" << "18/02/2026";
-    QTest::newRow("seguinte em dia útil") << 3 << 18 << 2 << 2026 << "" << "18/02/2026";
-    QTest::newRow("seguinte num sábado") << 3 << 6 << 6 << 2026 << "" << "08/06/2026";
-    QTest::newRow("seguinte fica no mês") << 3 << 31 << 1 << 2026 << "" << "30/01/2026";
-    QTest::newRow("seguinte de 31 em abril") << 3 << 31 << 4 << 2027 << "" << "30/04/2027";
-    QTest::newRow("anterior em Corpus Christi") << 4 << 4 << 6 << 2026 << "" << "03/06/2026";
-    QTest::newRow("anterior num domingo") << 4 << 7 << 6 << 2026 << "" << "05/06/2026";
-    QTest::newRow("anterior fica no mês") << 4 << 1 << 11 << 2026 << "" << "03/11/2026";
-    QTest::newRow("código desconhecido é mesmo dia") << 57 << 31 << 2 << 2026 << "" << "28/02/2026";
+    QTest::newRow("mesmo dia 31 em abril") << 0 << 31 << 4 << 2027 << ""
+                                           << "30/04/2027";
+    QTest::newRow("mesmo dia num domingo") << 0 << 7 << 6 << 2026 << ""
+                                           << "07/06/2026";
+    QTest::newRow("último dia, fevereiro") << 1 << 10 << 2 << 2027 << ""
+                                           << "28/02/2027";
+    QTest::newRow("último dia, bissexto") << 1 << 10 << 2 << 2028 << ""
+                                          << "29/02/2028";
+    QTest::newRow("último útil, sábado") << 2 << 10 << 1 << 2026 << ""
+                                         << "30/01/2026";
+    QTest::newRow("último útil, feriado local") << 2 << 10 << 6 << 2026 << "30/06"
+                                                << "29/06/2026";
+    QTest::newRow("1º útil depois do ano-novo") << 101 << 10 << 1 << 2027 << ""
+                                                << "04/01/2027";
+    QTest::newRow("6º útil passa o Carnaval") << 106 << 10 << 2 << 2027 << ""
+                                              << "10/02/2027";
+    QTest::newRow("5º útil com feriado local") << 105 << 10 << 1 << 2026 << "06/01/2026"
+                                               << "09/01/2026";
+    QTest::newRow("23º útil além do mês é o último") << 123 << 10 << 2 << 2026 << ""
+                                                     << "27/02/2026";
+    QTest::newRow("seguinte no Carnaval") << 3 << 16 << 2 << 2026 << ""
+                                          << "18/02/2026";
+    QTest::newRow("seguinte em dia útil") << 3 << 18 << 2 << 2026 << ""
+                                          << "18/02/2026";
+    QTest::newRow("seguinte num sábado") << 3 << 6 << 6 << 2026 << ""
+                                         << "08/06/2026";
+    QTest::newRow("seguinte fica no mês") << 3 << 31 << 1 << 2026 << ""
+                                          << "30/01/2026";
+    QTest::newRow("seguinte de 31 em abril") << 3 << 31 << 4 << 2027 << ""
+                                             << "30/04/2027";
+    QTest::newRow("anterior em Corpus Christi") << 4 << 4 << 6 << 2026 << ""
+                                                << "03/06/2026";
+    QTest::newRow("anterior num domingo") << 4 << 7 << 6 << 2026 << ""
+                                          << "05/06/2026";
+    QTest::newRow("anterior fica no mês") << 4 << 1 << 11 << 2026 << ""
+                                          << "03/11/2026";
+    QTest::newRow("código desconhecido é mesmo dia") << 57 << 31 << 2 << 2026 << ""
+                                                     << "28/02/2026";
 }
 
 void TesteGeracao::regraNoMes() {
@@ -577,7 +596,7 @@ void TesteGeracao::copiasSeguemARegra() {
                          "(7, 1, 1, 'sábado seguinte', 1, '2026-01-06', 1, 6, 3), "
                          "(8, 1, 1, 'domingo anterior', 1, '2026-01-07', 1, 7, 4), "
                          "(10, 1, 1, 'comum', 1, '2026-01-10', 0, 10, 105)"} +
-                             extra);
+                 extra);
     Banco banco(amb.pastaAppData() + "brelvo.dbk", senhaBanco());
     const MesAno junho{6, 2026};
     QCOMPARE(geraCopiasAutomaticas(banco, junho, QDate(2026, 5, 20), 0, leFeriados("30/06").feriados),
@@ -595,8 +614,9 @@ void TesteGeracao::copiasSeguemARegra() {
                                   "17|sábado seguinte|2026-06-08|6|3", "18|domingo anterior|2026-06-05|7|4"} +
                       copiaExtra));
     QCOMPARE(banco.valor("select count(*) from MOVIMENTOS where numero <= 10 and criar_automatico <> 0").toInt(), 0);
-    QCOMPARE(banco.valor("select group_concat(ifnull(regra_venc, '-')) from (select regra_venc from MOVIMENTOS "
-                         "where observacao <> 'dia em texto' order by numero limit 9)")
+    QCOMPARE(banco
+                 .valor("select group_concat(ifnull(regra_venc, '-')) from (select regra_venc from MOVIMENTOS "
+                        "where observacao <> 'dia em texto' order by numero limit 9)")
                  .toString(),
              "-,1,2,105,3,4,3,4,105");
     // The copies are the month's automatic movements: a second run is asked about.

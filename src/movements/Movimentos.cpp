@@ -108,10 +108,10 @@ void aplicaRegras(Banco& banco, qint64 numero, MesAno alvo, const Feriados& loca
         pares.append({c.campo(0), c.campo(1)});
     for (const auto& [codigo, dia] : pares) {
         const QString vencimento = vencimentoDaCopia(regraDoCodigo(codigo), dia.toInt(), alvo, locais);
-        banco.executa(QStringLiteral("UPDATE MOVIMENTOS SET data_venc = ? WHERE numero >= ? AND regra_venc = ? AND "
-                                     "dia_venc = ?"),
-                      {QDate::fromString(vencimento, QStringLiteral("dd/MM/yyyy")).toString(Qt::ISODate), numero,
-                       codigo, dia});
+        banco.executa(
+            QStringLiteral("UPDATE MOVIMENTOS SET data_venc = ? WHERE numero >= ? AND regra_venc = ? AND "
+                           "dia_venc = ?"),
+            {QDate::fromString(vencimento, QStringLiteral("dd/MM/yyyy")).toString(Qt::ISODate), numero, codigo, dia});
     }
 }
 
@@ -144,8 +144,8 @@ std::optional<int> geraPorLinha(Banco& banco, MesAno alvo, const QDate& hoje, qi
             const QDate vencimentoOrigem = campo("data_venc").toDate();
             const int dia = diaPretendido(comDia ? campo("dia_venc") : QVariant(), vencimentoOrigem);
             const QVariant codigoRegra = extras.regra ? campo("regra_venc") : QVariant();
-            const QString vencimento =
-                vencimentoOrigem.isValid() ? Data_SQL(vencimentoDaCopia(regraDoCodigo(codigoRegra), dia, alvo, locais))
+            const QString vencimento = vencimentoOrigem.isValid()
+                                           ? Data_SQL(vencimentoDaCopia(regraDoCodigo(codigoRegra), dia, alvo, locais))
                                            : QString();
             const Parametros valores{numero,
                                      campo("numero_conta"),
@@ -226,18 +226,19 @@ int geraEmConjunto(Banco& banco, MesAno alvo, const QDate& hoje, qint64 existent
     const QString dia =
         comDia ? QStringLiteral("(CASE WHEN m.dia_venc BETWEEN 1 AND 31 THEN m.dia_venc ELSE %1 END)").arg(diaDaData)
                : diaDaData;
-    banco.executa(QStringLiteral("INSERT INTO MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, "
-                                 "observacao, valor, data_cad, data_venc, tipo_pagamento, situacao, "
-                                 "criar_automatico, usuario%1%4) SELECT ? + o.ordem, m.numero_conta, m.tipo_conta, "
-                                 "m.numero_cliente, m.observacao, m.valor, ?, date(?, '+' || (min(%2, ?) - 1) || "
-                                 "' days'), m.tipo_pagamento, 0, 9, 0%3%5 FROM temp.geracao_origens o JOIN MOVIMENTOS m "
-                                 "ON m.rowid = o.origem ORDER BY o.ordem")
-                      .arg(comDia ? QStringLiteral(", dia_venc") : QString(), dia,
-                           comDia ? QStringLiteral(", ") + dia : QString(),
-                           extras.regra ? QStringLiteral(", regra_venc") : QString(),
-                           extras.regra ? QStringLiteral(", m.regra_venc") : QString()),
-                  {numero - 1, hoje.toString(Qt::ISODate), QDate(alvo.ano, alvo.mes, 1).toString(Qt::ISODate),
-                   diasNoMes(alvo.mes, alvo.ano)});
+    banco.executa(
+        QStringLiteral("INSERT INTO MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, "
+                       "observacao, valor, data_cad, data_venc, tipo_pagamento, situacao, "
+                       "criar_automatico, usuario%1%4) SELECT ? + o.ordem, m.numero_conta, m.tipo_conta, "
+                       "m.numero_cliente, m.observacao, m.valor, ?, date(?, '+' || (min(%2, ?) - 1) || "
+                       "' days'), m.tipo_pagamento, 0, 9, 0%3%5 FROM temp.geracao_origens o JOIN MOVIMENTOS m "
+                       "ON m.rowid = o.origem ORDER BY o.ordem")
+            .arg(comDia ? QStringLiteral(", dia_venc") : QString(), dia,
+                 comDia ? QStringLiteral(", ") + dia : QString(),
+                 extras.regra ? QStringLiteral(", regra_venc") : QString(),
+                 extras.regra ? QStringLiteral(", m.regra_venc") : QString()),
+        {numero - 1, hoje.toString(Qt::ISODate), QDate(alvo.ano, alvo.mes, 1).toString(Qt::ISODate),
+         diasNoMes(alvo.mes, alvo.ano)});
     if (extras.regra) aplicaRegras(banco, numero, alvo, locais);
     banco.executa(QStringLiteral("UPDATE MOVIMENTOS SET criar_automatico = 0 WHERE rowid IN (SELECT origem FROM "
                                  "temp.geracao_origens)"));

@@ -65,7 +65,8 @@ QStringList textosRegras() {
                        QStringLiteral("último dia útil do mês")};
     for (int n = 1; n <= MaiorDiaUtil; ++n)
         textos << QStringLiteral("%1º dia útil do mês").arg(n);
-    textos << QStringLiteral("mesmo dia, ou o dia útil seguinte") << QStringLiteral("mesmo dia, ou o dia útil anterior");
+    textos << QStringLiteral("mesmo dia, ou o dia útil seguinte")
+           << QStringLiteral("mesmo dia, ou o dia útil anterior");
     return textos;
 }
 

@@ -313,7 +313,7 @@ void frmMovimentos::criaPainel() {
     chkGerarAutomatico = cria<QCheckBox>(p, "chkGerarAutomatico");
     chkGerarAutomatico->setText(QStringLiteral("Auto."));
     auto* regra = rotulo(p, QStringLiteral("venc. das cópias"));
-    cmbRegraVenc = lista(p, "cmbRegraVenc", 12);
+    cmbRegraVenc = lista(p, "cmbRegraVenc", 8);
     cmbRegraVenc->setAccessibleName(QStringLiteral("Dia de vencimento das cópias automáticas"));
     cmbRegraVenc->setToolTip(QStringLiteral("Em que dia vencem as cópias geradas deste movimento automático"));
     cmbRegraVenc->addItems(textosRegras());
@@ -393,12 +393,11 @@ void frmMovimentos::criaPainel() {
     segunda->addWidget(txtDtCadastro);
     segunda->addWidget(tipo);
     segunda->addWidget(cmbTipoPagamento, 1);
-    auto* terceira = linha({{situacao, 0}, {cmbSituacao, 0}, {observacao, 0}, {txtObservacao, 1}});
+    auto* terceira =
+        linha({{situacao, 0}, {cmbSituacao, 0}, {observacao, 0}, {txtObservacao, 1}, {regra, 0}, {cmbRegraVenc, 0}});
     auto* quarta = linha(
         {{documento, 0}, {txtDocumento, 1}, {banco, 0}, {txtNossoNumero, 0}, {pagamento, 0}, {txtDataPagamento, 0}});
     quarta->addStretch(0);
-    quarta->addWidget(regra);
-    quarta->addWidget(cmbRegraVenc);
 
     auto* painel = new QGridLayout(p);
     painel->setContentsMargins(4, 2, 4, 4);
