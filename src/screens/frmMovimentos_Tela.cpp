@@ -312,7 +312,6 @@ void frmMovimentos::criaPainel() {
     larguraPara(txtValor, QStringLiteral("000.000,00"));
     chkGerarAutomatico = cria<QCheckBox>(p, "chkGerarAutomatico");
     chkGerarAutomatico->setText(QStringLiteral("Auto."));
-    auto* regra = rotulo(p, QStringLiteral("venc. das cópias"));
     cmbRegraVenc = lista(p, "cmbRegraVenc", 8);
     cmbRegraVenc->setAccessibleName(QStringLiteral("Dia de vencimento das cópias automáticas"));
     cmbRegraVenc->setToolTip(QStringLiteral("Em que dia vencem as cópias geradas deste movimento automático"));
@@ -385,6 +384,8 @@ void frmMovimentos::criaPainel() {
     primeira->addWidget(valor);
     primeira->addWidget(txtValor);
     primeira->addWidget(chkGerarAutomatico);
+    // Beside the mark it belongs to, which stands as its caption.
+    primeira->addWidget(cmbRegraVenc);
     auto* datas = linha({{vencimento, 0}, {txtDataVencimento, 0}, {cmbMes, 0}, {cmbAno, 0}});
     datas->setSpacing(2);
     auto* segunda = new QHBoxLayout;
@@ -393,8 +394,7 @@ void frmMovimentos::criaPainel() {
     segunda->addWidget(txtDtCadastro);
     segunda->addWidget(tipo);
     segunda->addWidget(cmbTipoPagamento, 1);
-    auto* terceira =
-        linha({{situacao, 0}, {cmbSituacao, 0}, {observacao, 0}, {txtObservacao, 1}, {regra, 0}, {cmbRegraVenc, 0}});
+    auto* terceira = linha({{situacao, 0}, {cmbSituacao, 0}, {observacao, 0}, {txtObservacao, 1}});
     auto* quarta = linha(
         {{documento, 0}, {txtDocumento, 1}, {banco, 0}, {txtNossoNumero, 0}, {pagamento, 0}, {txtDataPagamento, 0}});
     quarta->addStretch(0);
