@@ -6,8 +6,10 @@
 #include "data/Banco.h"
 #include "movements/Geracao.h"
 #include "movements/Movimentos.h"
+#include "movements/RegraVencimento.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -79,6 +81,14 @@ private slots:
     void copiasSaemComoAntes_data();
     void copiasSaemComoAntes();
     void painelDaOrigemNaoVoltaAMarca();
+    void quintoEUltimoDiaUtil_data();
+    void quintoEUltimoDiaUtil();
+    void regraNoMes_data();
+    void regraNoMes();
+    void codigosDasRegras();
+    void copiasSeguemARegra_data();
+    void copiasSeguemARegra();
+    void regraEscolhidaNoPainel();
 };
 
 void TesteGeracao::mesProposto_data() {
@@ -442,6 +452,220 @@ void TesteGeracao::painelDaOrigemNaoVoltaAMarca() {
                  .toInt(),
              1);
     QCOMPARE(BancoDados->valor("select count(*) from MOVIMENTOS where criar_automatico = 1").toInt(), 2);
+}
+
+// The salary's day and the month's closing, for every month of two years: Carnival (16-17/02/2026,
+// 08-09/02/2027), Good Friday, Corpus Christi (04/06/2026, 27/05/2027) and the fixed holidays.
+void TesteGeracao::quintoEUltimoDiaUtil_data() {
+    QTest::addColumn<int>("mes");
+    QTest::addColumn<int>("ano");
+    QTest::addColumn<QString>("quinto");
+    QTest::addColumn<QString>("ultimo");
+    const char* const esperados[][2] = {
+        {"08/01/2026", "30/01/2026"}, {"06/02/2026", "27/02/2026"}, {"06/03/2026", "31/03/2026"},
+        {"08/04/2026", "30/04/2026"}, {"08/05/2026", "29/05/2026"}, {"08/06/2026", "30/06/2026"},
+        {"07/07/2026", "31/07/2026"}, {"07/08/2026", "31/08/2026"}, {"08/09/2026", "30/09/2026"},
+        {"07/10/2026", "30/10/2026"}, {"09/11/2026", "30/11/2026"}, {"07/12/2026", "31/12/2026"},
+        {"08/01/2027", "29/01/2027"}, {"05/02/2027", "26/02/2027"}, {"05/03/2027", "31/03/2027"},
+        {"07/04/2027", "30/04/2027"}, {"07/05/2027", "31/05/2027"}, {"07/06/2027", "30/06/2027"},
+        {"07/07/2027", "30/07/2027"}, {"06/08/2027", "31/08/2027"}, {"08/09/2027", "30/09/2027"},
+        {"07/10/2027", "29/10/2027"}, {"08/11/2027", "30/11/2027"}, {"07/12/2027", "31/12/2027"}};
+    for (int i = 0; i < 24; ++i) {
+        const int mes = i % 12 + 1;
+        const int ano = 2026 + i / 12;
+        QTest::addRow("%02d/%d", mes, ano) << mes << ano << esperados[i][0] << esperados[i][1];
+    }
+}
+
+void TesteGeracao::quintoEUltimoDiaUtil() {
+    QFETCH(int, mes);
+    QFETCH(int, ano);
+    QFETCH(QString, quinto);
+    QFETCH(QString, ultimo);
+    const auto data = [](const QDate& d) { return d.toString("dd/MM/yyyy"); };
+    // The intended day plays no part in these rules.
+    for (const int dia : {1, 31}) {
+        QCOMPARE(data(vencimentoPelaRegra({TipoRegraVenc::DiaUtil, 5}, dia, {mes, ano})), quinto);
+        QCOMPARE(data(vencimentoPelaRegra({TipoRegraVenc::UltimoDiaUtil}, dia, {mes, ano})), ultimo);
+    }
+}
+
+void TesteGeracao::regraNoMes_data() {
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<int>("dia");
+    QTest::addColumn<int>("mes");
+    QTest::addColumn<int>("ano");
+    QTest::addColumn<QString>("feriados");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("mesmo dia 31 em abril") << 0 << 31 << 4 << 2027 << ""
+                                           << "30/04/2027";
+    QTest::newRow("mesmo dia num domingo") << 0 << 7 << 6 << 2026 << ""
+                                           << "07/06/2026";
+    QTest::newRow("último dia, fevereiro") << 1 << 10 << 2 << 2027 << ""
+                                           << "28/02/2027";
+    QTest::newRow("último dia, bissexto") << 1 << 10 << 2 << 2028 << ""
+                                          << "29/02/2028";
+    QTest::newRow("último útil, sábado") << 2 << 10 << 1 << 2026 << ""
+                                         << "30/01/2026";
+    QTest::newRow("último útil, feriado local") << 2 << 10 << 6 << 2026 << "30/06"
+                                                << "29/06/2026";
+    QTest::newRow("1º útil depois do ano-novo") << 101 << 10 << 1 << 2027 << ""
+                                                << "04/01/2027";
+    QTest::newRow("6º útil passa o Carnaval") << 106 << 10 << 2 << 2027 << ""
+                                              << "10/02/2027";
+    QTest::newRow("5º útil com feriado local") << 105 << 10 << 1 << 2026 << "06/01/2026"
+                                               << "09/01/2026";
+    QTest::newRow("23º útil além do mês é o último") << 123 << 10 << 2 << 2026 << ""
+                                                     << "27/02/2026";
+    QTest::newRow("seguinte no Carnaval") << 3 << 16 << 2 << 2026 << ""
+                                          << "18/02/2026";
+    QTest::newRow("seguinte em dia útil") << 3 << 18 << 2 << 2026 << ""
+                                          << "18/02/2026";
+    QTest::newRow("seguinte num sábado") << 3 << 6 << 6 << 2026 << ""
+                                         << "08/06/2026";
+    QTest::newRow("seguinte fica no mês") << 3 << 31 << 1 << 2026 << ""
+                                          << "30/01/2026";
+    QTest::newRow("seguinte de 31 em abril") << 3 << 31 << 4 << 2027 << ""
+                                             << "30/04/2027";
+    QTest::newRow("anterior em Corpus Christi") << 4 << 4 << 6 << 2026 << ""
+                                                << "03/06/2026";
+    QTest::newRow("anterior num domingo") << 4 << 7 << 6 << 2026 << ""
+                                          << "05/06/2026";
+    QTest::newRow("anterior fica no mês") << 4 << 1 << 11 << 2026 << ""
+                                          << "03/11/2026";
+    QTest::newRow("código desconhecido é mesmo dia") << 57 << 31 << 2 << 2026 << ""
+                                                     << "28/02/2026";
+}
+
+void TesteGeracao::regraNoMes() {
+    QFETCH(int, codigo);
+    QFETCH(int, dia);
+    QFETCH(int, mes);
+    QFETCH(int, ano);
+    QFETCH(QString, feriados);
+    QFETCH(QString, esperado);
+    const RegraVencimento regra = regraDoCodigo(codigo == 0 ? QVariant() : QVariant(codigo));
+    QCOMPARE(vencimentoPelaRegra(regra, dia, {mes, ano}, leFeriados(feriados).feriados).toString("dd/MM/yyyy"),
+             esperado);
+}
+
+// Each choice of the list is stored and read back as itself; the same day is stored as Null.
+void TesteGeracao::codigosDasRegras() {
+    const QStringList textos = textosRegras();
+    QCOMPARE(textos.size(), 28);
+    QCOMPARE(textos[7], "5º dia útil do mês");
+    QSet<int> codigos;
+    for (int posicao = 0; posicao < textos.size(); ++posicao) {
+        const QVariant codigo = codigoRegra(regraDaPosicao(posicao));
+        QCOMPARE(posicao == 0, codigo.isNull());
+        codigos << codigo.toInt();
+        QCOMPARE(posicaoDaRegra(regraDoCodigo(codigo)), posicao);
+    }
+    QCOMPARE(codigos.size(), textos.size());
+    for (const QVariant& lixo : {QVariant(0), QVariant(100), QVariant(124), QVariant(-3), QVariant("x")})
+        QCOMPARE(regraDoCodigo(lixo), RegraVencimento{});
+}
+
+// One source per rule, copied into June 2026 (Corpus Christi on Thursday the 4th, the 30th a
+// local holiday). The copies take the rule's day and keep the rule and the intended day; the
+// sources keep their rule. A source whose day is kept as text sends the whole generation one
+// source at a time, which must give the same dates.
+void TesteGeracao::copiasSeguemARegra_data() {
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QStringList>("copiaExtra");
+    QTest::newRow("em conjunto") << QStringList() << QStringList();
+    QTest::newRow("uma a uma") << QStringList{"insert into MOVIMENTOS (numero, numero_conta, tipo_conta, "
+                                              "observacao, valor, data_venc, criar_automatico, dia_venc) "
+                                              "values (9, 1, 1, 'dia em texto', 1, '2026-01-12', 1, 'doze')"}
+                               << QStringList{"19|dia em texto|2026-06-12|12|NULL"};
+}
+
+void TesteGeracao::copiasSeguemARegra() {
+    QFETCH(QStringList, extra);
+    QFETCH(QStringList, copiaExtra);
+    Ambiente amb;
+    criaBancoPadrao(
+        amb, QStringList{"insert into MOVIMENTOS (numero, numero_conta, tipo_conta, observacao, valor, data_venc, "
+                         "criar_automatico, dia_venc, regra_venc) values "
+                         "(1, 1, 1, 'mesmo dia', 1, '2026-01-31', 1, 31, NULL), "
+                         "(2, 1, 1, 'último', 1, '2026-01-10', 1, 10, 1), "
+                         "(3, 1, 1, 'último útil', 1, '2026-01-10', 1, 10, 2), "
+                         "(4, 1, 1, 'quinto útil', 1, '2026-01-10', 1, 10, 105), "
+                         "(5, 1, 1, 'seguinte', 1, '2026-01-04', 1, 4, 3), "
+                         "(6, 1, 1, 'anterior', 1, '2026-01-04', 1, 4, 4), "
+                         "(7, 1, 1, 'sábado seguinte', 1, '2026-01-06', 1, 6, 3), "
+                         "(8, 1, 1, 'domingo anterior', 1, '2026-01-07', 1, 7, 4), "
+                         "(10, 1, 1, 'comum', 1, '2026-01-10', 0, 10, 105)"} +
+                 extra);
+    Banco banco(amb.pastaAppData() + "brelvo.dbk", senhaBanco());
+    const MesAno junho{6, 2026};
+    QCOMPARE(geraCopiasAutomaticas(banco, junho, QDate(2026, 5, 20), 0, leFeriados("30/06").feriados),
+             std::optional<int>(8 + int(copiaExtra.size())));
+    QStringList copias;
+    for (auto c = banco.consulta("select numero, observacao, data_venc, dia_venc, regra_venc from MOVIMENTOS "
+                                 "where numero > 10 and criar_automatico = 1 order by numero");
+         !c.fim(); c.proximo())
+        copias << QStringList{c.campo(0).toString(), c.campo(1).toString(), c.campo(2).toDate().toString(Qt::ISODate),
+                              c.campo(3).toString(), c.campo(4).isNull() ? "NULL" : c.campo(4).toString()}
+                      .join('|');
+    QCOMPARE(copias, (QStringList{"11|mesmo dia|2026-06-30|31|NULL", "12|último|2026-06-30|10|1",
+                                  "13|último útil|2026-06-29|10|2", "14|quinto útil|2026-06-08|10|105",
+                                  "15|seguinte|2026-06-05|4|3", "16|anterior|2026-06-03|4|4",
+                                  "17|sábado seguinte|2026-06-08|6|3", "18|domingo anterior|2026-06-05|7|4"} +
+                      copiaExtra));
+    QCOMPARE(banco.valor("select count(*) from MOVIMENTOS where numero <= 10 and criar_automatico <> 0").toInt(), 0);
+    QCOMPARE(banco
+                 .valor("select group_concat(ifnull(regra_venc, '-')) from (select regra_venc from MOVIMENTOS "
+                        "where observacao <> 'dia em texto' order by numero limit 9)")
+                 .toString(),
+             "-,1,2,105,3,4,3,4,105");
+    // The copies are the month's automatic movements: a second run is asked about.
+    QCOMPARE(automaticosNoMes(banco, junho), 8 + copiaExtra.size());
+}
+
+// The rule is chosen with the keys once Auto. is ticked, saved, shown again with the movement,
+// and followed by the next generation; a new movement starts without it.
+void TesteGeracao::regraEscolhidaNoPainel() {
+    Ambiente amb;
+    Geracao t(amb);
+    t.clica(1);
+    auto* automatico = t.c<QCheckBox>("chkGerarAutomatico");
+    auto* regra = t.c<QComboBox>("cmbRegraVenc");
+    QVERIFY(automatico->isChecked());
+    QVERIFY(regra->isEnabled());
+    QCOMPARE(regra->currentText(), "mesmo dia");
+    QTest::mouseClick(automatico, Qt::LeftButton);
+    QVERIFY(!automatico->isChecked());
+    QVERIFY(!regra->isEnabled());
+    QTest::mouseClick(automatico, Qt::LeftButton);
+    QVERIFY(regra->isEnabled());
+    regra->setFocus();
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(regra, Qt::Key_Down);
+    QCOMPARE(regra->currentText(), "5º dia útil do mês");
+    t.clicaBotao("cmdMovSalvar");
+    QCOMPARE(BancoDados->valor("select regra_venc from MOVIMENTOS where numero = 1").toInt(), 105);
+    QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 1").toInt(), 1);
+    QVERIFY(!regra->isEnabled());
+
+    t.clica(1);
+    QCOMPARE(regra->currentText(), "5º dia útil do mês");
+    QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+    t.clicaBotao("cmdMovNovo");
+    QCOMPARE(regra->currentIndex(), 0);
+    QVERIFY(!regra->isEnabled());
+
+    t.lista();
+    amb.plataforma.entradas.enqueue("06/2027");
+    t.clicaBotao("cmdGerarAutomaticos");
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Foram criados  2 movimentos."});
+    // Corpus Christi is on Thursday 27/05; June's 5th business day is Monday the 7th.
+    auto c = BancoDados->consulta("select data_venc, regra_venc from MOVIMENTOS where numero > 5 order by numero");
+    QCOMPARE(c.campo(0).toDate(), QDate(2027, 6, 7));
+    QCOMPARE(c.campo(1).toInt(), 105);
+    c.proximo();
+    QCOMPARE(c.campo(0).toDate(), QDate(2027, 6, 30));
+    QVERIFY(c.campo(1).isNull());
 }
 
 QTEST_MAIN(TesteGeracao)

@@ -45,6 +45,11 @@ const DefCampo& campoCodigoPix() {
     return campo;
 }
 
+const DefCampo& campoRegraVencimento() {
+    static const DefCampo campo = inteiro("regra_venc");
+    return campo;
+}
+
 const QList<DefTabela>& tabelasDoSistema() {
     static const QList<DefTabela> tabelas = [] {
         QList<DefCampo> movimentos{longo("numero"),           inteiro("numero_conta"),    inteiro("tipo_conta"),
@@ -52,7 +57,7 @@ const QList<DefTabela>& tabelasDoSistema() {
                                    data("data_cad"),          data("data_venc"),          inteiro("tipo_pagamento"),
                                    inteiro("situacao"),       inteiro("criar_automatico")};
         movimentos << camposNovosMovimentos() << inteiro("usuario") << campoDiaVencimento() << campoLinhaDigitavel()
-                   << campoCodigoPix();
+                   << campoCodigoPix() << campoRegraVencimento();
         return QList<DefTabela>{
             {QStringLiteral("CONTAS"),
              {inteiro("numero"), texto("nome", 100), inteiro("tipo"), texto("situacao", 1)},

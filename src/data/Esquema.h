@@ -28,6 +28,9 @@ const DefCampo& campoDiaVencimento();
 const DefCampo& campoLinhaDigitavel();
 // Our own: the PIX code (BR Code) a movement was read from; Null when none.
 const DefCampo& campoCodigoPix();
+// Another, after it: the rule for the day the copies of an automatic movement fall due (see
+// movements/RegraVencimento.h). Null for the same day of the month.
+const DefCampo& campoRegraVencimento();
 
 // Exact, case-sensitive tests of what a file holds. Existe_Campo raises when the table is
 // missing.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Calendario.h"
 #include "base/Erro.h"
 #include "data/ConjuntoAtualizavel.h"
 #include "movements/Geracao.h"
@@ -31,14 +32,15 @@ void marcaAutomatico(Banco& banco, qint64 numero, bool automatico);
 // Automatic movements already due in the target month.
 qint64 automaticosNoMes(Banco& banco, MesAno alvo);
 // Copies every automatic movement into the target month in one write transaction: each copy
-// gets the next number, today's registration date, the source's day in that month, situacao 0
-// and becomes the automatic one; its source stops being one. existentes is the count of
-// automatic movements already in that month that the user agreed to (automaticosNoMes): when
-// the file holds another count by the time the write begins, another generation came first and
-// nothing is written. Gives the number of copies, or none when there is no automatic movement.
-// On any failure nothing stays written and it raises ErroGeracao, which carries the statement
-// that failed.
-std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate& hoje, qint64 existentes);
+// gets the next number, today's registration date, the source's day in that month (or the day
+// its rule gives, with the business days of locais), situacao 0 and becomes the automatic one;
+// its source stops being one. existentes is the count of automatic movements already in that
+// month that the user agreed to (automaticosNoMes): when the file holds another count by the
+// time the write begins, another generation came first and nothing is written. Gives the number
+// of copies, or none when there is no automatic movement. On any failure nothing stays written
+// and it raises ErroGeracao, which carries the statement that failed.
+std::optional<int> geraCopiasAutomaticas(Banco& banco, MesAno alvo, const QDate& hoje, qint64 existentes,
+                                         const Feriados& locais = {});
 
 class ErroGeracao : public Erro {
 public:

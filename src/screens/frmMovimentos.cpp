@@ -95,6 +95,8 @@ void frmMovimentos::ligaEventos() {
                                                           txtDocumento, txtNossoNumero, txtDataPagamento})
         connect(t, &QLineEdit::textChanged, this, &frmMovimentos::marcaAlteracao);
     connect(chkGerarAutomatico, &QCheckBox::stateChanged, this, &frmMovimentos::marcaAlteracao);
+    connect(chkGerarAutomatico, &QCheckBox::toggled, this, &frmMovimentos::ativaRegraVenc);
+    connect(cmbRegraVenc, &QComboBox::currentIndexChanged, this, &frmMovimentos::marcaAlteracao);
 }
 
 bool frmMovimentos::eventFilter(QObject* objeto, QEvent* evento) {

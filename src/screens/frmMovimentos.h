@@ -129,6 +129,7 @@ public:
     struct ValoresPainel {
         std::optional<qint64> conta, cliente, tipoPagamento, situacao;
         bool automatico = false;
+        int regra = 0; // the position chosen in cmbRegraVenc
         QString observacao, valor, vencimento, cadastro, documento, nossoNumero, pagamento, linhaBoleto, codigoPix;
         int mes = -1, ano = -1;
     };
@@ -160,6 +161,8 @@ private:
     void ligaEventos();
     void preencheListasFixas();
     void marcaAlteracao();
+    // The due-day rule is chosen only for an automatic movement.
+    void ativaRegraVenc();
     void linhaAtualMudou(const QModelIndex& atual);
     void ajustaColunaValor(int de = 1, int ate = 0);
     void ajustaLarguraTotal();
@@ -247,6 +250,7 @@ private:
     CaixaData* txtDtCadastro = nullptr;
     QComboBox* cmbTipoPagamento = nullptr;
     QComboBox* cmbSituacao = nullptr;
+    QComboBox* cmbRegraVenc = nullptr;
     QLineEdit* txtObservacao = nullptr;
     QCheckBox* chkGerarAutomatico = nullptr;
     QLineEdit* txtDocumento = nullptr;

@@ -8,6 +8,7 @@
 #include "movements/Formatos.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
+#include "movements/RegraVencimento.h"
 #include "registers/Seletores.h"
 #include "screens/CaixaData.h"
 #include "screens/Protecao.h"
@@ -93,6 +94,7 @@ frmMovimentos::ValoresPainel frmMovimentos::valoresPainel() const {
     v.tipoPagamento = chaveSelecionada(cmbTipoPagamento);
     v.situacao = chaveSelecionada(cmbSituacao);
     v.automatico = chkGerarAutomatico->isChecked();
+    v.regra = cmbRegraVenc->currentIndex();
     v.observacao = txtObservacao->text();
     v.valor = txtValor->text();
     v.vencimento = txtDataVencimento->texto();
@@ -143,6 +145,8 @@ bool frmMovimentos::gravaMovimento() {
     if (mudou(agora.situacao, antes.situacao)) r.define(QStringLiteral("situacao"), agora.situacao.value_or(0));
     if (mudou(agora.automatico, antes.automatico))
         r.define(QStringLiteral("criar_automatico"), agora.automatico ? 1 : 0);
+    if (mudou(agora.regra, antes.regra) && r.temCampo(campoRegraVencimento().nome))
+        r.define(campoRegraVencimento().nome, codigoRegra(regraDaPosicao(agora.regra)));
     if (mudou(agora.cliente, antes.cliente) && agora.cliente)
         r.define(QStringLiteral("numero_cliente"), *agora.cliente);
     if (mudou(agora.observacao, antes.observacao)) r.define(QStringLiteral("observacao"), agora.observacao);

@@ -8,6 +8,7 @@
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
 #include "screens/Protecao.h"
+#include "settings/Configuracao.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -74,7 +75,7 @@ void frmMovimentos::geraAutomaticos(int mes, int ano) {
     Copia_Automatica();
     std::optional<int> criados;
     try {
-        criados = geraCopiasAutomaticas(*BancoDados, alvo, plataforma().hoje(), existentes);
+        criados = geraCopiasAutomaticas(*BancoDados, alvo, plataforma().hoje(), existentes, feriadosLocais());
     } catch (const ErroGeracao& e) {
         plataforma().ponteiroOcupado(false);
         Mensagem(QStringLiteral("erro: ") + e.descricao() + QStringLiteral(" q=") + e.instrucao());

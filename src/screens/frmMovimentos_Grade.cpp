@@ -8,6 +8,7 @@
 #include "movements/Formatos.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
+#include "movements/RegraVencimento.h"
 #include "registers/Seletores.h"
 #include "screens/CaixaData.h"
 #include "screens/Paleta.h"
@@ -222,6 +223,7 @@ void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
     txtDataPagamento->defineTexto(DataVazia);
     linhaBoleto.clear();
     codigoPix.clear();
+    cmbRegraVenc->setCurrentIndex(0);
     m_armazenado.clear();
     if (!numero || !BancoDados) return;
     const ConjuntoAtualizavel registro = movimento(*BancoDados, *numero);
@@ -234,6 +236,8 @@ void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
     if (registro.temCampo(campoLinhaDigitavel().nome))
         linhaBoleto = registro.campo(campoLinhaDigitavel().nome).toString();
     if (registro.temCampo(campoCodigoPix().nome)) codigoPix = registro.campo(campoCodigoPix().nome).toString();
+    if (registro.temCampo(campoRegraVencimento().nome))
+        cmbRegraVenc->setCurrentIndex(posicaoDaRegra(regraDoCodigo(registro.campo(campoRegraVencimento().nome))));
 }
 
 void frmMovimentos::flxMovi_DblClick(int coluna) {
@@ -253,6 +257,7 @@ void frmMovimentos::flxMovi_DblClick(int coluna) {
         const QSignalBlocker bloqueio(chkGerarAutomatico);
         chkGerarAutomatico->setChecked(!marcado);
     }
+    ativaRegraVenc();
     m_painelCarregado.automatico = !marcado;
     const ConjuntoAtualizavel registro = movimento(*BancoDados, *numero);
     m_armazenado = registro.fim() ? QList<QVariant>() : registro.valores();

@@ -21,6 +21,11 @@ void frmMovimentos::Habilita(bool sim_nao) {
              cmbContas, cmbSituacao, cmbTipoPagamento, cmbCliente, txtDataVencimento, cmbMes, cmbAno, txtDtCadastro,
              txtObservacao, txtValor, chkGerarAutomatico, txtDocumento, txtNossoNumero, txtDataPagamento, cmdBoleto})
         w->setEnabled(sim_nao);
+    ativaRegraVenc();
+}
+
+void frmMovimentos::ativaRegraVenc() {
+    cmbRegraVenc->setEnabled(chkGerarAutomatico->isEnabled() && chkGerarAutomatico->isChecked());
 }
 
 void frmMovimentos::Limpa_Campos() {
@@ -34,6 +39,7 @@ void frmMovimentos::Limpa_Campos() {
     txtObservacao->clear();
     txtValor->clear();
     chkGerarAutomatico->setChecked(false);
+    cmbRegraVenc->setCurrentIndex(0);
     txtDocumento->clear();
     txtNossoNumero->clear();
     txtDataPagamento->defineTexto(DataVazia);

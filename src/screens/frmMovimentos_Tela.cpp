@@ -4,6 +4,7 @@
 #include "screens/frmMovimentos.h"
 
 #include "movements/ModeloGrade.h"
+#include "movements/RegraVencimento.h"
 #include "registers/Seletores.h"
 #include "screens/CabecalhoGrade.h"
 #include "screens/CaixaData.h"
@@ -311,6 +312,10 @@ void frmMovimentos::criaPainel() {
     larguraPara(txtValor, QStringLiteral("000.000,00"));
     chkGerarAutomatico = cria<QCheckBox>(p, "chkGerarAutomatico");
     chkGerarAutomatico->setText(QStringLiteral("Auto."));
+    cmbRegraVenc = lista(p, "cmbRegraVenc", 8);
+    cmbRegraVenc->setAccessibleName(QStringLiteral("Dia de vencimento das cópias automáticas"));
+    cmbRegraVenc->setToolTip(QStringLiteral("Em que dia vencem as cópias geradas deste movimento automático"));
+    cmbRegraVenc->addItems(textosRegras());
 
     auto* vencimento = rotulo(p, QStringLiteral("dt.vencimento"));
     txtDataVencimento = cria<CaixaData>(p, "txtDataVencimento");
@@ -379,6 +384,8 @@ void frmMovimentos::criaPainel() {
     primeira->addWidget(valor);
     primeira->addWidget(txtValor);
     primeira->addWidget(chkGerarAutomatico);
+    // Beside the mark it belongs to, which stands as its caption.
+    primeira->addWidget(cmbRegraVenc);
     auto* datas = linha({{vencimento, 0}, {txtDataVencimento, 0}, {cmbMes, 0}, {cmbAno, 0}});
     datas->setSpacing(2);
     auto* segunda = new QHBoxLayout;
