@@ -40,13 +40,29 @@ const DefCampo& campoLinhaDigitavel() {
     return campo;
 }
 
+const DefCampo& campoParcelaGrupo() {
+    static const DefCampo campo = longo("parcela_grupo");
+    return campo;
+}
+
+const DefCampo& campoParcela() {
+    static const DefCampo campo = inteiro("parcela");
+    return campo;
+}
+
+const DefCampo& campoParcelas() {
+    static const DefCampo campo = inteiro("parcelas");
+    return campo;
+}
+
 const QList<DefTabela>& tabelasDoSistema() {
     static const QList<DefTabela> tabelas = [] {
         QList<DefCampo> movimentos{longo("numero"),           inteiro("numero_conta"),    inteiro("tipo_conta"),
                                    inteiro("numero_cliente"), texto("observacao", 100),   simples("valor"),
                                    data("data_cad"),          data("data_venc"),          inteiro("tipo_pagamento"),
                                    inteiro("situacao"),       inteiro("criar_automatico")};
-        movimentos << camposNovosMovimentos() << inteiro("usuario") << campoDiaVencimento() << campoLinhaDigitavel();
+        movimentos << camposNovosMovimentos() << inteiro("usuario") << campoDiaVencimento() << campoLinhaDigitavel()
+                   << campoParcelaGrupo() << campoParcela() << campoParcelas();
         return QList<DefTabela>{
             {QStringLiteral("CONTAS"),
              {inteiro("numero"), texto("nome", 100), inteiro("tipo"), texto("situacao", 1)},

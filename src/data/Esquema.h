@@ -26,6 +26,11 @@ const DefCampo& campoDiaVencimento();
 // Another of our own, after it: the digits of the digitable line of the boleto a movement was
 // read from, so that it can be paid without the paper. Null when there is none.
 const DefCampo& campoLinhaDigitavel();
+// Three more for installments: the number of the group's first installment, this one's place
+// (1 to n) and the count n. Null in movements that are not installments.
+const DefCampo& campoParcelaGrupo();
+const DefCampo& campoParcela();
+const DefCampo& campoParcelas();
 
 // Exact, case-sensitive tests of what a file holds. Existe_Campo raises when the table is
 // missing.
