@@ -403,8 +403,8 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
         QCOMPARE(indices, esperados);
     }
     QCOMPARE(BancoDados->tabelas(), (QStringList{"CLIENTES", "CONTAS", "MOVIMENTOS", "GRUPOS", "CLIENTES_GRUPOS"}));
-    // The eighteen documented fields and our own two after them.
-    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS").size(), 20);
+    // The eighteen documented fields and our own five after them.
+    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS").size(), 23);
     BancoDados.reset();
 
     // A standard client with the key reads the file; without it, it cannot.
@@ -416,6 +416,9 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
     QVERIFY(campos.contains("17|usuario|SMALLINT"));
     QVERIFY(campos.contains("18|dia_venc|SMALLINT"));
     QVERIFY(campos.contains("19|linha_digitavel|VARCHAR(48)|0||0"));
+    QVERIFY(campos.contains("20|parcela_grupo|INTEGER"));
+    QVERIFY(campos.contains("21|parcela|SMALLINT"));
+    QVERIFY(campos.contains("22|parcelas|SMALLINT"));
     // A movement is found by its number through the index, by any client.
     QVERIFY(shellSqlcipher(arquivo, "EXPLAIN QUERY PLAN select * from MOVIMENTOS where numero = 5;")
                 .contains("MOVIMENTOS_ind_numero"));
@@ -518,6 +521,8 @@ void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas_data() {
     }
     QTest::newRow("dezoito campos, sem o dia do vencimento") << QString(MovimentosSemDiaVenc);
     QTest::newRow("com o dia do vencimento, sem a linha digitável") << MovimentosSemLinhaDigitavel;
+    QTest::newRow("com a linha digitável, sem as parcelas")
+        << MovimentosSemLinhaDigitavel + "ALTER TABLE MOVIMENTOS ADD COLUMN linha_digitavel VARCHAR(48);\n";
     QTest::newRow("só sem o dia do vencimento")
         << QString(MovimentosSemDiaVenc) + "ALTER TABLE MOVIMENTOS ADD COLUMN linha_digitavel VARCHAR(48);\n";
     QTest::newRow("dia do vencimento com outra caixa")

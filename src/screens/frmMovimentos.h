@@ -88,6 +88,8 @@ public:
     // paid ones.
     void cmdBaixar_Click();
     void actEstornar_Click();
+    // Splits the movement being typed into monthly installments (frmParcelas) and writes them.
+    void actParcelar_Click();
 
     // Automatic generation and the report.
     void cmdGerarAutomaticos_Click();
@@ -187,6 +189,7 @@ private:
     void geraAutomaticos(int mes, int ano);
     QList<qint64> numerosSelecionados() const;
     void atualizaComandosDaSelecao();
+    void atualizaParcelar();
     void mostraPagamentos(const QList<qint64>& numeros);
     // The desktop notification of what is overdue or due today, at start.
     void avisaVencimentos();
@@ -263,6 +266,7 @@ private:
     QPushButton* cmdGerarAutomaticos = nullptr;
     QPushButton* cmdBaixar = nullptr;
     QAction* actEstornar = nullptr;
+    QAction* actParcelar = nullptr;
     QWidget* picProcurar = nullptr;
     QPushButton* cmdContas = nullptr;
     QPushButton* cmdNomes = nullptr;

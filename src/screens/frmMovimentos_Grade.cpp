@@ -186,6 +186,7 @@ void frmMovimentos::flxMovi_Click() {
     movimentoCarregado.reset();
     Habilita(true);
     incluindo = false;
+    atualizaParcelar();
     selecionaNoPainel(cmbContas, m_modelo->texto(r, Coluna::CodConta), contasDesativadas);
     selecionaNoPainel(cmbCliente, m_modelo->texto(r, Coluna::CodNome), clientesDesativados);
     Seleciona_Por_Codigo(cmbTipoPagamento, m_modelo->texto(r, Coluna::CodTipoPagamento));
@@ -232,6 +233,9 @@ void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
         Formata_Campo(registro.campo(QStringLiteral("data_pagto")), QStringLiteral("dd/mm/yyyy")));
     if (registro.temCampo(campoLinhaDigitavel().nome))
         linhaBoleto = registro.campo(campoLinhaDigitavel().nome).toString();
+    // An installment is never copied into another month.
+    if (registro.temCampo(campoParcelaGrupo().nome) && !registro.campo(campoParcelaGrupo().nome).isNull())
+        chkGerarAutomatico->setEnabled(false);
 }
 
 void frmMovimentos::flxMovi_DblClick(int coluna) {
