@@ -8,9 +8,76 @@
 #include "movements/Formatos.h"
 #include "movements/Parcelas.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 namespace {
+
+const QStringList Cadastros{
+    "insert into CONTAS values (1, 'Salário', 1, ' '), (2, 'Cartão', 2, ' ')",
+    "insert into CLIENTES values (1, 'Loja', 1, ' ')",
+    "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, data_cad, "
+    "data_venc, tipo_pagamento, situacao, criar_automatico, usuario) values "
+    "(1, 1, 1, 1, 'antes', 10, '2026-01-01', '2026-01-05', 1, 0, 0, 0)"};
+
+// Fills the panel of a new movement by keys: account, amount, due date, observation.
+void preenche(TelaMovimentos& t, const QString& valor, const QString& vencimento, const QString& observacao) {
+    t.mostra();
+    t.clicaBotao("cmdMovNovo");
+    t.escolhe("cmbContas", QStringLiteral("Cartão"));
+    QTest::keyClicks(t.c<QLineEdit>("txtValor"), valor);
+    auto* data = t.c<QLineEdit>("txtDataVencimento");
+    data->setFocus();
+    data->setCursorPosition(0);
+    QTest::keyClicks(data, vencimento);
+    QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), observacao);
+}
+
+// Picks Movimento > Parcelar... with the mouse, as the user does.
+void clicaParcelar(TelaMovimentos& t) {
+    auto* barra = t.c<QMenuBar>("mnuPrincipal");
+    auto* menu = t.c<QMenu>("mnuMovimento");
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+    if (!menu->isVisible()) QTest::qFail("o menu Movimento não abriu", __FILE__, __LINE__);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(t.c<QAction>("actParcelar")).center());
+}
+
+// Runs acao on the installments screen once it is open; whatever happens, the screen does not
+// stay open.
+void naTelaDeParcelas(std::function<void(QDialog*)> acao, bool* viu) {
+    QTimer::singleShot(0, [acao, viu] {
+        auto* tela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        *viu = tela && tela->objectName() == "frmParcelas";
+        if (!*viu) return;
+        acao(tela);
+        if (tela->isVisible()) tela->reject();
+    });
+}
+
+// The preview's rows as "k/n|date|amount".
+QStringList previa(QDialog* tela) {
+    auto* lista = tela->findChild<QTableWidget*>("flxParcelas");
+    QStringList linhas;
+    for (int r = 0; r < lista->rowCount(); ++r)
+        linhas << lista->item(r, 0)->text() + u'|' + lista->item(r, 1)->text() + u'|' + lista->item(r, 2)->text();
+    return linhas;
+}
+
+qint64 quantos() {
+    return BancoDados->valor("select count(*) from MOVIMENTOS").toLongLong();
+}
 
 QDate dia(const char* texto) {
     return QDate::fromString(QString::fromLatin1(texto), QStringLiteral("dd/MM/yyyy"));
@@ -30,6 +97,11 @@ private slots:
     void vencimentosMantemODiaPretendido();
     void observacaoGuardaOSufixo_data();
     void observacaoGuardaOSufixo();
+    void parcelarGravaAsParcelas_data();
+    void parcelarGravaAsParcelas();
+    void cancelarNaoGravaNada();
+    void excluirParcelaPerguntaPelasSeguintes_data();
+    void excluirParcelaPerguntaPelasSeguintes();
 };
 
 void TesteParcelas::divideOTotalAoCentavo_data() {
@@ -149,6 +221,182 @@ void TesteParcelas::observacaoGuardaOSufixo() {
     const QString obtida = observacaoParcela(observacao, k, n);
     QCOMPARE(obtida, esperada);
     QVERIFY(obtida.size() <= 100);
+}
+
+void TesteParcelas::parcelarGravaAsParcelas_data() {
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("vencimento");
+    QTest::addColumn<QString>("quantas");
+    QTest::addColumn<bool>("cada");
+    QTest::addColumn<QString>("observacao");
+    QTest::addColumn<QStringList>("esperadas"); // "k/n|due date|amount|observation"
+    QTest::addColumn<QString>("total");
+    QTest::newRow("100,00 em 3 desde 31/01")
+        << "100,00" << "31012026" << "3" << false << "Geladeira"
+        << QStringList{"1/3|31/01/2026|33,34|Geladeira (1/3)", "2/3|28/02/2026|33,33|Geladeira (2/3)",
+                       "3/3|31/03/2026|33,33|Geladeira (3/3)"}
+        << "-90,00";
+    QTest::newRow("cada parcela de 250,00, observação longa")
+        << "250" << "15112026" << "2" << true << QString(99, u'o')
+        << QStringList{"1/2|15/11/2026|250,00|" + QString(94, u'o') + " (1/2)",
+                       "2/2|15/12/2026|250,00|" + QString(94, u'o') + " (2/2)"}
+        << "-490,00";
+}
+
+void TesteParcelas::parcelarGravaAsParcelas() {
+    QFETCH(QString, valor);
+    QFETCH(QString, vencimento);
+    QFETCH(QString, quantas);
+    QFETCH(bool, cada);
+    QFETCH(QString, observacao);
+    QFETCH(QStringList, esperadas);
+    QFETCH(QString, total);
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros);
+    t.lista();
+    QVERIFY(!t.c<QAction>("actParcelar")->isEnabled());
+    preenche(t, valor, vencimento, observacao);
+    QVERIFY(t.c<QAction>("actParcelar")->isEnabled());
+
+    QStringList vistas;
+    bool viu = false;
+    naTelaDeParcelas(
+        [&](QDialog* tela) {
+            auto* numero = tela->findChild<QSpinBox*>("txtParcelas");
+            QCOMPARE(tela->focusWidget(), numero);
+            QTest::keyClicks(numero, quantas);
+            if (cada) {
+                auto* opcao = tela->findChild<QRadioButton*>("optCadaParcela");
+                QTest::mouseClick(opcao, Qt::LeftButton, {}, QPoint(6, opcao->height() / 2));
+            }
+            vistas = previa(tela);
+            // Enter presses OK.
+            QTest::keyClick(tela->focusWidget(), Qt::Key_Return);
+        },
+        &viu);
+    clicaParcelar(t);
+    QVERIFY(viu);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+
+    // The preview showed what the file now holds.
+    const int n = int(esperadas.size());
+    QStringList semObservacao;
+    for (const QString& e : esperadas)
+        semObservacao << e.section(u'|', 0, 2);
+    QCOMPARE(vistas, semObservacao);
+    auto c = BancoDados->consulta("select numero, parcela, parcelas, data_venc, valor, observacao, parcela_grupo, "
+                                  "criar_automatico, numero_conta, tipo_conta, dia_venc from MOVIMENTOS "
+                                  "where numero > 1 order by numero");
+    QStringList gravadas;
+    for (int k = 1; k <= n; ++k, c.proximo()) {
+        QVERIFY(!c.fim());
+        QCOMPARE(c.campo(0).toLongLong(), 1 + k);
+        QCOMPARE(c.campo(6).toLongLong(), 2); // the number of the first
+        QCOMPARE(c.campo(7).toInt(), 0);
+        QCOMPARE(c.campo(8).toInt(), 2);
+        QCOMPARE(c.campo(9).toInt(), -1);
+        QCOMPARE(c.campo(10).toInt(), vencimento.left(2).toInt());
+        gravadas << QStringLiteral("%1/%2|%3|%4|%5")
+                        .arg(c.campo(1).toInt())
+                        .arg(c.campo(2).toInt())
+                        .arg(c.campo(3).toDate().toString("dd/MM/yyyy"),
+                             Dinheiro::deDouble(c.campo(4).toDouble()).formata(), c.campo(5).toString());
+    }
+    QVERIFY(c.fim());
+    QCOMPARE(gravadas, esperadas);
+
+    // The grid shows them after the listed one, with the new total; the panel is closed.
+    QCOMPARE(t.linhas(), 2 + n);
+    for (int k = 1; k <= n; ++k)
+        QCOMPARE(t.celula(1 + k, Coluna::Observacao), esperadas[k - 1].section(u'|', 3));
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), total);
+    QVERIFY(!t.c<QAction>("actParcelar")->isEnabled());
+    QVERIFY(!t.c<QLineEdit>("txtValor")->isEnabled());
+}
+
+void TesteParcelas::cancelarNaoGravaNada() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Cadastros);
+    t.lista();
+    preenche(t, "0,05", "10012026", "x");
+    bool viu = false;
+    bool okAtivo = true;
+    QString aviso;
+    naTelaDeParcelas(
+        [&](QDialog* tela) {
+            // 0,05 in 10 would give installments of nothing: OK cannot take it.
+            QTest::keyClicks(tela->findChild<QSpinBox*>("txtParcelas"), "10");
+            okAtivo = tela->findChild<QPushButton*>("cmdOK")->isEnabled();
+            aviso = tela->findChild<QLabel*>("lblTotalParcelas")->text();
+            QTest::mouseClick(tela->findChild<QPushButton*>("cmdCancelar"), Qt::LeftButton);
+        },
+        &viu);
+    clicaParcelar(t);
+    QVERIFY(viu);
+    QVERIFY(!okAtivo);
+    QVERIFY2(aviso.contains("ficaria com zero"), qPrintable(aviso));
+    QCOMPARE(quantos(), 1);
+    QCOMPARE(t.linhas(), 2);
+    // The panel keeps what was typed, to be saved or split otherwise.
+    QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "0,05");
+    QVERIFY(t.c<QAction>("actParcelar")->isEnabled());
+}
+
+void TesteParcelas::excluirParcelaPerguntaPelasSeguintes_data() {
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QList<int>>("ficam");
+    // Ten installments, numbers 11 to 20 in due-date order; the 5th is paid, the 7th paid late.
+    const QList<int> todas{1, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30};
+    QTest::newRow("Sim: ela e as seguintes em aberto")
+        << int(Resposta::Sim) << QList<int>{1, 11, 12, 15, 17, 30};
+    QTest::newRow("Não: só ela") << int(Resposta::Nao) << QList<int>{1, 11, 12, 14, 15, 16, 17, 18, 19, 20, 30};
+    QTest::newRow("Cancelar: nada") << int(Resposta::Cancelar) << todas;
+}
+
+void TesteParcelas::excluirParcelaPerguntaPelasSeguintes() {
+    QFETCH(int, resposta);
+    QFETCH(QList<int>, ficam);
+    QStringList comandos = Cadastros;
+    QStringList linhas;
+    for (int k = 1; k <= 10; ++k) {
+        const int situacao = k == 5 ? 2 : k == 7 ? 4 : 0;
+        linhas << QStringLiteral("(%1, 2, -1, 1, 'TV (%2/10)', 50, '2026-01-01', '2026-%3-10', 1, %4, 0, 0, 11, %2, 10)")
+                      .arg(10 + k)
+                      .arg(k)
+                      .arg(k + 1, 2, 10, QLatin1Char('0'))
+                      .arg(situacao);
+    }
+    // Another purchase's installment after them stays whatever the answer.
+    linhas << "(30, 2, -1, 1, 'Sofá (2/2)', 80, '2026-01-01', '2026-12-20', 1, 0, 0, 0, 29, 2, 2)";
+    comandos << "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, "
+                "data_cad, data_venc, tipo_pagamento, situacao, criar_automatico, usuario, parcela_grupo, parcela, "
+                "parcelas) values " +
+                    linhas.join(", ");
+    Ambiente amb;
+    TelaMovimentos t(amb, comandos);
+    t.lista();
+    QCOMPARE(t.linhas(), 13);
+    // Row 4 is the 3rd installment; an installment cannot be made automatic.
+    t.clica(4);
+    QCOMPARE(t.celula(4, Coluna::Observacao), "TV (3/10)");
+    QVERIFY(!t.c<QCheckBox>("chkGerarAutomatico")->isEnabled());
+    amb.plataforma.respostas.enqueue(Resposta(resposta));
+    t.grade()->setFocus();
+    QTest::sendKeyEvent(QTest::Click, t.grade(), Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Excluir também as 5 parcelas seguintes em aberto?"});
+    QCOMPARE(amb.plataforma.mensagens[0].botoes, Botoes::SimNaoCancelar);
+    QCOMPARE(amb.plataforma.mensagens[0].padrao, Resposta::Cancelar);
+
+    QList<int> noArquivo;
+    for (auto c = BancoDados->consulta("select numero from MOVIMENTOS order by numero"); !c.fim(); c.proximo())
+        noArquivo << c.campo(0).toInt();
+    QCOMPARE(noArquivo, ficam);
+    // The grid drops the same rows without a new listing.
+    QList<int> naGrade;
+    for (int r = 1; r < t.linhas(); ++r)
+        naGrade << int(t.tela.modelo()->numero(r).value_or(0));
+    std::sort(naGrade.begin(), naGrade.end());
+    QCOMPARE(naGrade, ficam);
 }
 
 QTEST_MAIN(TesteParcelas)

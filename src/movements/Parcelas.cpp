@@ -125,7 +125,7 @@ QList<qint64> parcelasSeguintesEmAberto(Banco& banco, qint64 numero) {
     const QString parcela = campoParcela().nome;
     if (!Existe_Campo(QStringLiteral("MOVIMENTOS"), grupo, banco)) return numeros;
     const QString daOrigem = QStringLiteral("(select %1 from MOVIMENTOS where numero = ?)");
-    auto c = banco.consulta(QStringLiteral("select numero from MOVIMENTOS where %1 = ") + daOrigem.arg(grupo) +
+    auto c = banco.consulta(QStringLiteral("select numero from MOVIMENTOS where %1 = ").arg(grupo) + daOrigem.arg(grupo) +
                                 QStringLiteral(" and %1 > ").arg(parcela) + daOrigem.arg(parcela) +
                                 QStringLiteral(" and ") + CondicaoEmAberto +
                                 QStringLiteral(" order by %1, numero").arg(parcela),
