@@ -380,6 +380,12 @@ void TesteParcelas::excluirParcelaPerguntaPelasSeguintes() {
     t.clica(4);
     QCOMPARE(t.celula(4, Coluna::Observacao), "TV (3/10)");
     QVERIFY(!t.c<QCheckBox>("chkGerarAutomatico")->isEnabled());
+    // Nor through the grid's mark.
+    t.duploClique(4, Coluna::Automatico);
+    QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Uma parcela não pode ser um movimento automático."});
+    QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 13").toInt(), 0);
+    QVERIFY(t.celula(4, Coluna::Automatico) != "X");
+    amb.plataforma.mensagens.clear();
     amb.plataforma.respostas.enqueue(Resposta(resposta));
     t.grade()->setFocus();
     QTest::sendKeyEvent(QTest::Click, t.grade(), Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);

@@ -119,6 +119,12 @@ QList<qint64> gravaParcelas(Banco& banco, const QHash<QString, QVariant>& campos
     return numeros;
 }
 
+bool ehParcela(Banco& banco, qint64 numero) {
+    const QString grupo = campoParcelaGrupo().nome;
+    if (!Existe_Campo(QStringLiteral("MOVIMENTOS"), grupo, banco)) return false;
+    return !banco.valor(QStringLiteral("select %1 from MOVIMENTOS where numero = ?").arg(grupo), {numero}).isNull();
+}
+
 QList<qint64> parcelasSeguintesEmAberto(Banco& banco, qint64 numero) {
     QList<qint64> numeros;
     const QString grupo = campoParcelaGrupo().nome;

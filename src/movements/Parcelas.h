@@ -50,6 +50,9 @@ QString observacaoParcela(const QString& observacao, int k, int n);
 QList<qint64> gravaParcelas(Banco& banco, const QHash<QString, QVariant>& campos, const QString& observacao,
                             const PlanoParcelas& plano);
 
+// Whether the movement of that number is an installment.
+bool ehParcela(Banco& banco, qint64 numero);
+
 // The unpaid installments after this movement in its group, in order; empty when the movement is
 // not an installment or is the last open one.
 QList<qint64> parcelasSeguintesEmAberto(Banco& banco, qint64 numero);

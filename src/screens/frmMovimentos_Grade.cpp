@@ -8,6 +8,7 @@
 #include "movements/Formatos.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
+#include "movements/Parcelas.h"
 #include "registers/Seletores.h"
 #include "screens/CaixaData.h"
 #include "screens/Paleta.h"
@@ -245,6 +246,11 @@ void frmMovimentos::flxMovi_DblClick(int coluna) {
     // Without a movement row there is no movement number to update.
     if (!numero) return;
     const bool marcado = m_modelo->texto(r, Coluna::Automatico) == QLatin1String("X");
+    // Each installment has its own month already; a copy of it would be one installment too many.
+    if (!marcado && ehParcela(*BancoDados, *numero)) {
+        Mensagem(QStringLiteral("Uma parcela não pode ser um movimento automático."), TituloSistema);
+        return;
+    }
     marcaAutomatico(*BancoDados, *numero, !marcado);
     // The cell changes once the movement is stored.
     m_modelo->defineTexto(r, Coluna::Automatico, marcado ? QStringLiteral(" ") : QStringLiteral("X"));
