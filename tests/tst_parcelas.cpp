@@ -136,7 +136,8 @@ void TesteParcelas::divideOTotalAoCentavo() {
     QCOMPARE(plano.valores.first().formata(), primeira);
     for (int k = 1; k < quantas; ++k)
         QCOMPARE(plano.valores[k].formata(), demais);
-    const Dinheiro esperado = total ? *Dinheiro::le(valor) : Dinheiro::deCentavos(Dinheiro::le(valor)->centavos() * quantas);
+    const Dinheiro esperado =
+        total ? *Dinheiro::le(valor) : Dinheiro::deCentavos(Dinheiro::le(valor)->centavos() * quantas);
     QCOMPARE(plano.total(), esperado);
 }
 
@@ -232,12 +233,16 @@ void TesteParcelas::parcelarGravaAsParcelas_data() {
     QTest::addColumn<QStringList>("esperadas"); // "k/n|due date|amount|observation"
     QTest::addColumn<QString>("total");
     QTest::newRow("100,00 em 3 desde 31/01")
-        << "100,00" << "31012026" << "3" << false << "Geladeira"
+        << "100,00"
+        << "31012026"
+        << "3" << false << "Geladeira"
         << QStringList{"1/3|31/01/2026|33,34|Geladeira (1/3)", "2/3|28/02/2026|33,33|Geladeira (2/3)",
                        "3/3|31/03/2026|33,33|Geladeira (3/3)"}
         << "-90,00";
     QTest::newRow("cada parcela de 250,00, observação longa")
-        << "250" << "15112026" << "2" << true << QString(99, u'o')
+        << "250"
+        << "15112026"
+        << "2" << true << QString(99, u'o')
         << QStringList{"1/2|15/11/2026|250,00|" + QString(94, u'o') + " (1/2)",
                        "2/2|15/12/2026|250,00|" + QString(94, u'o') + " (2/2)"}
         << "-490,00";
@@ -347,8 +352,7 @@ void TesteParcelas::excluirParcelaPerguntaPelasSeguintes_data() {
     QTest::addColumn<QList<int>>("ficam");
     // Ten installments, numbers 11 to 20 in due-date order; the 5th is paid, the 7th paid late.
     const QList<int> todas{1, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30};
-    QTest::newRow("Sim: ela e as seguintes em aberto")
-        << int(Resposta::Sim) << QList<int>{1, 11, 12, 15, 17, 30};
+    QTest::newRow("Sim: ela e as seguintes em aberto") << int(Resposta::Sim) << QList<int>{1, 11, 12, 15, 17, 30};
     QTest::newRow("Não: só ela") << int(Resposta::Nao) << QList<int>{1, 11, 12, 14, 15, 16, 17, 18, 19, 20, 30};
     QTest::newRow("Cancelar: nada") << int(Resposta::Cancelar) << todas;
 }
@@ -360,7 +364,8 @@ void TesteParcelas::excluirParcelaPerguntaPelasSeguintes() {
     QStringList linhas;
     for (int k = 1; k <= 10; ++k) {
         const int situacao = k == 5 ? 2 : k == 7 ? 4 : 0;
-        linhas << QStringLiteral("(%1, 2, -1, 1, 'TV (%2/10)', 50, '2026-01-01', '2026-%3-10', 1, %4, 0, 0, 11, %2, 10)")
+        linhas << QStringLiteral(
+                      "(%1, 2, -1, 1, 'TV (%2/10)', 50, '2026-01-01', '2026-%3-10', 1, %4, 0, 0, 11, %2, 10)")
                       .arg(10 + k)
                       .arg(k)
                       .arg(k + 1, 2, 10, QLatin1Char('0'))

@@ -35,7 +35,8 @@ PlanoParcelas divideParcelas(Dinheiro valor, int quantas, bool valorTotal) {
         const Dinheiro::Centavos base = valor.centavos() / quantas;
         const Dinheiro::Centavos resto = valor.centavos() % quantas;
         if (base == 0) {
-            plano.erro = QStringLiteral("Valor pequeno demais para %1 parcelas: cada uma ficaria com zero.").arg(quantas);
+            plano.erro =
+                QStringLiteral("Valor pequeno demais para %1 parcelas: cada uma ficaria com zero.").arg(quantas);
             return plano;
         }
         plano.valores.fill(Dinheiro::deCentavos(base), quantas);
@@ -131,11 +132,11 @@ QList<qint64> parcelasSeguintesEmAberto(Banco& banco, qint64 numero) {
     const QString parcela = campoParcela().nome;
     if (!Existe_Campo(QStringLiteral("MOVIMENTOS"), grupo, banco)) return numeros;
     const QString daOrigem = QStringLiteral("(select %1 from MOVIMENTOS where numero = ?)");
-    auto c = banco.consulta(QStringLiteral("select numero from MOVIMENTOS where %1 = ").arg(grupo) + daOrigem.arg(grupo) +
-                                QStringLiteral(" and %1 > ").arg(parcela) + daOrigem.arg(parcela) +
-                                QStringLiteral(" and ") + CondicaoEmAberto +
-                                QStringLiteral(" order by %1, numero").arg(parcela),
-                            {numero, numero});
+    auto c =
+        banco.consulta(QStringLiteral("select numero from MOVIMENTOS where %1 = ").arg(grupo) + daOrigem.arg(grupo) +
+                           QStringLiteral(" and %1 > ").arg(parcela) + daOrigem.arg(parcela) + QStringLiteral(" and ") +
+                           CondicaoEmAberto + QStringLiteral(" order by %1, numero").arg(parcela),
+                       {numero, numero});
     for (; !c.fim(); c.proximo())
         numeros << c.campo(0).toLongLong();
     return numeros;

@@ -58,7 +58,7 @@ Resposta PlataformaQt::mensagem(const QString& texto, const Titulo& titulo, Boto
     // Lines of a message are separated by carriage returns.
     QString linhas = texto;
     linhas.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    const QMessageBox::StandardButtons conjunto = botoes == Botoes::OK ? QMessageBox::Ok
+    const QMessageBox::StandardButtons conjunto = botoes == Botoes::OK       ? QMessageBox::Ok
                                                   : botoes == Botoes::SimNao ? QMessageBox::Yes | QMessageBox::No
                                                   : botoes == Botoes::SimNaoCancelar
                                                       ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel

@@ -275,10 +275,10 @@ void frmMovimentos::cmdMovExcluir_Click() {
     const QList<qint64> seguintes =
         quantas == 1 && numeros.size() == 1 ? parcelasSeguintesEmAberto(*BancoDados, numeros.first()) : QList<qint64>();
     if (!seguintes.isEmpty()) {
-        const QString pergunta = seguintes.size() == 1
-                                     ? QStringLiteral("Excluir também a parcela seguinte em aberto?")
-                                     : QStringLiteral("Excluir também as %1 parcelas seguintes em aberto?")
-                                           .arg(seguintes.size());
+        const QString pergunta =
+            seguintes.size() == 1
+                ? QStringLiteral("Excluir também a parcela seguinte em aberto?")
+                : QStringLiteral("Excluir também as %1 parcelas seguintes em aberto?").arg(seguintes.size());
         switch (PerguntaSimNaoCancelar(pergunta, TituloSistema)) {
         case Resposta::Sim:
             numeros << seguintes;
@@ -288,9 +288,8 @@ void frmMovimentos::cmdMovExcluir_Click() {
         default:
             return;
         }
-    } else if (!Pergunta(
-                   QStringLiteral("Tem certez que quer excluir  %1 movimentos(s) selecionado(s) ?").arg(quantas),
-                   TituloSistema, Resposta::Nao)) {
+    } else if (!Pergunta(QStringLiteral("Tem certez que quer excluir  %1 movimentos(s) selecionado(s) ?").arg(quantas),
+                         TituloSistema, Resposta::Nao)) {
         // Answered No, nothing changes: the panel keeps what the user was typing.
         return;
     }

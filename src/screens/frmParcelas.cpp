@@ -40,8 +40,8 @@ frmParcelas::frmParcelas(Dinheiro valor, const QDate& primeiroVencimento, QWidge
 
     flxParcelas = cria<QTableWidget>(this, "flxParcelas");
     flxParcelas->setColumnCount(3);
-    flxParcelas->setHorizontalHeaderLabels({QStringLiteral("Parcela"), QStringLiteral("Vencimento"),
-                                            QStringLiteral("Valor")});
+    flxParcelas->setHorizontalHeaderLabels(
+        {QStringLiteral("Parcela"), QStringLiteral("Vencimento"), QStringLiteral("Valor")});
     flxParcelas->verticalHeader()->hide();
     flxParcelas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flxParcelas->setSelectionMode(QAbstractItemView::NoSelection);
@@ -95,8 +95,7 @@ void frmParcelas::atualizaPrevia() {
         celula(1, m_plano.vencimentos[k].toString(QStringLiteral("dd/MM/yyyy")), Qt::AlignHCenter);
         celula(2, m_plano.valores[k].formata(), Qt::AlignRight);
     }
-    lblTotalParcelas->setText(m_plano.valido() ? QStringLiteral("Total: ") + m_plano.total().formata()
-                                               : m_plano.erro);
+    lblTotalParcelas->setText(m_plano.valido() ? QStringLiteral("Total: ") + m_plano.total().formata() : m_plano.erro);
     cmdOK->setEnabled(m_plano.valido());
 }
 
