@@ -100,6 +100,7 @@ private slots:
     void parcelarGravaAsParcelas_data();
     void parcelarGravaAsParcelas();
     void cancelarNaoGravaNada();
+    void falhaNoMeioNaoDeixaNenhumaParcela();
     void excluirParcelaPerguntaPelasSeguintes_data();
     void excluirParcelaPerguntaPelasSeguintes();
 };
@@ -344,6 +345,32 @@ void TesteParcelas::cancelarNaoGravaNada() {
     QCOMPARE(t.linhas(), 2);
     // The panel keeps what was typed, to be saved or split otherwise.
     QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "0,05");
+    QVERIFY(t.c<QAction>("actParcelar")->isEnabled());
+}
+
+void TesteParcelas::falhaNoMeioNaoDeixaNenhumaParcela() {
+    Ambiente amb;
+    // The file refuses the third row, as a full disk or another program's lock would stop a write.
+    TelaMovimentos t(amb, Cadastros + QStringList{"CREATE TRIGGER recusa BEFORE INSERT ON MOVIMENTOS WHEN "
+                                                  "NEW.parcela = 3 BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"});
+    t.lista();
+    preenche(t, "600", "05022026", "Curso");
+    bool viu = false;
+    naTelaDeParcelas(
+        [&](QDialog* tela) {
+            QTest::keyClicks(tela->findChild<QSpinBox*>("txtParcelas"), "6");
+            QTest::mouseClick(tela->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        },
+        &viu);
+    clicaParcelar(t);
+    QVERIFY(viu);
+    QCOMPARE(amb.plataforma.textosMensagens().size(), 1);
+    QVERIFY2(amb.plataforma.textosMensagens()[0].startsWith("Erro: "), qPrintable(amb.plataforma.textosMensagens()[0]));
+    QVERIFY(amb.plataforma.textosMensagens()[0].contains("disco cheio"));
+    QCOMPARE(quantos(), 1);
+    QCOMPARE(t.linhas(), 2);
+    // What was typed is still there to try again.
+    QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "600");
     QVERIFY(t.c<QAction>("actParcelar")->isEnabled());
 }
 
