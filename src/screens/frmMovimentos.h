@@ -34,7 +34,8 @@ class QTableView;
 // the total, the movement panel, the commands and the page buttons. Its behaviour is split by
 // area: frmMovimentos_Tela.cpp builds the controls, frmMovimentos_Filtro.cpp lists,
 // frmMovimentos_Grade.cpp is the grid and the total, frmMovimentos_Painel.cpp the panel,
-// frmMovimentos_Menu.cpp the menu bar, frmMovimentos_Vencimentos.cpp the line of what is due.
+// frmMovimentos_Menu.cpp the menu bar, frmMovimentos_Vencimentos.cpp the line of what is due,
+// frmMovimentos_Parcelas.cpp the split into installments.
 class frmMovimentos : public QWidget {
     Q_OBJECT
 public:
