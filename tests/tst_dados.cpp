@@ -403,8 +403,8 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
         QCOMPARE(indices, esperados);
     }
     QCOMPARE(BancoDados->tabelas(), (QStringList{"CLIENTES", "CONTAS", "MOVIMENTOS", "GRUPOS", "CLIENTES_GRUPOS"}));
-    // The eighteen documented fields and our own four after them.
-    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS").size(), 22);
+    // The eighteen documented fields and our own seven after them.
+    QCOMPARE(nomesCampos(*BancoDados, "MOVIMENTOS").size(), 25);
     BancoDados.reset();
 
     // A standard client with the key reads the file; without it, it cannot.
@@ -418,6 +418,9 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
     QVERIFY(campos.contains("19|linha_digitavel|VARCHAR(48)|0||0"));
     QVERIFY(campos.contains("20|codigo_pix|VARCHAR(512)|0||0"));
     QVERIFY(campos.contains("21|regra_venc|SMALLINT|0||0"));
+    QVERIFY(campos.contains("22|parcela_grupo|INTEGER"));
+    QVERIFY(campos.contains("23|parcela|SMALLINT"));
+    QVERIFY(campos.contains("24|parcelas|SMALLINT"));
     // A movement is found by its number through the index, by any client.
     QVERIFY(shellSqlcipher(arquivo, "EXPLAIN QUERY PLAN select * from MOVIMENTOS where numero = 5;")
                 .contains("MOVIMENTOS_ind_numero"));
@@ -520,7 +523,7 @@ void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas_data() {
     }
     QTest::newRow("dezoito campos, sem o dia do vencimento") << QString(MovimentosSemDiaVenc);
     QTest::newRow("com o dia do vencimento, sem a linha digitável") << MovimentosSemLinhaDigitavel;
-    QTest::newRow("com a linha digitável, sem a regra do vencimento")
+    QTest::newRow("com a linha digitável, sem o código PIX, a regra do vencimento e as parcelas")
         << MovimentosSemLinhaDigitavel + "ALTER TABLE MOVIMENTOS ADD COLUMN linha_digitavel VARCHAR(48);\n";
     QTest::newRow("só sem o dia do vencimento")
         << QString(MovimentosSemDiaVenc) + "ALTER TABLE MOVIMENTOS ADD COLUMN linha_digitavel VARCHAR(48);\n";

@@ -494,6 +494,10 @@ void TesteInstalacao::enterEEscNasPerguntas_data() {
           Resposta::Salvar);
     linha("alterações: Esc cancela", Botoes::SalvarDescartarCancelar, Resposta::Salvar, Qt::Key_Escape,
           Resposta::Cancelar);
+    linha("parcelas seguintes: Enter cancela", Botoes::SimNaoCancelar, Resposta::Cancelar, Qt::Key_Return,
+          Resposta::Cancelar);
+    linha("parcelas seguintes: Esc cancela", Botoes::SimNaoCancelar, Resposta::Cancelar, Qt::Key_Escape,
+          Resposta::Cancelar);
 }
 
 // The desktop's message box answers Enter with the default button asked for, and Esc with the

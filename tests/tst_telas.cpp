@@ -9,6 +9,7 @@
 #include "screens/Controles.h"
 #include "screens/frmAbout.h"
 #include "screens/frmBaixa.h"
+#include "screens/frmParcelas.h"
 #include "screens/frmParametros.h"
 #include "screens/frmRegistro.h"
 
@@ -48,11 +49,13 @@ std::unique_ptr<QDialog> abreTela(const QString& tela, QWidget* dono) {
     if (tela == "nomes") return std::make_unique<frmNomes>(std::function<void()>{}, dono);
     if (tela == "sobre") return std::make_unique<frmAbout>(dono);
     if (tela == "baixa") return std::make_unique<frmBaixa>(1, Dinheiro::deReais(1234567), QDate(2026, 12, 12), dono);
+    if (tela == "parcelas")
+        return std::make_unique<frmParcelas>(Dinheiro::deReais(1234567), QDate(2026, 12, 31), dono);
     return nullptr;
 }
 
 const char* const TelasPequenas[] = {"parametros",           "contas",           "nomes", "sobre",
-                                     "parametros sem banco", "caixa de entrada", "baixa"};
+                                     "parametros sem banco", "caixa de entrada", "baixa", "parcelas"};
 
 // The controls of a screen drawn in a smaller font than the user's: a screen follows the
 // desktop's font and makes room for it rather than shrinking text.
@@ -118,7 +121,7 @@ void TesteTelas::legendasInteirasEmTodasAsTelas() {
         cortadas += problemasDeTela(&t.tela);
         if (*dtVenc == '1') continue;
         // Laid out once shown.
-        for (const char* nome : {"parametros", "contas", "nomes", "sobre", "baixa"}) {
+        for (const char* nome : {"parametros", "contas", "nomes", "sobre", "baixa", "parcelas"}) {
             std::unique_ptr<QDialog> dialogo = abreTela(nome, &t.tela);
             dialogo->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));

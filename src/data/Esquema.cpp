@@ -50,6 +50,21 @@ const DefCampo& campoRegraVencimento() {
     return campo;
 }
 
+const DefCampo& campoParcelaGrupo() {
+    static const DefCampo campo = longo("parcela_grupo");
+    return campo;
+}
+
+const DefCampo& campoParcela() {
+    static const DefCampo campo = inteiro("parcela");
+    return campo;
+}
+
+const DefCampo& campoParcelas() {
+    static const DefCampo campo = inteiro("parcelas");
+    return campo;
+}
+
 const QList<DefTabela>& tabelasDoSistema() {
     static const QList<DefTabela> tabelas = [] {
         QList<DefCampo> movimentos{longo("numero"),           inteiro("numero_conta"),    inteiro("tipo_conta"),
@@ -57,7 +72,8 @@ const QList<DefTabela>& tabelasDoSistema() {
                                    data("data_cad"),          data("data_venc"),          inteiro("tipo_pagamento"),
                                    inteiro("situacao"),       inteiro("criar_automatico")};
         movimentos << camposNovosMovimentos() << inteiro("usuario") << campoDiaVencimento() << campoLinhaDigitavel()
-                   << campoCodigoPix() << campoRegraVencimento();
+                   << campoCodigoPix() << campoRegraVencimento() << campoParcelaGrupo() << campoParcela()
+                   << campoParcelas();
         return QList<DefTabela>{
             {QStringLiteral("CONTAS"),
              {inteiro("numero"), texto("nome", 100), inteiro("tipo"), texto("situacao", 1)},

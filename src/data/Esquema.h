@@ -31,6 +31,11 @@ const DefCampo& campoCodigoPix();
 // Another, after it: the rule for the day the copies of an automatic movement fall due (see
 // movements/RegraVencimento.h). Null for the same day of the month.
 const DefCampo& campoRegraVencimento();
+// Three more for installments: the number of the group's first installment, this one's place
+// (1 to n) and the count n. Null in movements that are not installments.
+const DefCampo& campoParcelaGrupo();
+const DefCampo& campoParcela();
+const DefCampo& campoParcelas();
 
 // Exact, case-sensitive tests of what a file holds. Existe_Campo raises when the table is
 // missing.

@@ -29,6 +29,10 @@ bool Pergunta(const QString& texto, const Titulo& titulo, Resposta padrao) {
     return plataforma().mensagem(texto, titulo, Botoes::SimNao, padrao) == Resposta::Sim;
 }
 
+Resposta PerguntaSimNaoCancelar(const QString& texto, const Titulo& titulo) {
+    return plataforma().mensagem(texto, titulo, Botoes::SimNaoCancelar, Resposta::Cancelar);
+}
+
 Resposta PerguntaSalvar(const QString& texto, const Titulo& titulo) {
     return plataforma().mensagem(texto, titulo, Botoes::SalvarDescartarCancelar, Resposta::Salvar);
 }

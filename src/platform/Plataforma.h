@@ -9,7 +9,7 @@
 // What the operating system gives a desktop program. Every prompt, dialog, shell request and
 // system folder goes through here, so that tests can answer and watch them.
 
-enum class Botoes { OK, SimNao, SalvarDescartarCancelar };
+enum class Botoes { OK, SimNao, SalvarDescartarCancelar, SimNaoCancelar };
 enum class Resposta { OK, Sim, Nao, Salvar, Descartar, Cancelar };
 
 // A message box's title: the program's title, or none (the window system then shows the
@@ -21,8 +21,9 @@ class Plataforma {
 public:
     virtual ~Plataforma();
 
-    // A message box without icon: OK; Yes and No; or Save, Discard and Cancel. padrao is the
-    // button that Enter presses (ignored for OK); Esc answers No, or Cancel.
+    // A message box without icon: OK; Yes and No; Save, Discard and Cancel; or Yes, No and
+    // Cancel. padrao is the button that Enter presses (ignored for OK); Esc answers No, or
+    // Cancel where there is one.
     virtual Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes, Resposta padrao) = 0;
     // An input box, by default without a title of its own; empty when cancelled.
     virtual QString caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo = SemTitulo) = 0;
@@ -72,3 +73,5 @@ void Mensagem(const QString& texto, const Titulo& titulo = SemTitulo);
 bool Pergunta(const QString& texto, const Titulo& titulo = SemTitulo, Resposta padrao = Resposta::Sim);
 // Unsaved work: Salvar, Descartar or Cancelar, Salvar by default.
 Resposta PerguntaSalvar(const QString& texto, const Titulo& titulo = SemTitulo);
+// Yes, No or Cancel, Cancel by default: for a question whose Yes and No both change the data.
+Resposta PerguntaSimNaoCancelar(const QString& texto, const Titulo& titulo = SemTitulo);

@@ -7,7 +7,7 @@
 Resposta PlataformaConsole::mensagem(const QString& texto, const Titulo&, Botoes botoes, Resposta) {
     std::fprintf(stderr, "%s\n", qPrintable(texto));
     // Nobody answers: whatever changes nothing.
-    if (botoes == Botoes::SalvarDescartarCancelar) return Resposta::Cancelar;
+    if (botoes == Botoes::SalvarDescartarCancelar || botoes == Botoes::SimNaoCancelar) return Resposta::Cancelar;
     return botoes == Botoes::OK ? Resposta::OK : Resposta::Nao;
 }
 

@@ -58,9 +58,10 @@ Resposta PlataformaQt::mensagem(const QString& texto, const Titulo& titulo, Boto
     // Lines of a message are separated by carriage returns.
     QString linhas = texto;
     linhas.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    const QMessageBox::StandardButtons conjunto = botoes == Botoes::OK ? QMessageBox::Ok
-                                                  : botoes == Botoes::SimNao
-                                                      ? QMessageBox::Yes | QMessageBox::No
+    const QMessageBox::StandardButtons conjunto = botoes == Botoes::OK       ? QMessageBox::Ok
+                                                  : botoes == Botoes::SimNao ? QMessageBox::Yes | QMessageBox::No
+                                                  : botoes == Botoes::SimNaoCancelar
+                                                      ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
                                                       : QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     QMessageBox caixa(QMessageBox::NoIcon, titulo.value_or(tituloPadrao()), linhas, conjunto, janelaAtiva());
     // Texts are shown as written, never read as markup.
@@ -78,6 +79,12 @@ Resposta PlataformaQt::mensagem(const QString& texto, const Titulo& titulo, Boto
                                                               : QMessageBox::Save);
         caixa.setEscapeButton(QMessageBox::Cancel);
         break;
+    case Botoes::SimNaoCancelar:
+        caixa.setDefaultButton(padrao == Resposta::Sim   ? QMessageBox::Yes
+                               : padrao == Resposta::Nao ? QMessageBox::No
+                                                         : QMessageBox::Cancel);
+        caixa.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     const int r = caixa.exec();
     switch (botoes) {
@@ -85,6 +92,8 @@ Resposta PlataformaQt::mensagem(const QString& texto, const Titulo& titulo, Boto
         return Resposta::OK;
     case Botoes::SimNao:
         return r == QMessageBox::Yes ? Resposta::Sim : Resposta::Nao;
+    case Botoes::SimNaoCancelar:
+        return r == QMessageBox::Yes ? Resposta::Sim : r == QMessageBox::No ? Resposta::Nao : Resposta::Cancelar;
     case Botoes::SalvarDescartarCancelar:
         break;
     }

@@ -35,7 +35,8 @@ class QTableView;
 // the total, the movement panel, the commands and the page buttons. Its behaviour is split by
 // area: frmMovimentos_Tela.cpp builds the controls, frmMovimentos_Filtro.cpp lists,
 // frmMovimentos_Grade.cpp is the grid and the total, frmMovimentos_Painel.cpp the panel,
-// frmMovimentos_Menu.cpp the menu bar, frmMovimentos_Vencimentos.cpp the line of what is due.
+// frmMovimentos_Menu.cpp the menu bar, frmMovimentos_Vencimentos.cpp the line of what is due,
+// frmMovimentos_Parcelas.cpp the split into installments.
 class frmMovimentos : public QWidget {
     Q_OBJECT
 public:
@@ -89,6 +90,8 @@ public:
     // paid ones.
     void cmdBaixar_Click();
     void actEstornar_Click();
+    // Splits the movement being typed into monthly installments (frmParcelas) and writes them.
+    void actParcelar_Click();
 
     // Automatic generation and the report.
     void cmdGerarAutomaticos_Click();
@@ -194,6 +197,7 @@ private:
     void geraAutomaticos(int mes, int ano);
     QList<qint64> numerosSelecionados() const;
     void atualizaComandosDaSelecao();
+    void atualizaParcelar();
     void mostraPagamentos(const QList<qint64>& numeros);
     // The desktop notification of what is overdue or due today, at start.
     void avisaVencimentos();
@@ -271,6 +275,7 @@ private:
     QPushButton* cmdGerarAutomaticos = nullptr;
     QPushButton* cmdBaixar = nullptr;
     QAction* actEstornar = nullptr;
+    QAction* actParcelar = nullptr;
     QWidget* picProcurar = nullptr;
     QPushButton* cmdContas = nullptr;
     QPushButton* cmdNomes = nullptr;

@@ -8,6 +8,7 @@
 #include "movements/Formatos.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
+#include "movements/Parcelas.h"
 #include "movements/RegraVencimento.h"
 #include "registers/Seletores.h"
 #include "screens/CaixaData.h"
@@ -39,6 +40,7 @@ void frmMovimentos::cmdMovNovo_Click() {
     Habilita(true);
     Limpa_Campos();
     incluindo = true;
+    atualizaParcelar();
     // A blank movement holds nothing to save yet; what the user types does.
     cmdMovSalvar->setEnabled(false);
     // With no movement row current there is nothing to delete.
@@ -201,6 +203,7 @@ void frmMovimentos::desativaPainel() {
     Habilita(false);
     cmdMovSalvar->setEnabled(false);
     incluindo = false;
+    atualizaParcelar();
     movimentoCarregado.reset();
     m_armazenado.clear();
 }
@@ -272,18 +275,36 @@ void frmMovimentos::cmdMovExcluir_Click() {
     const QList<int> linhas = linhasSelecionadas();
     if (linhas.isEmpty()) return;
     const int quantas = int(linhas.size());
-    // Answered No, nothing changes: the panel keeps what the user was typing.
-    if (!Pergunta(QStringLiteral("Tem certez que quer excluir  %1 movimentos(s) selecionado(s) ?").arg(quantas),
-                  TituloSistema, Resposta::Nao))
-        return;
     QList<qint64> numeros;
     for (const int linha : linhas)
         if (const auto numero = m_modelo->numero(linha)) numeros << *numero;
+    // One installment with unpaid ones after it: those may go with it (a purchase given up).
+    const QList<qint64> seguintes =
+        quantas == 1 && numeros.size() == 1 ? parcelasSeguintesEmAberto(*BancoDados, numeros.first()) : QList<qint64>();
+    if (!seguintes.isEmpty()) {
+        const QString pergunta =
+            seguintes.size() == 1
+                ? QStringLiteral("Excluir também a parcela seguinte em aberto?")
+                : QStringLiteral("Excluir também as %1 parcelas seguintes em aberto?").arg(seguintes.size());
+        switch (PerguntaSimNaoCancelar(pergunta, TituloSistema)) {
+        case Resposta::Sim:
+            numeros << seguintes;
+            break;
+        case Resposta::Nao:
+            break;
+        default:
+            return;
+        }
+    } else if (!Pergunta(QStringLiteral("Tem certez que quer excluir  %1 movimentos(s) selecionado(s) ?").arg(quantas),
+                         TituloSistema, Resposta::Nao)) {
+        // Answered No, nothing changes: the panel keeps what the user was typing.
+        return;
+    }
     excluiMovimentos(*BancoDados, numeros);
     {
         // The rows go away by the program's hand: no neighbour gets loaded.
         const QScopedValueRollback<bool> guarda(m_movendoLinha, true);
-        if (quantas == 1) {
+        if (quantas == 1 && numeros.size() <= 1) {
             m_modelo->removeLinha(linhas.first());
         } else {
             // The grid ends as a new listing would show it (a number held by several rows takes

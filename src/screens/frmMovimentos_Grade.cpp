@@ -8,6 +8,7 @@
 #include "movements/Formatos.h"
 #include "movements/ModeloGrade.h"
 #include "movements/Movimentos.h"
+#include "movements/Parcelas.h"
 #include "movements/RegraVencimento.h"
 #include "registers/Seletores.h"
 #include "screens/CaixaData.h"
@@ -187,6 +188,7 @@ void frmMovimentos::flxMovi_Click() {
     movimentoCarregado.reset();
     Habilita(true);
     incluindo = false;
+    atualizaParcelar();
     selecionaNoPainel(cmbContas, m_modelo->texto(r, Coluna::CodConta), contasDesativadas);
     selecionaNoPainel(cmbCliente, m_modelo->texto(r, Coluna::CodNome), clientesDesativados);
     Seleciona_Por_Codigo(cmbTipoPagamento, m_modelo->texto(r, Coluna::CodTipoPagamento));
@@ -238,6 +240,9 @@ void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
     if (registro.temCampo(campoCodigoPix().nome)) codigoPix = registro.campo(campoCodigoPix().nome).toString();
     if (registro.temCampo(campoRegraVencimento().nome))
         cmbRegraVenc->setCurrentIndex(posicaoDaRegra(regraDoCodigo(registro.campo(campoRegraVencimento().nome))));
+    // An installment is never copied into another month.
+    if (registro.temCampo(campoParcelaGrupo().nome) && !registro.campo(campoParcelaGrupo().nome).isNull())
+        chkGerarAutomatico->setEnabled(false);
 }
 
 void frmMovimentos::flxMovi_DblClick(int coluna) {
@@ -247,6 +252,11 @@ void frmMovimentos::flxMovi_DblClick(int coluna) {
     // Without a movement row there is no movement number to update.
     if (!numero) return;
     const bool marcado = m_modelo->texto(r, Coluna::Automatico) == QLatin1String("X");
+    // Each installment has its own month already; a copy of it would be one installment too many.
+    if (!marcado && ehParcela(*BancoDados, *numero)) {
+        Mensagem(QStringLiteral("Uma parcela não pode ser um movimento automático."), TituloSistema);
+        return;
+    }
     marcaAutomatico(*BancoDados, *numero, !marcado);
     // The cell changes once the movement is stored.
     m_modelo->defineTexto(r, Coluna::Automatico, marcado ? QStringLiteral(" ") : QStringLiteral("X"));

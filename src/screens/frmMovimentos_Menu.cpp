@@ -100,6 +100,12 @@ QMenuBar* frmMovimentos::criaMenu() {
     flxMovi->addAction(excluir);
     movimento->addSeparator();
     entrada(movimento, "actBaixar", QStringLiteral("B&aixar..."), cmdBaixar);
+    // Splitting has no button: the entry is there while a new movement is being typed.
+    actParcelar = new QAction(QStringLiteral("&Parcelar..."), this);
+    actParcelar->setObjectName(QStringLiteral("actParcelar"));
+    actParcelar->setEnabled(false);
+    movimento->addAction(actParcelar);
+    connect(actParcelar, &QAction::triggered, this, [this] { protege([&] { actParcelar_Click(); }); });
     // Undoing has no button: the entry follows what the selected rows show.
     actEstornar = new QAction(QStringLiteral("Es&tornar pagamento"), this);
     actEstornar->setObjectName(QStringLiteral("actEstornar"));

@@ -1,0 +1,112 @@
+#include "screens/frmParcelas.h"
+
+#include "app/Globais.h"
+#include "platform/Plataforma.h"
+#include "screens/Controles.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+frmParcelas::frmParcelas(Dinheiro valor, const QDate& primeiroVencimento, QWidget* pai)
+    : QDialog(pai), m_valor(valor), m_primeiro(primeiroVencimento) {
+    setObjectName(QStringLiteral("frmParcelas"));
+    setWindowTitle(TituloSistema + QStringLiteral(" — Parcelar"));
+
+    txtParcelas = cria<QSpinBox>(this, "txtParcelas");
+    txtParcelas->setRange(MinimoParcelas, MaximoParcelas);
+    txtParcelas->setValue(MinimoParcelas);
+    txtParcelas->setAccessibleName(QStringLiteral("Número de parcelas"));
+    optTotal = cria<QRadioButton>(this, "optTotal");
+    optTotal->setText(QStringLiteral("valor &total, dividido entre as parcelas"));
+    optTotal->setChecked(true);
+    optCadaParcela = cria<QRadioButton>(this, "optCadaParcela");
+    optCadaParcela->setText(QStringLiteral("valor de &cada parcela"));
+
+    auto* valorTexto = cria<QLabel>(this, "lblValorParcelar");
+    valorTexto->setText(m_valor.formata());
+    auto* campos = new QFormLayout;
+    campos->addRow(QStringLiteral("&Parcelas"), txtParcelas);
+    campos->addRow(QStringLiteral("Valor digitado"), valorTexto);
+    campos->addRow(QString(), optTotal);
+    campos->addRow(QString(), optCadaParcela);
+
+    flxParcelas = cria<QTableWidget>(this, "flxParcelas");
+    flxParcelas->setColumnCount(3);
+    flxParcelas->setHorizontalHeaderLabels(
+        {QStringLiteral("Parcela"), QStringLiteral("Vencimento"), QStringLiteral("Valor")});
+    flxParcelas->verticalHeader()->hide();
+    flxParcelas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flxParcelas->setSelectionMode(QAbstractItemView::NoSelection);
+    flxParcelas->setFocusPolicy(Qt::NoFocus);
+    flxParcelas->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    flxParcelas->setMinimumHeight(80);
+    lblTotalParcelas = cria<QLabel>(this, "lblTotalParcelas");
+    lblTotalParcelas->setWordWrap(true);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar->setAutoDefault(false);
+    auto* botoes = new QDialogButtonBox(this);
+    botoes->addButton(cmdOK, QDialogButtonBox::AcceptRole);
+    botoes->addButton(cmdCancelar, QDialogButtonBox::RejectRole);
+    // The buttons act themselves; the box only places them in the desktop's order.
+    disconnect(botoes, nullptr, this, nullptr);
+
+    auto* coluna = new QVBoxLayout(this);
+    coluna->addLayout(campos);
+    coluna->addWidget(flxParcelas, 1);
+    coluna->addWidget(lblTotalParcelas);
+    coluna->addWidget(botoes);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmParcelas::cmdOK_Click);
+    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(txtParcelas, &QSpinBox::valueChanged, this, &frmParcelas::atualizaPrevia);
+    connect(optTotal, &QRadioButton::toggled, this, &frmParcelas::atualizaPrevia);
+    atualizaPrevia();
+
+    tamanhoPadrao(this, QSize(360, 360));
+    centraNaTela(this);
+    txtParcelas->setFocus();
+    txtParcelas->selectAll();
+}
+
+void frmParcelas::atualizaPrevia() {
+    m_plano = planejaParcelas(m_valor, txtParcelas->value(), optTotal->isChecked(), m_primeiro);
+    flxParcelas->setRowCount(m_plano.quantidade());
+    const int n = m_plano.quantidade();
+    for (int k = 0; k < n; ++k) {
+        const auto celula = [&](int coluna, const QString& texto, Qt::Alignment alinhamento) {
+            auto* item = new QTableWidgetItem(texto);
+            item->setTextAlignment(alinhamento | Qt::AlignVCenter);
+            flxParcelas->setItem(k, coluna, item);
+        };
+        celula(0, QStringLiteral("%1/%2").arg(k + 1).arg(n), Qt::AlignHCenter);
+        celula(1, m_plano.vencimentos[k].toString(QStringLiteral("dd/MM/yyyy")), Qt::AlignHCenter);
+        celula(2, m_plano.valores[k].formata(), Qt::AlignRight);
+    }
+    lblTotalParcelas->setText(m_plano.valido() ? QStringLiteral("Total: ") + m_plano.total().formata() : m_plano.erro);
+    cmdOK->setEnabled(m_plano.valido());
+}
+
+void frmParcelas::cmdOK_Click() {
+    // The count box may still hold text being typed: its value is taken as it stands now.
+    txtParcelas->interpretText();
+    atualizaPrevia();
+    if (!m_plano.valido()) {
+        Mensagem(m_plano.erro, TituloSistema);
+        txtParcelas->setFocus();
+        return;
+    }
+    accept();
+}
