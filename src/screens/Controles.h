@@ -2,7 +2,10 @@
 
 #include "screens/Botao.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
@@ -66,4 +69,20 @@ inline void centraNaTela(QWidget* tela) {
     const QSize inteira = tela->size().grownBy(moldura);
     tela->move(area.x() + std::max(0, (area.width() - inteira.width()) / 2),
                area.y() + std::max(0, (area.height() - inteira.height()) / 2));
+}
+
+// A small screen's OK and Cancelar, in the desktop's order: OK is the default button (Enter in a
+// box presses it), Esc cancels. The buttons act themselves; the box only places them.
+inline QDialogButtonBox* botoesOkCancelar(QDialog* tela, QPushButton*& ok, QPushButton*& cancelar) {
+    ok = new QPushButton(QStringLiteral("OK"), tela);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    cancelar = new QPushButton(QStringLiteral("Cancelar"), tela);
+    cancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cancelar->setAutoDefault(false);
+    auto* botoes = new QDialogButtonBox(tela);
+    botoes->addButton(ok, QDialogButtonBox::AcceptRole);
+    botoes->addButton(cancelar, QDialogButtonBox::RejectRole);
+    QObject::disconnect(botoes, nullptr, tela, nullptr);
+    return botoes;
 }

@@ -44,17 +44,7 @@ frmBaixa::frmBaixa(int quantos, Dinheiro restante, const QDate& hoje, QWidget* p
     campos->addRow(QString(), chkQuitar);
 
     // OK is the default button: Enter in a box presses it, Esc cancels.
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setAutoDefault(false);
-    auto* botoes = new QDialogButtonBox(this);
-    botoes->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-    botoes->addButton(cmdCancelar, QDialogButtonBox::RejectRole);
-    // The buttons act themselves; the box only places them in the desktop's order.
-    disconnect(botoes, nullptr, this, nullptr);
+    QDialogButtonBox* botoes = botoesOkCancelar(this, cmdOK, cmdCancelar);
 
     auto* coluna = new QVBoxLayout(this);
     coluna->addWidget(aviso);

@@ -51,17 +51,7 @@ frmParcelas::frmParcelas(Dinheiro valor, const QDate& primeiroVencimento, QWidge
     lblTotalParcelas = cria<QLabel>(this, "lblTotalParcelas");
     lblTotalParcelas->setWordWrap(true);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setAutoDefault(false);
-    auto* botoes = new QDialogButtonBox(this);
-    botoes->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-    botoes->addButton(cmdCancelar, QDialogButtonBox::RejectRole);
-    // The buttons act themselves; the box only places them in the desktop's order.
-    disconnect(botoes, nullptr, this, nullptr);
+    QDialogButtonBox* botoes = botoesOkCancelar(this, cmdOK, cmdCancelar);
 
     auto* coluna = new QVBoxLayout(this);
     coluna->addLayout(campos);
