@@ -128,6 +128,8 @@ private slots:
     void lePix();
     void recusaPix_data();
     void recusaPix();
+    void chavePix_data();
+    void chavePix();
     void pixPreencheOPainel_data();
     void pixPreencheOPainel();
     void pixVoltaComOMovimentoESomeNoNovoENaGeracao();
@@ -625,6 +627,45 @@ void TesteBoleto::pixVoltaComOMovimentoESomeNoNovoENaGeracao() {
     QCOMPARE(geraCopiasAutomaticas(*BancoDados, {1, 2027}, Hoje, 0), std::optional<int>(1));
     QVERIFY(BancoDados->valor("select codigo_pix from MOVIMENTOS where numero = 2").isNull());
     QCOMPARE(BancoDados->valor("select tipo_pagamento from MOVIMENTOS where numero = 2").toInt(), 7);
+}
+
+void TesteBoleto::chavePix_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("chave"); // "" when refused
+    QTest::addColumn<QString>("erro");
+    const QString nenhuma = "A chave PIX deve ser um CPF, um CNPJ, um e-mail, um telefone (+55, DDD e número) ou uma "
+                            "chave aleatória.";
+    QTest::newRow("CPF com pontos") << "123.456.789-09" << "12345678909" << "";
+    QTest::newRow("CPF só dígitos") << " 12345678909 " << "12345678909" << "";
+    QTest::newRow("CPF com dígito errado") << "123.456.789-08" << ""
+                                           << "O CPF 123.456.789-08 não é válido: os dígitos verificadores não conferem.";
+    QTest::newRow("CPF de dígitos iguais") << "111.111.111-11" << ""
+                                           << "O CPF 111.111.111-11 não é válido: os dígitos verificadores não conferem.";
+    QTest::newRow("CNPJ") << "11.222.333/0001-81" << "11222333000181" << "";
+    QTest::newRow("CNPJ com dígito errado") << "11.222.333/0001-18" << ""
+                                            << "O CNPJ 11.222.333/0001-18 não é válido: os dígitos verificadores não "
+                                               "conferem.";
+    QTest::newRow("e-mail") << "Fulano@Exemplo.com.BR" << "fulano@exemplo.com.br" << "";
+    QTest::newRow("e-mail sem domínio") << "fulano@" << "" << "O e-mail \"fulano@\" não serve de chave PIX.";
+    QTest::newRow("celular") << "+5541999998888" << "+5541999998888" << "";
+    QTest::newRow("fixo") << "+554133334444" << "+554133334444" << "";
+    QTest::newRow("telefone com traço") << "+55 41 99999-8888" << ""
+                                        << "O telefone da chave PIX deve ter +55, o DDD e o número, só com dígitos "
+                                           "(por exemplo +5541999998888).";
+    QTest::newRow("aleatória") << "123E4567-E12B-12D1-A456-426655440000" << "123e4567-e12b-12d1-a456-426655440000"
+                               << "";
+    QTest::newRow("telefone sem +55") << "41999998888" << ""
+                                      << "O CPF 41999998888 não é válido: os dígitos verificadores não conferem. Um "
+                                         "telefone se escreve com +55, o DDD e o número.";
+    QTest::newRow("outra coisa") << "12/34" << "" << nenhuma;
+    QTest::newRow("vazia") << "  " << "" << "Informe a chave PIX.";
+}
+
+void TesteBoleto::chavePix() {
+    QFETCH(QString, texto);
+    const ChavePix lida = confereChavePix(texto);
+    QTEST(lida.chave, "chave");
+    QTEST(lida.erro, "erro");
 }
 
 QTEST_MAIN(TesteBoleto)

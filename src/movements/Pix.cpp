@@ -60,7 +60,59 @@ QString campo(const char* id, const QString& valor) {
     return QString::fromLatin1(id) + QStringLiteral("%1").arg(valor.size(), 2, 10, QLatin1Char('0')) + valor;
 }
 
+// The two check digits of a CPF (9 digits) or CNPJ (12 digits), by modulo 11.
+bool digitosConferem(const QString& digitos, bool cnpj) {
+    const int base = cnpj ? 12 : 9;
+    for (int dv = 0; dv < 2; ++dv) {
+        const int n = base + dv;
+        int soma = 0;
+        for (int i = 0; i < n; ++i) {
+            const int peso = cnpj ? (n - i - 1) % 8 + 2 : n + 1 - i;
+            soma += digitos.at(i).digitValue() * peso;
+        }
+        const int resto = soma % 11;
+        if (digitos.at(n).digitValue() != (resto < 2 ? 0 : 11 - resto)) return false;
+    }
+    // All digits equal pass the arithmetic and are no one's number.
+    return digitos.count(digitos.at(0)) != digitos.size();
+}
+
 } // namespace
+
+ChavePix confereChavePix(const QString& texto) {
+    static const QRegularExpression documento(QStringLiteral(R"(^[\d./-]+$)"));
+    static const QRegularExpression telefone(QStringLiteral(R"(^\+55\d{10,11}$)"));
+    static const QRegularExpression email(QStringLiteral(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)"));
+    static const QRegularExpression aleatoria(
+        QStringLiteral(R"(^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$)"));
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return {QString(), QStringLiteral("Informe a chave PIX.")};
+    if (t.startsWith(u'+')) {
+        if (telefone.match(t).hasMatch()) return {t, QString()};
+        return {QString(), QStringLiteral("O telefone da chave PIX deve ter +55, o DDD e o número, só com dígitos "
+                                          "(por exemplo +5541999998888).")};
+    }
+    if (aleatoria.match(t).hasMatch()) return {t.toLower(), QString()};
+    if (t.contains(u'@')) {
+        if (email.match(t).hasMatch() && t.size() <= 77) return {t.toLower(), QString()};
+        return {QString(), QStringLiteral("O e-mail \"%1\" não serve de chave PIX.").arg(t)};
+    }
+    if (documento.match(t).hasMatch()) {
+        QString digitos = t;
+        digitos.remove(QRegularExpression(QStringLiteral("[./-]")));
+        if (digitos.size() == 11 || digitos.size() == 14) {
+            const bool cnpj = digitos.size() == 14;
+            if (digitosConferem(digitos, cnpj)) return {digitos, QString()};
+            QString erro = QStringLiteral("O %1 %2 não é válido: os dígitos verificadores não conferem.")
+                               .arg(cnpj ? QStringLiteral("CNPJ") : QStringLiteral("CPF"), t);
+            // Eleven digits are also a mobile number written without the country.
+            if (!cnpj && t == digitos) erro += QStringLiteral(" Um telefone se escreve com +55, o DDD e o número.");
+            return {QString(), erro};
+        }
+    }
+    return {QString(), QStringLiteral("A chave PIX deve ser um CPF, um CNPJ, um e-mail, um telefone (+55, DDD e "
+                                      "número) ou uma chave aleatória.")};
+}
 
 QString crcPix(const QByteArray& bytes) {
     quint16 crc = 0xFFFF;

@@ -33,6 +33,16 @@ QString crcPix(const QByteArray& bytes);
 // runs past the end, a missing mandatory field, a template without the PIX identifier or
 // without key and address, or a currency other than the real (986) refuse it, saying which.
 LeituraPix lePix(const QString& texto);
+// A PIX key as the user typed it, checked: a CPF or CNPJ (dots, dashes and the slash allowed;
+// the check digits must agree), an e-mail, a phone as +55, the area code and the number, or a
+// random key (a UUID). `chave` holds it as a code carries it (a CPF or CNPJ by its digits, an
+// e-mail in lower case); `erro` says what is wrong, for the user.
+struct ChavePix {
+    QString chave;
+    QString erro;
+};
+ChavePix confereChavePix(const QString& texto);
+
 // A static code that charges `valor` (none: the payer types it) to `chave`. Name and city go
 // without accents and are cut to 25 and 15 characters; the txid keeps letters and digits only,
 // at most 25 ("***" when nothing is left).
