@@ -398,7 +398,7 @@ void TesteDados::atualizaTabelasCompletaArquivoSoComClientes() {
         QStringList indices = BancoDados->indices(t.nome);
         indices.sort();
         const QStringList esperados = t.nome == "MOVIMENTOS"
-                                          ? QStringList{"ind1", "ind_automatico", "ind_data_venc", "ind_numero"}
+                                          ? QStringList{"ind1", "ind_automatico", "ind_data_venc", "ind_em_aberto", "ind_numero"}
                                           : QStringList{"ind1"};
         QCOMPARE(indices, esperados);
     }
@@ -583,7 +583,7 @@ void TesteDados::atualizaCamposAcrescentaCamposPreservandoLinhas() {
     // mark; ind1 is untouched.
     QStringList indices = banco.indices("MOVIMENTOS");
     indices.sort();
-    QCOMPARE(indices, (QStringList{"ind_automatico", "ind_data_venc", "ind_numero"}));
+    QCOMPARE(indices, (QStringList{"ind_automatico", "ind_data_venc", "ind_em_aberto", "ind_numero"}));
 
     // A save fills every field of the layout.
     ConjuntoAtualizavel r = novoMovimento(banco);

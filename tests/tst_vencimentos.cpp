@@ -107,6 +107,7 @@ private slots:
     void linhaECliqueListamOMesmo();
     void menuListaComoOClique();
     void nadaAVencer();
+    void resumoLeSoOIndiceDosAbertos();
     void linhaLongaNaoAlargaAJanela();
     void somenteEmAbertoComOutrosFiltros_data();
     void somenteEmAbertoComOutrosFiltros();
@@ -223,6 +224,19 @@ void TesteVencimentos::menuListaComoOClique() {
     QVERIFY(listar->isVisible());
     QTest::mouseClick(listar, Qt::LeftButton, {}, listar->actionGeometry(acao).center());
     QCOMPARE(t.numeros(), (QList<int>{8, 3, 1, 2, 4, 10, 9}));
+}
+
+// The line is summed after every save: it reads the small index of the open movements, which
+// holds every field it needs, never the table with its years of paid movements.
+void TesteVencimentos::resumoLeSoOIndiceDosAbertos() {
+    Ambiente amb;
+    criaBancoPadrao(amb, {});
+    Banco banco(amb.pastaAppData() + "brelvo.dbk", senhaBanco());
+    QStringList plano;
+    for (auto c = banco.consulta("EXPLAIN QUERY PLAN " + instrucaoResumo(QDate(2026, 6, 15))); !c.fim(); c.proximo())
+        plano << c.campo(QStringLiteral("detail")).toString();
+    const QString texto = plano.join(u'\n');
+    QVERIFY2(texto.contains("USING COVERING INDEX MOVIMENTOS_ind_em_aberto"), qPrintable(texto));
 }
 
 void TesteVencimentos::nadaAVencer() {

@@ -128,7 +128,14 @@ const QList<DefIndice>& indicesAuxiliares() {
         {QStringLiteral("MOVIMENTOS"),
          QStringLiteral("ind_automatico"),
          {QStringLiteral("criar_automatico")},
-         QStringLiteral("criar_automatico <> 0")}};
+         QStringLiteral("criar_automatico <> 0")},
+        // What is due is summed after every save: the open movements alone, with every field the
+        // summary reads, so that it never reads the table, however many paid movements it holds.
+        {QStringLiteral("MOVIMENTOS"),
+         QStringLiteral("ind_em_aberto"),
+         {QStringLiteral("data_venc"), QStringLiteral("situacao"), QStringLiteral("tipo_conta"), QStringLiteral("valor"),
+          QStringLiteral("valor_baixado")},
+         CondicaoEmAberto}};
     return indices;
 }
 

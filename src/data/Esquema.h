@@ -47,6 +47,10 @@ void criaTabelaDoSistema(Banco& banco, const DefTabela& tabela);
 
 // Indexes beyond each table's ind1, there only for speed: a movement is found, changed and
 // deleted by its number, and a new one takes the greatest number plus one.
+// Open movements (situation blank, "Em Aberto" or "Parcial pago"): the listing's and the
+// due summary's condition, and the rows of the index that answers the summary.
+inline const QString CondicaoEmAberto = QStringLiteral("(situacao is null or situacao in (0, 1, 5))");
+
 struct DefIndice {
     QString tabela;
     QString nome;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Esquema.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -46,8 +48,6 @@ constexpr int Outra = 999;
 bool situacaoEmAberto(std::optional<qint64> situacao);
 // Paid in full, late or in part: what an undo acts on.
 bool situacaoComPagamento(std::optional<qint64> situacao);
-// The listing's and the summary's condition for open movements.
-inline const QString CondicaoEmAberto = QStringLiteral("(situacao is null or situacao in (0, 1, 5))");
 
 // criar_automatico: 0 ordinary (and a source already copied), 1 source of the next
 // generation, 9 a copy while its generation runs.

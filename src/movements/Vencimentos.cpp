@@ -40,14 +40,17 @@ void soma(SomaVencimentos& s, Dinheiro valor) {
 
 } // namespace
 
+QString instrucaoResumo(const QDate& limite) {
+    return QStringLiteral("select tipo_conta, valor, valor_baixado, data_venc from MOVIMENTOS where ") + CondicaoEmAberto +
+           QStringLiteral(" and data_venc <= #") + Data_SQL(limite.toString(QStringLiteral("dd/MM/yyyy"))) +
+           QLatin1Char('#');
+}
+
 ResumoVencimentos resumoVencimentos(Banco& banco, const QDate& hoje, int dias, const Feriados& feriados) {
     ResumoVencimentos r;
     r.dias = dias;
     r.ate = ultimoVencimentoQueConta(hoje, dias, feriados);
-    const QString limite = hoje.addDays(dias).toString(QStringLiteral("dd/MM/yyyy"));
-    auto c =
-        banco.consulta(QStringLiteral("select tipo_conta, valor, valor_baixado, data_venc from MOVIMENTOS where ") +
-                       CondicaoEmAberto + QStringLiteral(" and data_venc <= #") + Data_SQL(limite) + QLatin1Char('#'));
+    auto c = banco.consulta(instrucaoResumo(hoje.addDays(dias)));
     const int tipo = c.indice(QStringLiteral("tipo_conta")), valor = c.indice(QStringLiteral("valor")),
               baixado = c.indice(QStringLiteral("valor_baixado")), venc = c.indice(QStringLiteral("data_venc"));
     for (; !c.fim(); c.proximo()) {

@@ -38,6 +38,8 @@ struct ResumoVencimentos {
 // Reads the open movements due up to the end of the window from the file and sums them, payables
 // (tipo_conta -1, shown negative in the grid) and receivables apart.
 ResumoVencimentos resumoVencimentos(Banco& banco, const QDate& hoje, int dias, const Feriados& feriados);
+// The statement that reads the open movements due up to `limite`.
+QString instrucaoResumo(const QDate& limite);
 
 // "A pagar: 3 vencidas (1.234,56) · 2 em 7 dias (300,00)   A receber: 1 vencida (500,00)", or
 // "Nada vencido nem a vencer em 7 dias.".
