@@ -9,8 +9,8 @@
 #include "screens/Controles.h"
 #include "screens/frmAbout.h"
 #include "screens/frmBaixa.h"
-#include "screens/frmParcelas.h"
 #include "screens/frmParametros.h"
+#include "screens/frmParcelas.h"
 #include "screens/frmRegistro.h"
 
 #include <QApplication>
@@ -49,8 +49,7 @@ std::unique_ptr<QDialog> abreTela(const QString& tela, QWidget* dono) {
     if (tela == "nomes") return std::make_unique<frmNomes>(std::function<void()>{}, dono);
     if (tela == "sobre") return std::make_unique<frmAbout>(dono);
     if (tela == "baixa") return std::make_unique<frmBaixa>(1, Dinheiro::deReais(1234567), QDate(2026, 12, 12), dono);
-    if (tela == "parcelas")
-        return std::make_unique<frmParcelas>(Dinheiro::deReais(1234567), QDate(2026, 12, 31), dono);
+    if (tela == "parcelas") return std::make_unique<frmParcelas>(Dinheiro::deReais(1234567), QDate(2026, 12, 31), dono);
     return nullptr;
 }
 
@@ -73,6 +72,13 @@ QStringList fontesMenores(QWidget* tela) {
 
 QString textoDe(const QSize& tamanho) {
     return QStringLiteral("%1x%2").arg(tamanho.width()).arg(tamanho.height());
+}
+
+// A control put at a fixed place, as the checker's own fixtures need: they are wrong on purpose.
+template <class T> T* noLugar(QWidget* pai, const char* nome, int x, int y, int largura, int altura) {
+    auto* w = cria<T>(pai, nome);
+    w->setGeometry(x, y, largura, altura);
+    return w;
 }
 
 // Set in the child process that walks the screens again at twice the scale.
@@ -155,28 +161,28 @@ void TesteTelas::conferenciaDeTelaApontaOQueEstaErrado() {
     tela.setObjectName(QStringLiteral("frmTeste"));
     tela.resize(300, 200);
     if (caso == "estreito" || caso == "fora") {
-        auto* b = cria<Botao>(&tela, "cmdGerar", caso == "fora" ? 250 : 10, 10, caso == "fora" ? 140 : 40, 28);
+        auto* b = noLugar<Botao>(&tela, "cmdGerar", caso == "fora" ? 250 : 10, 10, caso == "fora" ? 140 : 40, 28);
         b->setText(QStringLiteral("Gerar automáticos"));
     }
-    if (caso == "icone") cria<Botao>(&tela, "cmdPasta", 10, 10, 28, 28)->setIcon(tela.style()->standardIcon(QStyle::SP_DirOpenIcon));
+    if (caso == "icone")
+        noLugar<Botao>(&tela, "cmdPasta", 10, 10, 28, 28)->setIcon(tela.style()->standardIcon(QStyle::SP_DirOpenIcon));
     if (caso == "sobrepostos") {
-        cria<QLabel>(&tela, "lblA", 10, 10, 80, 20)->setText(QStringLiteral("A"));
-        cria<QLabel>(&tela, "lblB", 60, 20, 80, 20)->setText(QStringLiteral("B"));
+        noLugar<QLabel>(&tela, "lblA", 10, 10, 80, 20)->setText(QStringLiteral("A"));
+        noLugar<QLabel>(&tela, "lblB", 60, 20, 80, 20)->setText(QStringLiteral("B"));
     }
-    if (caso == "titulo")
-    {
+    if (caso == "titulo") {
         QGroupBox* filtro = moldura(&tela, "fraFiltro", QStringLiteral("Filtro"));
         filtro->setGeometry(10, 10, 200, 100);
-        cria<QLineEdit>(filtro, "txtDe", 0, 0, 120, 24);
+        noLugar<QLineEdit>(filtro, "txtDe", 0, 0, 120, 24);
     }
     if (caso == "inteira") {
-        auto* combo = cria<QComboBox>(&tela, "cmbContas", 10, 10, 150, 26);
+        auto* combo = noLugar<QComboBox>(&tela, "cmbContas", 10, 10, 150, 26);
         combo->setEditable(true);
-        cria<QSpinBox>(&tela, "txtDia", 10, 50, 80, 26);
-        auto* grade = cria<QTableWidget>(&tela, "flxMovi", 10, 90, 280, 100);
+        noLugar<QSpinBox>(&tela, "txtDia", 10, 50, 80, 26);
+        auto* grade = noLugar<QTableWidget>(&tela, "flxMovi", 10, 90, 280, 100);
         grade->setRowCount(20);
         grade->setColumnCount(6);
-        cria<QLabel>(&tela, "lblOculto", 0, 0, 300, 200)->hide();
+        noLugar<QLabel>(&tela, "lblOculto", 0, 0, 300, 200)->hide();
     }
     tela.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tela));
@@ -201,10 +207,10 @@ void TesteTelas::telasPequenasInteirasEmQualquerFonteEEscala() {
     if (jeito == "escala 2") {
         if (qEnvironmentVariableIsSet(VariavelFilho)) QSKIP("já na escala 2");
         // The same walk at the default font, in a process whose screen scales by two.
-        const TesteNoFilho filho =
-            rodaTesteNoFilho({QStringLiteral("telasPequenasInteirasEmQualquerFonteEEscala:%1, fonte do sistema").arg(tela)},
-                             {{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2")},
-                              {QString::fromLatin1(VariavelFilho), QStringLiteral("1")}});
+        const TesteNoFilho filho = rodaTesteNoFilho(
+            {QStringLiteral("telasPequenasInteirasEmQualquerFonteEEscala:%1, fonte do sistema").arg(tela)},
+            {{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2")},
+             {QString::fromLatin1(VariavelFilho), QStringLiteral("1")}});
         QVERIFY2(filho.passou, qPrintable(filho.saida));
         QVERIFY2(filho.saida.contains(QLatin1String("Totals: 3 passed, 0 failed, 0 skipped")), qPrintable(filho.saida));
         return;
@@ -397,16 +403,32 @@ void TesteTelas::tecladoApertaOBotaoFocado() {
 
 void TesteTelas::ajudaDeCadaTela_data() {
     QTest::addColumn<QString>("tela");
-    QTest::addColumn<QString>("gesto"); // "F1" on the focused control, or a click on "?"
+    QTest::addColumn<QString>("gesto");  // "F1" on the focused control, or a click on "?"
     QTest::addColumn<QString>("pagina"); // "" when the desktop cannot open it
-    QTest::newRow("principal, F1") << "principal" << "F1" << "movimentos.html";
-    QTest::newRow("principal, ?") << "principal" << "?" << "movimentos.html";
-    QTest::newRow("configurações, F1") << "parametros" << "F1" << "configuracao.html";
-    QTest::newRow("configurações, ?") << "parametros" << "?" << "configuracao.html";
-    QTest::newRow("contas, F1") << "contas" << "F1" << "cadastros.html";
-    QTest::newRow("nomes, F1") << "nomes" << "F1" << "cadastros.html";
-    QTest::newRow("sobre, F1") << "sobre" << "F1" << "index.html";
-    QTest::newRow("sem programa para abrir a ajuda") << "principal" << "F1" << "";
+    QTest::newRow("principal, F1") << "principal"
+                                   << "F1"
+                                   << "movimentos.html";
+    QTest::newRow("principal, ?") << "principal"
+                                  << "?"
+                                  << "movimentos.html";
+    QTest::newRow("configurações, F1") << "parametros"
+                                       << "F1"
+                                       << "configuracao.html";
+    QTest::newRow("configurações, ?") << "parametros"
+                                      << "?"
+                                      << "configuracao.html";
+    QTest::newRow("contas, F1") << "contas"
+                                << "F1"
+                                << "cadastros.html";
+    QTest::newRow("nomes, F1") << "nomes"
+                               << "F1"
+                               << "cadastros.html";
+    QTest::newRow("sobre, F1") << "sobre"
+                               << "F1"
+                               << "index.html";
+    QTest::newRow("sem programa para abrir a ajuda") << "principal"
+                                                     << "F1"
+                                                     << "";
 }
 
 // Each screen's help opens the program's own page for that screen; when the desktop has no

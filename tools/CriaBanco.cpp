@@ -17,6 +17,7 @@
 #include "data/Banco.h"
 #include "data/Esquema.h"
 #include "platform/PlataformaConsole.h"
+#include "platform/TraducaoQt.h"
 #include "settings/Configuracao.h"
 
 #include <QCommandLineParser>

@@ -1,6 +1,7 @@
 #include "app/Aplicacao.h"
 #include "app/LinhaComando.h"
 #include "platform/PlataformaQt.h"
+#include "platform/TraducaoQt.h"
 #include "screens/frmMovimentos.h"
 
 #include <QApplication>

@@ -30,13 +30,6 @@ inline QPushButton* botao(QWidget* pai, const char* nome, const QString& legenda
     return b;
 }
 
-// A control at a fixed place, for what is not laid out.
-template <class T> T* cria(QWidget* pai, const char* nome, int x, int y, int largura, int altura) {
-    auto* w = cria<T>(pai, nome);
-    w->setGeometry(x, y, largura, altura);
-    return w;
-}
-
 // A laid-out screen opens at its designed size, larger when its controls need more room (a
 // large font, a long caption), and no larger than the display unless it cannot be smaller.
 inline void tamanhoPadrao(QWidget* tela, QSize desenhado) {
