@@ -213,6 +213,24 @@ int medeListagemEstreita(int argc, char* argv[], const QString& caminho) {
     return 0;
 }
 
+// The report's floor: the listed fields as plain table cells straight from the query, one reused
+// line buffer. False when the file cannot be written.
+bool escrevePisoDoRelatorio(const QString& arquivo) {
+    QFile html(arquivo);
+    if (!html.open(QIODevice::WriteOnly)) return false;
+    QByteArray linha;
+    const int campos[] = {1, 3, 7, 5, 4, 6, 8, 9};
+    for (auto c = BancoDados->consulta(QStringLiteral("select * from MOVIMENTOS order by +data_venc")); !c.fim();
+         c.proximo()) {
+        linha = "<tr>";
+        for (const int i : campos)
+            linha += "<td>" + QByteArray(c.bytes(i).data(), c.bytes(i).size()) + "</td>";
+        linha += "</tr>\r\n";
+        html.write(linha);
+    }
+    return true;
+}
+
 // The report of a 100 000-row listing against writing the same rows as plain HTML straight from
 // the query, and the peak memory before and after the report.
 int medeRelatorio(int argc, char* argv[], const QString& caminho) {
@@ -230,20 +248,7 @@ int medeRelatorio(int argc, char* argv[], const QString& caminho) {
     // The floor, with the pages in the cache as for the report: the rows' fields as table
     // cells, one reused line buffer.
     qint64 t = agoraNs();
-    {
-        QFile html(pasta.filePath(QStringLiteral("simples.htm")));
-        if (!html.open(QIODevice::WriteOnly)) return 1;
-        QByteArray linha;
-        const int campos[] = {1, 3, 7, 5, 4, 6, 8, 9};
-        for (auto c = BancoDados->consulta(QStringLiteral("select * from MOVIMENTOS order by +data_venc")); !c.fim();
-             c.proximo()) {
-            linha = "<tr>";
-            for (const int i : campos)
-                linha += "<td>" + QByteArray(c.bytes(i).data(), c.bytes(i).size()) + "</td>";
-            linha += "</tr>\r\n";
-            html.write(linha);
-        }
-    }
+    if (!escrevePisoDoRelatorio(pasta.filePath(QStringLiteral("simples.htm")))) return 1;
     const qint64 simples = agoraNs() - t;
 
     t = agoraNs();
@@ -414,20 +419,7 @@ int medeCliques(int argc, char* argv[], const QString& modelo) {
     } catch (const Erro&) {
     }
     qint64 pisoRelatorio = agoraNs();
-    {
-        QFile html(pasta.filePath(QStringLiteral("simples.htm")));
-        if (!html.open(QIODevice::WriteOnly)) return 1;
-        QByteArray linha;
-        const int campos[] = {1, 3, 7, 5, 4, 6, 8, 9};
-        for (auto c = BancoDados->consulta(QStringLiteral("select * from MOVIMENTOS order by +data_venc")); !c.fim();
-             c.proximo()) {
-            linha = "<tr>";
-            for (const int i : campos)
-                linha += "<td>" + QByteArray(c.bytes(i).data(), c.bytes(i).size()) + "</td>";
-            linha += "</tr>\r\n";
-            html.write(linha);
-        }
-    }
+    if (!escrevePisoDoRelatorio(pasta.filePath(QStringLiteral("simples.htm")))) return 1;
     pisoRelatorio = agoraNs() - pisoRelatorio;
 
     // The generation, with its copy, of one movement in 200 marked automatic; then its floor: the

@@ -257,6 +257,14 @@ void guardaJanela(const QString& chave, const QString& valor) {
     SaveSetting(QStringLiteral("zuz3"), QStringLiteral("janela"), chave, valor);
 }
 
+// A window kept at this place and size.
+void guardaLugar(const QRect& lugar) {
+    guardaJanela(QStringLiteral("Esquerda"), QString::number(lugar.x()));
+    guardaJanela(QStringLiteral("Topo"), QString::number(lugar.y()));
+    guardaJanela(QStringLiteral("Largura"), QString::number(lugar.width()));
+    guardaJanela(QStringLiteral("Altura"), QString::number(lugar.height()));
+}
+
 QList<int> larguras(QTableView* grade) {
     QList<int> l;
     for (int c = 0; c < Coluna::Total; ++c)
@@ -349,10 +357,7 @@ void TesteJanela::lembraAoFechar() {
 void TesteJanela::posicaoForaDasTelas() {
     if (rodaNumaTelaGrande("posicaoForaDasTelas")) return;
     Ambiente amb;
-    guardaJanela(QStringLiteral("Esquerda"), QStringLiteral("5000"));
-    guardaJanela(QStringLiteral("Topo"), QStringLiteral("-3000"));
-    guardaJanela(QStringLiteral("Largura"), QStringLiteral("3000"));
-    guardaJanela(QStringLiteral("Altura"), QStringLiteral("2000"));
+    guardaLugar(QRect(5000, -3000, 3000, 2000));
     TelaMovimentos t(amb, movimentos(3));
     t.tela.cabeNaTela();
     t.mostra();
@@ -369,10 +374,7 @@ void TesteJanela::posicaoNoSegundoMonitor() {
     if (rodaNumaTelaGrande("posicaoNoSegundoMonitor", true)) return;
     QCOMPARE(QGuiApplication::screens().size(), 2);
     Ambiente amb;
-    guardaJanela(QStringLiteral("Esquerda"), QStringLiteral("1400"));
-    guardaJanela(QStringLiteral("Topo"), QStringLiteral("100"));
-    guardaJanela(QStringLiteral("Largura"), QStringLiteral("1000"));
-    guardaJanela(QStringLiteral("Altura"), QStringLiteral("700"));
+    guardaLugar(QRect(1400, 100, 1000, 700));
     TelaMovimentos t(amb, movimentos(3));
     t.tela.cabeNaTela();
     t.mostra();
