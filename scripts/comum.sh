@@ -4,6 +4,7 @@ PACOTES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n
   libsqlcipher-dev sqlcipher
+  libpoppler-qt6-dev libzxing-dev
   dbus-daemon
   fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info

@@ -40,6 +40,11 @@ QString PlataformaTeste::dialogoAbrirArquivo(const QString& extensaoPadrao, cons
     return arquivos.dequeue();
 }
 
+QString PlataformaTeste::dialogoSalvarArquivo(const QString& extensaoPadrao, const QString& filtro,
+                                              const QString& caminhoInicial) {
+    return dialogoAbrirArquivo(extensaoPadrao, filtro, caminhoInicial);
+}
+
 bool PlataformaTeste::abreEndereco(const QString& endereco) {
     if (aoAbrirEndereco) aoAbrirEndereco(endereco);
     enderecos << endereco;

@@ -22,6 +22,11 @@ public:
     QString caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo = SemTitulo) override;
     QString dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
                                 const QString& pastaInicial) override;
+    QString dialogoSalvarArquivo(const QString& extensaoPadrao, const QString& filtro,
+                                 const QString& caminhoInicial) override;
+    QString textoAreaTransferencia() override { return areaTexto; }
+    QImage imagemAreaTransferencia() override { return areaImagem; }
+    void copiaTexto(const QString& texto) override { areaTexto = texto; }
     bool abreEndereco(const QString& endereco) override;
     bool abreArquivo(const QString& caminho) override;
     bool mostraPasta(const QString& pasta) override;
@@ -42,13 +47,13 @@ public:
     // Answers, consumed in order.
     QQueue<Resposta> respostas; // Yes/No and Save/Discard/Cancel boxes
     QQueue<QString> entradas;   // input boxes
-    QQueue<QString> arquivos;   // file dialogs ("" cancels)
+    QQueue<QString> arquivos;   // file dialogs, open and save ("" cancels)
 
     // What the program asked for.
     QList<MensagemVista> mensagens;
     QStringList prompts;           // input boxes: prompt + "|" + default text
     QList<Titulo> titulosEntradas; // input boxes: their titles
-    QStringList dialogos;          // file dialogs: extension + "|" + filter + "|" + folder
+    QStringList dialogos;          // file dialogs: extension + "|" + filter + "|" + folder or file
     QStringList enderecos;
     QStringList arquivosAbertos;
     QStringList pastasMostradas;
@@ -56,6 +61,10 @@ public:
     int encerramentos = 0;
     QStringList notificacoes; // title + ": " + text
     bool ocupado = false;
+
+    // The clipboard.
+    QString areaTexto;
+    QImage areaImagem;
 
     // The machine.
     QString pastaTemp;

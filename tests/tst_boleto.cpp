@@ -7,6 +7,7 @@
 #include "movements/Boleto.h"
 #include "movements/Movimentos.h"
 #include "movements/Pix.h"
+#include "movements/Leitura.h"
 #include "screens/CaixaData.h"
 
 #include <QComboBox>
@@ -133,6 +134,8 @@ private slots:
     void pixPreencheOPainel_data();
     void pixPreencheOPainel();
     void pixVoltaComOMovimentoESomeNoNovoENaGeracao();
+    void textoComVariasCoisas_data();
+    void textoComVariasCoisas();
 };
 
 void TesteBoleto::le_data() {
@@ -666,6 +669,43 @@ void TesteBoleto::chavePix() {
     const ChavePix lida = confereChavePix(texto);
     QTEST(lida.chave, "chave");
     QTEST(lida.erro, "erro");
+}
+
+
+void TesteBoleto::textoComVariasCoisas_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("linhas"); // the digits of each boleto found, in order
+    QTest::addColumn<QStringList>("pix");
+    const QString pix = "00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-4266554400005204000053039865802BR5913"
+                        "Fulano de Tal6008BRASILIA62070503***63041D3D";
+    QTest::newRow("página de um boleto, impresso duas vezes")
+        << "Recibo do pagador\n" + Santander + "\nVencimento 19/02/2013 Valor 178,32\n" + Santander + " Autenticação"
+        << QStringList{soDigitos(Santander)} << QStringList{};
+    QTest::newRow("carnê de três, uma linha ao lado da outra")
+        << Inter + "   " + Santander + "\n" + ContaDeLuz
+        << QStringList{soDigitos(Inter), soDigitos(Santander), soDigitos(ContaDeLuz)} << QStringList{};
+    QTest::newRow("boleto híbrido, PIX quebrado em linhas")
+        << "Pague com PIX:\n" + pix.left(40) + "\n" + pix.mid(40) + "\n" + Inter
+        << QStringList{soDigitos(Inter)} << QStringList{pix};
+    QTest::newRow("PIX no meio de uma conversa") << "segue o pix " + pix + " obrigado!" << QStringList{}
+                                                 << QStringList{pix};
+    QTest::newRow("dígito errado, números soltos") << trocaDigito(Inter, 5) + "\nCPF 123.456.789-09 tel 41 99999-8888"
+                                                  << QStringList{} << QStringList{};
+}
+
+void TesteBoleto::textoComVariasCoisas() {
+    QFETCH(QString, texto);
+    QFETCH(QStringList, linhas);
+    QFETCH(QStringList, pix);
+    const DocumentoLido lido = leTexto(texto, QDate(2022, 5, 1));
+    QStringList achadas, achados;
+    for (const Boleto& b : lido.boletos)
+        achadas << b.linha;
+    for (const CodigoPix& p : lido.pix)
+        achados << p.texto;
+    QCOMPARE(achadas, linhas);
+    QCOMPARE(achados, pix);
+    QVERIFY(lido.erro.isEmpty());
 }
 
 QTEST_MAIN(TesteBoleto)

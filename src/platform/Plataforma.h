@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -30,6 +31,14 @@ public:
     // A file-open dialog; the filter is written "description|pattern"; empty when cancelled.
     virtual QString dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
                                         const QString& pastaInicial) = 0;
+    // A file-save dialog that asks before replacing a file; empty when cancelled.
+    virtual QString dialogoSalvarArquivo(const QString& extensaoPadrao, const QString& filtro,
+                                         const QString& caminhoInicial) = 0;
+    // The clipboard: its text (empty when it holds none), its image (null when it holds none),
+    // and putting a text on it.
+    virtual QString textoAreaTransferencia() = 0;
+    virtual QImage imagemAreaTransferencia() = 0;
+    virtual void copiaTexto(const QString& texto) = 0;
 
     // The desktop shell: a web address, a file with its default program, a folder in the
     // file manager. Each answers whether the shell took the request.

@@ -9,6 +9,10 @@ public:
     Resposta mensagem(const QString& texto, const Titulo& titulo, Botoes botoes, Resposta padrao) override;
     QString caixaEntrada(const QString&, const QString&, const Titulo& = SemTitulo) override { return {}; }
     QString dialogoAbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString dialogoSalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString textoAreaTransferencia() override { return {}; }
+    QImage imagemAreaTransferencia() override { return {}; }
+    void copiaTexto(const QString&) override {}
     bool abreEndereco(const QString&) override { return false; }
     bool abreArquivo(const QString&) override { return false; }
     bool mostraPasta(const QString&) override { return false; }

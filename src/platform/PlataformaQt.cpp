@@ -3,6 +3,7 @@
 #include "platform/PastasSistema.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -126,6 +127,29 @@ QString PlataformaQt::dialogoAbrirArquivo(const QString& extensaoPadrao, const Q
     dialogo.setProxyModel(new DatasDoDialogo(&dialogo));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     return dialogo.selectedFiles().constFirst();
+}
+
+QString PlataformaQt::dialogoSalvarArquivo(const QString& extensaoPadrao, const QString& filtro,
+                                           const QString& caminhoInicial) {
+    QFileDialog dialogo(janelaAtiva(), QString(), caminhoInicial, filtroDialogo(filtro));
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(extensaoPadrao);
+    dialogo.setProxyModel(new DatasDoDialogo(&dialogo));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().constFirst();
+}
+
+QString PlataformaQt::textoAreaTransferencia() {
+    return QGuiApplication::clipboard()->text();
+}
+
+QImage PlataformaQt::imagemAreaTransferencia() {
+    return QGuiApplication::clipboard()->image();
+}
+
+void PlataformaQt::copiaTexto(const QString& texto) {
+    QGuiApplication::clipboard()->setText(texto);
 }
 
 bool PlataformaQt::abreEndereco(const QString& endereco) {

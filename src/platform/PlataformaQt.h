@@ -9,6 +9,11 @@ public:
     QString caixaEntrada(const QString& prompt, const QString& padrao, const Titulo& titulo = SemTitulo) override;
     QString dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
                                 const QString& pastaInicial) override;
+    QString dialogoSalvarArquivo(const QString& extensaoPadrao, const QString& filtro,
+                                 const QString& caminhoInicial) override;
+    QString textoAreaTransferencia() override;
+    QImage imagemAreaTransferencia() override;
+    void copiaTexto(const QString& texto) override;
     bool abreEndereco(const QString& endereco) override;
     bool abreArquivo(const QString& caminho) override;
     bool mostraPasta(const QString& pasta) override;

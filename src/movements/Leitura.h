@@ -1,0 +1,43 @@
+#pragma once
+
+#include "movements/Boleto.h"
+#include "movements/Pix.h"
+
+#include <QDate>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+// Reading bills wherever they come from: a pasted text, a PDF (its text, or its pages drawn
+// when it has none), an image (a boleto's barcode, a PIX QR code), the clipboard.
+
+struct DocumentoLido {
+    // In the order found, each once (a carnê holds several boletos; a "boleto híbrido" one
+    // boleto and one PIX code).
+    QList<Boleto> boletos;
+    QList<CodigoPix> pix;
+    // Why the document could not be read at all (an unreadable or encrypted PDF, an image
+    // format that cannot be read, a file too large), for the user; empty when it was read,
+    // also when nothing was found in it.
+    QString erro;
+    bool vazio() const { return boletos.isEmpty() && pix.isEmpty(); }
+};
+
+// Finds every digitable line, barcode number and BR Code in a text (a whole page, a chat
+// message, a pasted line); blanks, dots and dashes inside a line are allowed, a BR Code broken
+// across lines is joined.
+DocumentoLido leTexto(const QString& texto, const QDate& hoje);
+
+// Finds boleto barcodes (Interleaved 2 of 5, 44 digits) and QR codes holding BR Codes in an
+// image, in any orientation.
+DocumentoLido leImagem(const QImage& imagem, const QDate& hoje);
+
+// A PDF (by its text; its pages drawn and scanned when the text holds nothing) or an image
+// file (PNG, JPEG), told apart by their content. Files larger than `LimiteBytesDocumento` or
+// PDFs of more than `LimitePaginasDocumento` pages are refused without being read whole.
+inline constexpr qint64 LimiteBytesDocumento = 50LL * 1024 * 1024;
+inline constexpr int LimitePaginasDocumento = 50;
+DocumentoLido leArquivo(const QString& caminho, const QDate& hoje);
+
+// "Nenhuma linha digitável, código de barras ou código PIX foi encontrado em <arquivo>."
+QString mensagemNadaEncontrado(const QString& arquivo);
