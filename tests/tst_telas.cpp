@@ -6,9 +6,11 @@
 #include "app/BrelvoFuncoes.h"
 #include "platform/PlataformaQt.h"
 
+#include "movements/Pix.h"
 #include "screens/Controles.h"
 #include "screens/frmAbout.h"
 #include "screens/frmBaixa.h"
+#include "screens/frmCobrancaPix.h"
 #include "screens/frmParametros.h"
 #include "screens/frmParcelas.h"
 #include "screens/frmRegistro.h"
@@ -50,11 +52,21 @@ std::unique_ptr<QDialog> abreTela(const QString& tela, QWidget* dono) {
     if (tela == "sobre") return std::make_unique<frmAbout>(dono);
     if (tela == "baixa") return std::make_unique<frmBaixa>(1, Dinheiro::deReais(1234567), QDate(2026, 12, 12), dono);
     if (tela == "parcelas") return std::make_unique<frmParcelas>(Dinheiro::deReais(1234567), QDate(2026, 12, 31), dono);
+    if (tela == "cobranca") {
+        const QString codigo = montaPix(QStringLiteral("fulano.de.tal.da.silva@provedor.com.br"),
+                                        QStringLiteral("Padaria e Confeitaria São"), QStringLiteral("São José dos Pi"),
+                                        Dinheiro::deReais(1234567), QStringLiteral("123456"));
+        return std::make_unique<frmCobrancaPix>(
+            codigo,
+            QStringLiteral("Cobrança de R$ 1.234.567,00 a Ana Maria (movimento 123456), a pagar a Padaria e "
+                           "Confeitaria São, São José dos Pi, chave fulano.de.tal.da.silva@provedor.com.br."),
+            QStringLiteral("/tmp/cobranca-pix-123456.png"), dono);
+    }
     return nullptr;
 }
 
-const char* const TelasPequenas[] = {"parametros",           "contas",           "nomes", "sobre",
-                                     "parametros sem banco", "caixa de entrada", "baixa", "parcelas"};
+const char* const TelasPequenas[] = {"parametros",       "contas", "nomes",    "sobre",   "parametros sem banco",
+                                     "caixa de entrada", "baixa",  "parcelas", "cobranca"};
 
 // The controls of a screen drawn in a smaller font than the user's: a screen follows the
 // desktop's font and makes room for it rather than shrinking text.
@@ -127,7 +139,7 @@ void TesteTelas::legendasInteirasEmTodasAsTelas() {
         cortadas += problemasDeTela(&t.tela);
         if (*dtVenc == '1') continue;
         // Laid out once shown.
-        for (const char* nome : {"parametros", "contas", "nomes", "sobre", "baixa", "parcelas"}) {
+        for (const char* nome : {"parametros", "contas", "nomes", "sobre", "baixa", "parcelas", "cobranca"}) {
             std::unique_ptr<QDialog> dialogo = abreTela(nome, &t.tela);
             dialogo->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
@@ -324,7 +336,7 @@ void TesteTelas::cabecalhoDaGradeTemCorLisa() {
 
 void TesteTelas::telaAbreNoMeioDaAreaLivre_data() {
     QTest::addColumn<QString>("tela");
-    for (const char* tela : {"parametros", "contas", "nomes", "sobre"})
+    for (const char* tela : {"parametros", "contas", "nomes", "sobre", "cobranca"})
         QTest::newRow(tela) << tela;
 }
 

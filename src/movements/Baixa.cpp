@@ -39,6 +39,14 @@ Dinheiro restante(const QVariant& valor, const QVariant& valorBaixado) {
     return dinheiro(valor) - dinheiro(valorBaixado);
 }
 
+std::optional<Dinheiro> aReceber(const QVariant& tipoConta, const QVariant& situacao, const QVariant& valor,
+                                 const QVariant& valorBaixado) {
+    if (tipoConta.toInt() != TipoConta::Credito || !emAberto(situacao)) return std::nullopt;
+    const Dinheiro falta = restante(valor, valorBaixado);
+    if (falta <= Dinheiro()) return std::nullopt;
+    return falta;
+}
+
 int situacaoAposPagamento(Dinheiro restanteAntes, Dinheiro pago, bool quitar, const QDate& pagamento,
                           const QDate& vencimento, const Feriados& feriados) {
     if (pago < restanteAntes && !quitar) return Situacao::ParcialPago;

@@ -21,6 +21,10 @@ bool emAberto(const QVariant& situacao);
 bool comPagamento(const QVariant& situacao);
 // What is still due: valor - valor_baixado, Null counting as 0.
 Dinheiro restante(const QVariant& valor, const QVariant& valorBaixado);
+// What a stored movement still has to receive: a credit that is open with something left; none
+// for a payable, a settled or cancelled movement, or one received in full.
+std::optional<Dinheiro> aReceber(const QVariant& tipoConta, const QVariant& situacao, const QVariant& valor,
+                                 const QVariant& valorBaixado);
 
 // The situation after a payment of pago against what remained: "Parcial pago" when less was
 // paid and the rest is not waived (quitar); otherwise settled, "Pago em atraso" when paid after

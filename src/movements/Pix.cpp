@@ -191,6 +191,15 @@ LeituraPix lePix(const QString& entrada) {
     return r;
 }
 
+QString caracteresForaDoPix(const QString& texto) {
+    QString fora;
+    for (const char32_t c : tiraAcentos(texto).toUcs4()) {
+        const QString letra = QString::fromUcs4(&c, 1);
+        if ((c < 0x20 || c > 0x7E) && !fora.contains(letra)) fora += letra;
+    }
+    return fora;
+}
+
 QString montaPix(const QString& chave, const QString& nome, const QString& cidade, std::optional<Dinheiro> valor,
                  const QString& txid) {
     QString identificador;

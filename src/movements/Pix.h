@@ -43,6 +43,10 @@ struct ChavePix {
 };
 ChavePix confereChavePix(const QString& texto);
 
+// The characters of a name or city that a code cannot carry even without accents (a code holds
+// printable ASCII only), each once, in order; empty when all can go.
+QString caracteresForaDoPix(const QString& texto);
+
 // A static code that charges `valor` (none: the payer types it) to `chave`. Name and city go
 // without accents and are cut to 25 and 15 characters; the txid keeps letters and digits only,
 // at most 25 ("***" when nothing is left).

@@ -92,6 +92,9 @@ public:
     void actEstornar_Click();
     // Splits the movement being typed into monthly installments (frmParcelas) and writes them.
     void actParcelar_Click();
+    // Charges the loaded receivable by PIX (frmCobrancaPix): what remains of it, to the key set
+    // in the parameters.
+    void actCobrarPix_Click();
 
     // Automatic generation and the report.
     void cmdGerarAutomaticos_Click();
@@ -198,6 +201,8 @@ private:
     QList<qint64> numerosSelecionados() const;
     void atualizaComandosDaSelecao();
     void atualizaParcelar();
+    // The PIX charge is there for a loaded receivable with something left to receive.
+    void atualizaCobrarPix();
     void mostraPagamentos(const QList<qint64>& numeros);
     // The desktop notification of what is overdue or due today, at start.
     void avisaVencimentos();
@@ -276,6 +281,10 @@ private:
     QPushButton* cmdBaixar = nullptr;
     QAction* actEstornar = nullptr;
     QAction* actParcelar = nullptr;
+    QAction* actCobrarPix = nullptr;
+    // What the loaded movement has left to receive, as the file held it when loaded; none for a
+    // payable or a movement with nothing left.
+    std::optional<Dinheiro> m_aReceber;
     QWidget* picProcurar = nullptr;
     QPushButton* cmdContas = nullptr;
     QPushButton* cmdNomes = nullptr;

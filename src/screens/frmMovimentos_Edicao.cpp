@@ -41,6 +41,7 @@ void frmMovimentos::cmdMovNovo_Click() {
     Limpa_Campos();
     incluindo = true;
     atualizaParcelar();
+    atualizaCobrarPix();
     // A blank movement holds nothing to save yet; what the user types does.
     cmdMovSalvar->setEnabled(false);
     // With no movement row current there is nothing to delete.
@@ -205,6 +206,7 @@ void frmMovimentos::desativaPainel() {
     incluindo = false;
     atualizaParcelar();
     movimentoCarregado.reset();
+    atualizaCobrarPix();
     m_armazenado.clear();
 }
 

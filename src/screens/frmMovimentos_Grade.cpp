@@ -4,6 +4,7 @@
 
 #include "app/Globais.h"
 #include "data/Esquema.h"
+#include "movements/Baixa.h"
 #include "movements/Cores.h"
 #include "movements/Formatos.h"
 #include "movements/ModeloGrade.h"
@@ -189,6 +190,7 @@ void frmMovimentos::flxMovi_Click() {
     Habilita(true);
     incluindo = false;
     atualizaParcelar();
+    atualizaCobrarPix();
     selecionaNoPainel(cmbContas, m_modelo->texto(r, Coluna::CodConta), contasDesativadas);
     selecionaNoPainel(cmbCliente, m_modelo->texto(r, Coluna::CodNome), clientesDesativados);
     Seleciona_Por_Codigo(cmbTipoPagamento, m_modelo->texto(r, Coluna::CodTipoPagamento));
@@ -213,6 +215,7 @@ void frmMovimentos::flxMovi_Click() {
     const auto numero = m_modelo->numero(r);
     carregaCamposExtras(numero);
     movimentoCarregado = numero;
+    atualizaCobrarPix();
     m_painelCarregado = valoresPainel();
     cmdMovExcluir->setEnabled(true);
     cmdMovSalvar->setEnabled(false);
@@ -227,10 +230,13 @@ void frmMovimentos::carregaCamposExtras(std::optional<qint64> numero) {
     codigoPix.clear();
     cmbRegraVenc->setCurrentIndex(0);
     m_armazenado.clear();
+    m_aReceber.reset();
     if (!numero || !BancoDados) return;
     const ConjuntoAtualizavel registro = movimento(*BancoDados, *numero);
     if (registro.fim()) return;
     m_armazenado = registro.valores();
+    m_aReceber = aReceber(registro.campo(QStringLiteral("tipo_conta")), registro.campo(QStringLiteral("situacao")),
+                          registro.campo(QStringLiteral("valor")), registro.campo(QStringLiteral("valor_baixado")));
     txtDocumento->setText(registro.campo(QStringLiteral("documento")).toString());
     txtNossoNumero->setText(registro.campo(QStringLiteral("nosso_numero")).toString());
     txtDataPagamento->defineTexto(

@@ -114,6 +114,12 @@ QMenuBar* frmMovimentos::criaMenu() {
     connect(actEstornar, &QAction::triggered, this, [this] { protege([&] { actEstornar_Click(); }); });
     movimento->addSeparator();
     entrada(movimento, "mnuBoleto", QStringLiteral("&Boleto..."), cmdBoleto);
+    // The panel has no room for a button of its own: the entry follows the loaded movement.
+    actCobrarPix = new QAction(QStringLiteral("&Cobrar por PIX..."), this);
+    actCobrarPix->setObjectName(QStringLiteral("actCobrarPix"));
+    actCobrarPix->setEnabled(false);
+    movimento->addAction(actCobrarPix);
+    connect(actCobrarPix, &QAction::triggered, this, [this] { protege([&] { actCobrarPix_Click(); }); });
     entrada(movimento, "mnuGerar", QStringLiteral("&Gerar automáticos..."), cmdGerarAutomaticos);
 
     QMenu* listar = menu("mnuListagem", QStringLiteral("L&istar"));

@@ -5,6 +5,7 @@
 #include "app/Globais.h"
 #include "data/ArquivoDb.h"
 #include "data/Banco.h"
+#include "movements/Pix.h"
 #include "registers/ConsultasRegistros.h"
 #include "screens/Controles.h"
 #include "screens/Protecao.h"
@@ -62,6 +63,9 @@ frmParametros::frmParametros(LigacoesParametros ligacoes, QWidget* pai)
     chkAvisos->setChecked(Opc_Avisos);
     txtDiasAviso->setValue(Opc_DiasAviso);
     txtFeriados->setText(Opc_Feriados);
+    txtPixChave->setText(Opc_PixChave);
+    txtPixNome->setText(Opc_PixNome);
+    txtPixCidade->setText(Opc_PixCidade);
     m_marcaBanco = false;
     m_marcaGrupos = false;
 }
@@ -96,6 +100,63 @@ QWidget* frmParametros::criaVencimentos() {
     caixa->setColumnStretch(1, 1);
     caixa->setRowStretch(3, 1);
     return fraVencimentos;
+}
+
+QWidget* frmParametros::criaPix() {
+    auto* fraPix = moldura(this, "fraPix", TituloQuadroPix);
+    const auto caixa = [fraPix](const char* nome, const QString& acessivel, int tamanho) {
+        auto* t = cria<QLineEdit>(fraPix, nome);
+        t->setAccessibleName(acessivel);
+        if (tamanho > 0) t->setMaxLength(tamanho);
+        return t;
+    };
+    txtPixChave = caixa("txtPixChave", QStringLiteral("Chave PIX"), 0);
+    txtPixChave->setToolTip(QStringLiteral("CPF, CNPJ, e-mail, telefone (+55, DDD e número) ou chave aleatória"));
+    txtPixNome = caixa("txtPixNome", QStringLiteral("Nome de quem recebe"), TamanhoPixNome);
+    txtPixNome->setToolTip(QStringLiteral("Como o pagador verá quem recebe (até %1 letras)").arg(TamanhoPixNome));
+    txtPixCidade = caixa("txtPixCidade", QStringLiteral("Cidade de quem recebe"), TamanhoPixCidade);
+    txtPixCidade->setToolTip(QStringLiteral("Até %1 letras").arg(TamanhoPixCidade));
+    auto* lblChave = new QLabel(QStringLiteral("chave"), fraPix);
+    lblChave->setBuddy(txtPixChave);
+    auto* lblNome = new QLabel(QStringLiteral("nome"), fraPix);
+    lblNome->setBuddy(txtPixNome);
+    auto* lblCidade = new QLabel(QStringLiteral("cidade"), fraPix);
+    lblCidade->setBuddy(txtPixCidade);
+
+    // Key on one line, name and city on the next: each box as wide as what it holds.
+    auto* grade = new QGridLayout(fraPix);
+    grade->addWidget(lblChave, 0, 0);
+    grade->addWidget(txtPixChave, 0, 1, 1, 3);
+    grade->addWidget(lblNome, 1, 0);
+    grade->addWidget(txtPixNome, 1, 1);
+    grade->addWidget(lblCidade, 1, 2);
+    grade->addWidget(txtPixCidade, 1, 3);
+    grade->setColumnStretch(1, 5);
+    grade->setColumnStretch(3, 3);
+    return fraPix;
+}
+
+bool frmParametros::pixAceito() {
+    const QString chave = txtPixChave->text().trimmed();
+    // No key: no charges, and nothing to check.
+    if (!chave.isEmpty()) {
+        const ChavePix conferida = confereChavePix(chave);
+        if (!conferida.erro.isEmpty()) {
+            Mensagem(conferida.erro);
+            txtPixChave->setFocus();
+            return false;
+        }
+    }
+    for (auto [caixa, nome] :
+         {std::pair{txtPixNome, QStringLiteral("O nome")}, std::pair{txtPixCidade, QStringLiteral("A cidade")}}) {
+        const QString fora = caracteresForaDoPix(caixa->text());
+        if (fora.isEmpty()) continue;
+        Mensagem(
+            QStringLiteral("%1 da cobrança por PIX tem caracteres que o código PIX não aceita: %2").arg(nome, fora));
+        caixa->setFocus();
+        return false;
+    }
+    return true;
 }
 
 bool frmParametros::feriadosAceitos() {
@@ -187,7 +248,9 @@ void frmParametros::criaControles() {
     linhaBanco->addWidget(txtBancoPadrao, 1);
     linhaBanco->addWidget(cmdProcurarBanco);
     linhaBanco->addWidget(cmdAbrirPasta);
-    grade->addWidget(fraBanco, 4, 0, 1, 2);
+    // Side by side: the screen stays short enough for a small display at a large font.
+    grade->addWidget(fraBanco, 4, 0);
+    grade->addWidget(criaPix(), 4, 1);
 
     auto* rodape = new QHBoxLayout;
     cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("?"), QStringLiteral("AJUDA desta tela"));
@@ -299,7 +362,12 @@ void frmParametros::cmdAbrirPasta_Click() {
 }
 
 void frmParametros::cmdVoltar_Click() {
-    if (!feriadosAceitos()) return;
+    if (!feriadosAceitos() || !pixAceito()) return;
+    // The key is kept as a code carries it (a CPF by its digits, an e-mail in lower case).
+    const QString chavePix = txtPixChave->text().trimmed();
+    Opc_PixChave = chavePix.isEmpty() ? QString() : confereChavePix(chavePix).chave;
+    Opc_PixNome = txtPixNome->text().trimmed();
+    Opc_PixCidade = txtPixCidade->text().trimmed();
     Opc_Avisos = chkAvisos->isChecked();
     Opc_DiasAviso = qint16(txtDiasAviso->value());
     Opc_Feriados = txtFeriados->text().trimmed();

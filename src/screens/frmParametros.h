@@ -12,6 +12,9 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+// The caption of the frame where the PIX key, name and city are set; the charge names it.
+inline const QString TituloQuadroPix = QStringLiteral("Cobrança por PIX");
+
 // What the parameters screen does to the main screen: show or hide its Names button, and apply
 // the due-date mode when it is left without a restart.
 struct LigacoesParametros {
@@ -20,7 +23,8 @@ struct LigacoesParametros {
 };
 
 // The parameters screen: what to list at start, how due dates are typed, the reminder of what is
-// due and the local holidays, the sibling product's groups, and the database file. Everything is
+// due and the local holidays, the sibling product's groups, whom PIX charges pay, and the
+// database file. Everything is
 // saved when it is left with Back; a new database or a change of groups then ends the program
 // with a request to start it again.
 class frmParametros : public QDialog {
@@ -43,8 +47,12 @@ protected:
 private:
     void criaControles();
     QWidget* criaVencimentos();
+    QWidget* criaPix();
     // Holiday pieces that cannot be read: told, naming them; false keeps the screen open.
     bool feriadosAceitos();
+    // The PIX key, name and city: a key that is not one, or a text a code cannot carry, is told
+    // with the box focused; false keeps the screen open.
+    bool pixAceito();
     void marcaGrupo();
     void encerraParaReiniciar(const QString& falhaGravacao);
 
@@ -62,6 +70,9 @@ private:
     QCheckBox* chkAvisos = nullptr;
     QSpinBox* txtDiasAviso = nullptr;
     QLineEdit* txtFeriados = nullptr;
+    QLineEdit* txtPixChave = nullptr;
+    QLineEdit* txtPixNome = nullptr;
+    QLineEdit* txtPixCidade = nullptr;
     QGroupBox* fraPagar = nullptr;
     QGroupBox* fraReceber = nullptr;
     QListWidget* lstPagar = nullptr;

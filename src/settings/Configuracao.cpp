@@ -18,6 +18,9 @@ qint16 Opc_Iniciar_Listar = 2;
 bool Opc_Avisos = true;
 qint16 Opc_DiasAviso = 7;
 QString Opc_Feriados;
+QString Opc_PixChave;
+QString Opc_PixNome;
+QString Opc_PixCidade;
 
 namespace {
 
@@ -230,6 +233,14 @@ QStringList Pega_Opcoes_Configuracao() {
     Opc_Feriados = GetSetting(NomeAplicacao, SecaoConfig, QStringLiteral("Opc_Feriados"), QString());
     const QStringList ruins = leFeriados(Opc_Feriados).ruins;
     if (!ruins.isEmpty()) problemas << textoFeriadosIlegiveis(ruins);
+    // The key is checked where it is typed and again where a charge uses it.
+    Opc_PixChave = GetSetting(NomeAplicacao, SecaoConfig, QStringLiteral("Opc_PixChave"), QString()).trimmed();
+    // A code holds no more of these; a longer hand-written text is cut as the code would cut it.
+    Opc_PixNome =
+        GetSetting(NomeAplicacao, SecaoConfig, QStringLiteral("Opc_PixNome"), QString()).trimmed().left(TamanhoPixNome);
+    Opc_PixCidade = GetSetting(NomeAplicacao, SecaoConfig, QStringLiteral("Opc_PixCidade"), QString())
+                        .trimmed()
+                        .left(TamanhoPixCidade);
     return problemas;
 }
 
@@ -249,6 +260,9 @@ QString Grava_Opcoes_Configuracao() {
     grava("Opc_Avisos", textoBooleano(Opc_Avisos));
     grava("Opc_DiasAviso", QString::number(Opc_DiasAviso));
     grava("Opc_Feriados", Opc_Feriados);
+    grava("Opc_PixChave", Opc_PixChave);
+    grava("Opc_PixNome", Opc_PixNome);
+    grava("Opc_PixCidade", Opc_PixCidade);
     s.sync();
     return s.status() == QSettings::NoError ? QString() : motivoFalha(s);
 }

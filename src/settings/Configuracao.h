@@ -18,8 +18,16 @@ extern qint16 Opc_Iniciar_Listar;  // 0 month, 1 week, 2 nothing, 3 everything a
 extern bool Opc_Avisos;            // a desktop notification of what is late or due today, at start
 extern qint16 Opc_DiasAviso;       // "due soon" reaches this many days ahead (0 to 60)
 extern QString Opc_Feriados;       // the user's own holidays: "dd/mm" or "dd/mm/yyyy", ';' between
+// Whom PIX charges pay: the user's key (as codes carry it: a CPF or CNPJ by its digits, an
+// e-mail in lower case; empty when none is set), and the name and city the payer sees.
+extern QString Opc_PixChave;
+extern QString Opc_PixNome;
+extern QString Opc_PixCidade;
 
 inline constexpr qint16 DiasAvisoMaximo = 60;
+// What a PIX code holds of the recipient's name and city.
+inline constexpr int TamanhoPixNome = 25;
+inline constexpr int TamanhoPixCidade = 15;
 
 inline const QString SecaoConfig = QStringLiteral("config");
 
