@@ -62,6 +62,13 @@ QStringList linhas(QListWidget* l) {
     return t;
 }
 
+// Types a text key by key, each key carrying its character, as a keyboard layout with accents
+// delivers them.
+void digita(QWidget* caixa, const QString& texto) {
+    for (const QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, caixa, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 const QString Reinicie =
     "O programa vai encerrar.\rPor favor reinicie o programa para ele carregar as novas configurações.";
 
@@ -100,6 +107,10 @@ private slots:
     void diagnosticoDePastas();
     void pastaDoCaminho_data();
     void pastaDoCaminho();
+    void chavePixConferidaAoVoltar_data();
+    void chavePixConferidaAoVoltar();
+    void nomeECidadeDoPix_data();
+    void nomeECidadeDoPix();
 
     void verificacaoDeVersaoContaAntesDeAbrir();
     void sobreMostraAVersao();
@@ -550,6 +561,123 @@ void TesteParametros::pastaDoCaminho() {
     QFETCH(QString, caminho);
     QFETCH(QString, pasta);
     QCOMPARE(FolderOfPath(caminho), pasta);
+}
+
+void TesteParametros::chavePixConferidaAoVoltar_data() {
+    QTest::addColumn<QString>("digitada");
+    QTest::addColumn<QString>("gravada");
+    QTest::addColumn<QString>("mensagem");
+    // A refused key leaves the screen open and the stored one as it was.
+    const QString ausente = "antiga@exemplo.com";
+    QTest::newRow("CPF com pontos e traço") << "529.982.247-25"
+                                            << "52998224725"
+                                            << "";
+    QTest::newRow("CPF com dígito errado")
+        << "529.982.247-24" << ausente << "O CPF 529.982.247-24 não é válido: os dígitos verificadores não conferem.";
+    QTest::newRow("CNPJ com barra") << "11.222.333/0001-81"
+                                    << "11222333000181"
+                                    << "";
+    QTest::newRow("CNPJ com dígito errado")
+        << "11.222.333/0001-80" << ausente
+        << "O CNPJ 11.222.333/0001-80 não é válido: os dígitos verificadores não conferem.";
+    QTest::newRow("e-mail em maiúsculas") << "Ana.Silva@Exemplo.com.br"
+                                          << "ana.silva@exemplo.com.br"
+                                          << "";
+    QTest::newRow("e-mail sem domínio") << "ana@exemplo" << ausente
+                                        << "O e-mail \"ana@exemplo\" não serve de chave PIX.";
+    QTest::newRow("celular com +55") << "+5541999998888"
+                                     << "+5541999998888"
+                                     << "";
+    QTest::newRow("telefone sem o DDD")
+        << "+55999998888" << ausente
+        << "O telefone da chave PIX deve ter +55, o DDD e o número, só com dígitos (por exemplo +5541999998888).";
+    QTest::newRow("chave aleatória") << "123E4567-E89B-12D3-A456-426614174000"
+                                     << "123e4567-e89b-12d3-a456-426614174000"
+                                     << "";
+    QTest::newRow("texto que não é chave")
+        << "minha chave" << ausente
+        << "A chave PIX deve ser um CPF, um CNPJ, um e-mail, um telefone (+55, DDD e número) ou uma chave aleatória.";
+    QTest::newRow("sem chave: não cobra") << ""
+                                          << ""
+                                          << "";
+}
+
+// The key is checked when the user leaves: a good one is kept as codes carry it, a bad one is
+// told, with the box focused and the screen still open, and nothing is written.
+void TesteParametros::chavePixConferidaAoVoltar() {
+    QFETCH(QString, digitada);
+    QFETCH(QString, gravada);
+    QFETCH(QString, mensagem);
+    Ambiente amb;
+    TelaParametros p(amb, {{"Opc_PixChave", "antiga@exemplo.com"}});
+    p.tela->show();
+    QVERIFY(QTest::qWaitForWindowActive(p.tela.get()));
+    auto* chave = p.c<QLineEdit>("txtPixChave");
+    QCOMPARE(chave->text(), "antiga@exemplo.com");
+    QTest::mouseClick(chave, Qt::LeftButton);
+    chave->selectAll();
+    QTest::keyClick(chave, Qt::Key_Delete);
+    digita(chave, digitada);
+    QTest::mouseClick(p.c<QPushButton>("cmdVoltar"), Qt::LeftButton);
+
+    QCOMPARE(amb.plataforma.textosMensagens(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    QCOMPARE(p.opcao("Opc_PixChave"), gravada);
+    if (mensagem.isEmpty()) {
+        QCOMPARE(p.tela->result(), int(QDialog::Accepted));
+        QCOMPARE(Opc_PixChave, gravada);
+    } else {
+        QVERIFY(p.tela->isVisible());
+        QCOMPARE(QApplication::focusWidget(), chave);
+        QCOMPARE(Opc_PixChave, gravada);
+    }
+}
+
+void TesteParametros::nomeECidadeDoPix_data() {
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("gravado"); // "<ausente>": refused
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("nome com acentos fica como digitado") << "txtPixNome"
+                                                         << "Padaria São José"
+                                                         << "Padaria São José"
+                                                         << "";
+    QTest::newRow("nome longo para em 25") << "txtPixNome"
+                                           << "Confeitaria e Panificadora Estrela do Sul"
+                                           << "Confeitaria e Panificador"
+                                           << "";
+    QTest::newRow("cidade longa para em 15") << "txtPixCidade"
+                                             << "São José dos Pinhais"
+                                             << "São José dos Pi"
+                                             << "";
+    QTest::newRow("nome com sinal que o código não leva")
+        << "txtPixNome"
+        << "Café € Cia"
+        << "<ausente>"
+        << "O nome da cobrança por PIX tem caracteres que o código PIX não aceita: €";
+    QTest::newRow("cidade com letra sem forma sem acento")
+        << "txtPixCidade"
+        << "Straße"
+        << "<ausente>"
+        << "A cidade da cobrança por PIX tem caracteres que o código PIX não aceita: ß";
+}
+
+void TesteParametros::nomeECidadeDoPix() {
+    QFETCH(QString, caixa);
+    QFETCH(QString, digitado);
+    QFETCH(QString, gravado);
+    QFETCH(QString, mensagem);
+    Ambiente amb;
+    TelaParametros p(amb);
+    p.tela->show();
+    QVERIFY(QTest::qWaitForWindowActive(p.tela.get()));
+    auto* alvo = p.c<QLineEdit>(qPrintable(caixa));
+    QTest::mouseClick(alvo, Qt::LeftButton);
+    digita(alvo, digitado);
+    QTest::mouseClick(p.c<QPushButton>("cmdVoltar"), Qt::LeftButton);
+    QCOMPARE(amb.plataforma.textosMensagens(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    const char* chave = caixa == "txtPixNome" ? "Opc_PixNome" : "Opc_PixCidade";
+    QCOMPARE(p.opcao(chave), gravado);
+    if (!mensagem.isEmpty()) QCOMPARE(QApplication::focusWidget(), alvo);
 }
 
 void TesteParametros::verificacaoDeVersaoContaAntesDeAbrir() {
