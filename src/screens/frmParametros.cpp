@@ -116,6 +116,13 @@ QWidget* frmParametros::criaPix() {
     txtPixNome->setToolTip(QStringLiteral("Como o pagador verá quem recebe (até %1 letras)").arg(TamanhoPixNome));
     txtPixCidade = caixa("txtPixCidade", QStringLiteral("Cidade de quem recebe"), TamanhoPixCidade);
     txtPixCidade->setToolTip(QStringLiteral("Até %1 letras").arg(TamanhoPixCidade));
+    // Name and city whole at their longest, written as people write them.
+    for (auto [texto, amostra] : {std::pair{txtPixNome, QStringLiteral("Padaria e Confeitaria Sol")},
+                                  std::pair{txtPixCidade, QStringLiteral("Rio de Janeiro")}}) {
+        const QFontMetrics medida(texto->font());
+        texto->setMinimumWidth(texto->sizeHint().width() + medida.horizontalAdvance(amostra + QLatin1Char(' ')) -
+                               17 * medida.horizontalAdvance(QLatin1Char('x')));
+    }
     auto* lblChave = new QLabel(QStringLiteral("chave"), fraPix);
     lblChave->setBuddy(txtPixChave);
     auto* lblNome = new QLabel(QStringLiteral("nome"), fraPix);
