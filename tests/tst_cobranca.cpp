@@ -5,6 +5,7 @@
 #include "TelaMovimentos.h"
 
 #include "app/Globais.h"
+#include "data/Banco.h"
 #include "movements/CodigoQr.h"
 #include "movements/Pix.h"
 #include "screens/frmCobrancaPix.h"
@@ -130,6 +131,8 @@ private slots:
     void cobrarSegueOMovimentoCarregado();
     void semChaveDizOndeInformar_data();
     void semChaveDizOndeInformar();
+    void cobraOQueOArquivoTem_data();
+    void cobraOQueOArquivoTem();
     void copiarPoeOCodigoNaAreaDeTransferencia();
     void salvarImagem_data();
     void salvarImagem();
@@ -237,6 +240,59 @@ void TesteCobranca::semChaveDizOndeInformar() {
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{mensagem});
     QCOMPARE(amb.plataforma.mensagens.first().titulo, Titulo(TituloSistema));
     QCOMPARE(aberta, QString());
+}
+
+void TesteCobranca::cobraOQueOArquivoTem_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("valor"); // what the code charges; empty: no charge opens
+    QTest::addColumn<QStringList>("mensagens");
+    const QString pergunta = "Salvar as alterações do movimento?";
+    QTest::newRow("recebido por outro programa depois de carregado")
+        << "outro programa"
+        << "" << QStringList{"Este movimento não tem mais nada a receber."};
+    QTest::newRow("valor alterado e salvo antes") << "salvar"
+                                                  << "149.75" << QStringList{pergunta};
+    QTest::newRow("valor alterado, cancelado") << "cancelar"
+                                               << "" << QStringList{pergunta};
+}
+
+// The charge is for the movement as the file holds it when the command runs: unsaved changes
+// are saved first (or the command is cancelled), and a payment recorded meanwhile is seen.
+void TesteCobranca::cobraOQueOArquivoTem() {
+    QFETCH(QString, caso);
+    QFETCH(QString, valor);
+    QFETCH(QStringList, mensagens);
+    Ambiente amb;
+    Tela t(amb, "ana@exemplo.com", "Ana", "Curitiba");
+    t->clica(3);
+    if (caso == "outro programa")
+        BancoDados->executa("update MOVIMENTOS set situacao = 2, valor_baixado = 150 where numero = 3");
+    else {
+        auto* caixa = t->c<QLineEdit>("txtValor");
+        caixa->setFocus();
+        caixa->selectAll();
+        QTest::keyClick(caixa, Qt::Key_Backspace);
+        QTest::keyClicks(caixa, "200,00");
+        amb.plataforma.respostas.enqueue(caso == "salvar" ? Resposta::Salvar : Resposta::Cancelar);
+    }
+    QObject dono;
+    QString aberta = "nenhuma", codigo;
+    naCobranca(
+        &dono, [&](frmCobrancaPix* tela) { codigo = acha<QPlainTextEdit>(tela, "txtCodigoPix")->toPlainText(); },
+        &aberta);
+    escolheNoMenu(&t->tela, t.cobrar());
+    QCoreApplication::processEvents();
+    QCOMPARE(amb.plataforma.textosMensagens(), mensagens);
+    if (valor.isEmpty()) {
+        QCOMPARE(aberta, QString());
+    } else {
+        QCOMPARE(aberta, "frmCobrancaPix");
+        const LeituraPix pix = lePix(codigo);
+        QVERIFY2(pix.codigo, qPrintable(pix.erro));
+        QCOMPARE(pix.codigo->valor->paraDouble(), valor.toDouble());
+    }
+    // Cancelled, the panel keeps what was typed.
+    if (caso == "cancelar") QCOMPARE(t->c<QLineEdit>("txtValor")->text(), "200,00");
 }
 
 void TesteCobranca::copiarPoeOCodigoNaAreaDeTransferencia() {
