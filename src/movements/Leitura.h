@@ -39,5 +39,11 @@ inline constexpr qint64 LimiteBytesDocumento = 50LL * 1024 * 1024;
 inline constexpr int LimitePaginasDocumento = 50;
 DocumentoLido leArquivo(const QString& caminho, const QDate& hoje);
 
+// How finely a PDF's pages are drawn: a page whose text holds nothing is scanned for barcodes
+// and QR codes; a page with a boleto's line but no BR Code in its text is scanned for the QR
+// code printed beside it.
+inline constexpr double DpiPaginaDesenhada = 200;
+inline constexpr double DpiProcuraQr = 200;
+
 // "Nenhuma linha digitável, código de barras ou código PIX foi encontrado em <arquivo>."
 QString mensagemNadaEncontrado(const QString& arquivo);

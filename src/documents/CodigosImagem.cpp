@@ -1,0 +1,82 @@
+#include "documents/CodigosImagem.h"
+
+// Texts come as UTF-8 strings.
+#define ZX_USE_UTF8
+#include <ZXing/ReadBarcode.h>
+
+#include <QLineF>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// ZXing reads 8-bit luminance with any row stride; a transparent background would turn black.
+QImage emCinza(const QImage& imagem) {
+    if (!imagem.hasAlphaChannel()) return imagem.convertToFormat(QImage::Format_Grayscale8);
+    QImage branco(imagem.size(), QImage::Format_RGB32);
+    branco.fill(Qt::white);
+    QPainter pintor(&branco);
+    pintor.drawImage(0, 0, imagem);
+    pintor.end();
+    return branco.convertToFormat(QImage::Format_Grayscale8);
+}
+
+ZXing::ImageView vistaDe(const QImage& cinza) {
+    return {cinza.constBits(), cinza.width(), cinza.height(), ZXing::ImageFormat::Lum, int(cinza.bytesPerLine())};
+}
+
+ZXing::DecodeHints dicasPara(ZXing::BarcodeFormat formato) {
+    ZXing::DecodeHints dicas;
+    dicas.setFormats(formato).setTryHarder(true).setTryRotate(true).setTryDownscale(true);
+    return dicas;
+}
+
+CodigoImagem codigoDe(const ZXing::Result& r, CodigoImagem::Tipo tipo) {
+    const ZXing::Position& p = r.position();
+    return {tipo, QString::fromStdString(r.text()),
+            QPointF((p[0].x + p[1].x + p[2].x + p[3].x) / 4.0, (p[0].y + p[1].y + p[2].y + p[3].y) / 4.0)};
+}
+
+// A boleto's barcode is as tall as an eighth of its length: a band of a third of it across the
+// line the reader found covers the bars whichever row that was, and no neighbouring boleto.
+void apaga(QImage& cinza, const ZXing::Position& p) {
+    const QLineF linha(p[0].x, p[0].y, p[1].x, p[1].y);
+    QPainter pintor(&cinza);
+    pintor.setPen(QPen(Qt::white, std::max(8.0, linha.length() / 3), Qt::SolidLine, Qt::SquareCap));
+    pintor.drawLine(linha);
+}
+
+// Barcodes one at a time, each blotted out once read: this version of the reader fails an
+// internal check (and ends the program) when one image holds the same linear code twice.
+void procuraBarras(QImage cinza, QList<CodigoImagem>& achados) {
+    ZXing::DecodeHints dicas = dicasPara(ZXing::BarcodeFormat::ITF);
+    dicas.setMaxNumberOfSymbols(1);
+    // A page holds a few boletos; a blot that misses its code stops here, not in a loop.
+    constexpr int MaximoPassadas = 12;
+    for (int passada = 0; passada < MaximoPassadas; ++passada) {
+        const ZXing::Results r = ZXing::ReadBarcodes(vistaDe(cinza), dicas);
+        if (r.empty() || !r.front().isValid()) return;
+        achados.append(codigoDe(r.front(), CodigoImagem::Tipo::Barras));
+        apaga(cinza, r.front().position());
+    }
+}
+
+} // namespace
+
+QList<CodigoImagem> procuraCodigos(const QImage& imagem, ProcuraCodigos quais) {
+    if (imagem.isNull()) return {};
+    const QImage cinza = emCinza(imagem);
+
+    QList<CodigoImagem> achados;
+    if (quais == ProcuraCodigos::BarrasEQr) procuraBarras(cinza, achados);
+    for (const ZXing::Result& r : ZXing::ReadBarcodes(vistaDe(cinza), dicasPara(ZXing::BarcodeFormat::QRCode)))
+        if (r.isValid()) achados.append(codigoDe(r, CodigoImagem::Tipo::Qr));
+
+    // Codes side by side on one row of a page count as one row: a tenth of the page apart.
+    const double faixa = std::max(1, imagem.height() / 10);
+    std::stable_sort(achados.begin(), achados.end(), [faixa](const CodigoImagem& a, const CodigoImagem& b) {
+        const int la = int(a.centro.y() / faixa), lb = int(b.centro.y() / faixa);
+        return la != lb ? la < lb : a.centro.x() < b.centro.x();
+    });
+    return achados;
+}
