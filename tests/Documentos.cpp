@@ -48,6 +48,38 @@ QString codigoDeBarrasDaLinha(const QString& linha) {
 
 namespace {
 
+int digitoModulo10(const QString& d) {
+    int soma = 0;
+    for (qsizetype i = 0; i < d.size(); ++i) {
+        const int produto = d[d.size() - 1 - i].digitValue() * (i % 2 == 0 ? 2 : 1);
+        soma += produto > 9 ? produto - 9 : produto;
+    }
+    return soma % 10 == 0 ? 0 : 10 - soma % 10;
+}
+
+int digitoModulo11(const QString& d) {
+    int soma = 0;
+    for (qsizetype i = 0; i < d.size(); ++i)
+        soma += d[d.size() - 1 - i].digitValue() * int(2 + i % 8);
+    const int dv = 11 - soma % 11;
+    return dv >= 10 ? 1 : dv;
+}
+
+} // namespace
+
+QString linhaDaParcela(int k) {
+    const QString corpo = QStringLiteral("3419") + QString::number(1000 + 30 * k) +
+                          QString::number(10000 + 100 * k).rightJustified(10, u'0') +
+                          QStringLiteral("1234567890123456789%1").arg(k, 6, 10, QChar(u'0'));
+    const QString barras = corpo.left(4) + QString::number(digitoModulo11(corpo)) + corpo.mid(4);
+    QString linha;
+    for (const QString& campo : {barras.left(4) + barras.mid(19, 5), barras.mid(24, 10), barras.mid(34, 10)})
+        linha += campo + QString::number(digitoModulo10(campo));
+    return linha + barras[4] + barras.mid(5, 14);
+}
+
+namespace {
+
 ZXing::BitMatrix matriz(ZXing::BarcodeFormat formato, const QString& texto) {
     // Width and height zero: one pixel per module, the quiet zone the symbology asks for.
     return ZXing::MultiFormatWriter(formato).encode(texto.toStdString(), 0, 0);

@@ -18,6 +18,10 @@ extern const QString LinhaContaDeLuz;
 extern const QString PixSemValor;
 QString pixComValor();
 
+// The digitable line of a bank boleto (bank 341) made here with its check digits: parcel `k` of
+// a carnê is due 30 * k days after 22/02/2025 (factor 1000) and charges 100,00 plus k reais.
+QString linhaDaParcela(int k);
+
 QString soDigitos(const QString& texto);
 // The 44 digits of the barcode a digitable line (47 or 48 digits, formatted or not) comes from.
 QString codigoDeBarrasDaLinha(const QString& linha);

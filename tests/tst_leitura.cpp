@@ -57,6 +57,12 @@ void criaDocumento(const QString& tipo, const QString& caminho) {
     else if (tipo == "pdf desenhado: barras e QR") escrevePdf(caminho, {{{{}, barrasDe(LinhaInter), pixComValor()}}});
     else if (tipo == "carnê, um boleto por página") escrevePdf(caminho, {{inter}, {santander}, {luz}});
     else if (tipo == "carnê, três boletos numa página") escrevePdf(caminho, {{inter, santander, luz}});
+    else if (tipo == "carnê de 12 parcelas") {
+        QList<QList<BoletoImpresso>> paginas;
+        for (int k = 1; k <= 12; ++k)
+            paginas.append({{linhaDaParcela(k), codigoDeBarrasDaLinha(linhaDaParcela(k)), {}}});
+        escrevePdf(caminho, paginas);
+    }
     else if (tipo == "carnê desenhado, três numa página")
         escrevePdf(caminho, {{{{}, barrasDe(LinhaInter), {}}, {{}, barrasDe(LinhaSantander), {}}, {{}, barrasDe(LinhaContaDeLuz), {}}}});
     else if (tipo == "png girado e reduzido") salvaImagem(fotoDeBoleto(barrasDe(LinhaInter), 1600, 1200, 90, 0.6), caminho, "png");
@@ -160,6 +166,10 @@ void TesteLeitura::leArquivo_data() {
     linha("pdf desenhado: barras e QR", "boleto.pdf", {inter}, {pixComValor()});
     linha("carnê, um boleto por página", "carne.pdf", {inter, santander, luz}, {});
     linha("carnê, três boletos numa página", "carne.pdf", {inter, santander, luz}, {});
+    QStringList parcelas;
+    for (int k = 1; k <= 12; ++k)
+        parcelas << linhaDaParcela(k);
+    linha("carnê de 12 parcelas", "carne.pdf", parcelas, {});
     linha("carnê desenhado, três numa página", "carne.pdf", {inter, santander, luz}, {});
     linha("png girado e reduzido", "foto.png", {inter}, {});
     linha("jpeg girado e reduzido", "foto.jpg", {inter}, {});

@@ -43,7 +43,7 @@ DocumentoLido leArquivo(const QString& caminho, const QDate& hoje);
 // and QR codes; a page with a boleto's line but no BR Code in its text is scanned for the QR
 // code printed beside it.
 inline constexpr double DpiPaginaDesenhada = 200;
-inline constexpr double DpiProcuraQr = 200;
+inline constexpr double DpiProcuraQr = 150;
 
 // "Nenhuma linha digitável, código de barras ou código PIX foi encontrado em <arquivo>."
 QString mensagemNadaEncontrado(const QString& arquivo);
