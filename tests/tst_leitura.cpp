@@ -67,6 +67,9 @@ void criaDocumento(const QString& tipo, const QString& caminho) {
         escrevePdf(caminho, {{{{}, barrasDe(LinhaInter), {}}, {{}, barrasDe(LinhaSantander), {}}, {{}, barrasDe(LinhaContaDeLuz), {}}}});
     else if (tipo == "png girado e reduzido") salvaImagem(fotoDeBoleto(barrasDe(LinhaInter), 1600, 1200, 90, 0.6), caminho, "png");
     else if (tipo == "jpeg girado e reduzido") salvaImagem(fotoDeBoleto(barrasDe(LinhaInter), 1600, 1200, 270, 0.6), caminho, "jpeg");
+    else if (tipo == "foto de 40 megapixels")
+        salvaImagem(fotoDeBoleto(barrasDe(LinhaInter), 8000, 5000, 0, 2.5).convertToFormat(QImage::Format_Grayscale8),
+                    caminho, "jpeg");
     else if (tipo == "png com nome de pdf") salvaImagem(fotoDeBoleto(barrasDe(LinhaInter), 1600, 1200, 0, 0.8), caminho, "png");
     else if (tipo == "pdf com nome de txt") escrevePdf(caminho, {{santander}});
     else if (tipo == "pdf sem nada") escrevePdfSemBoleto(caminho, 2);
@@ -173,6 +176,8 @@ void TesteLeitura::leArquivo_data() {
     linha("carnê desenhado, três numa página", "carne.pdf", {inter, santander, luz}, {});
     linha("png girado e reduzido", "foto.png", {inter}, {});
     linha("jpeg girado e reduzido", "foto.jpg", {inter}, {});
+    // Decoded and scanned at about 24 megapixels.
+    linha("foto de 40 megapixels", "foto.jpg", {inter}, {});
     linha("png com nome de pdf", "boleto.pdf", {inter}, {});
     linha("pdf com nome de txt", "boleto.txt", {santander}, {});
     linha("pdf sem nada", "fatura.pdf", {}, {});

@@ -7,6 +7,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -63,9 +64,18 @@ void procuraBarras(QImage cinza, QList<CodigoImagem>& achados) {
 
 } // namespace
 
+QSize tamanhoDeProcura(const QSize& tamanho) {
+    const double pixels = double(tamanho.width()) * tamanho.height();
+    if (pixels <= MaximoPixelsProcura) return tamanho;
+    const double fator = std::sqrt(MaximoPixelsProcura / pixels);
+    return QSize(std::max(1, int(tamanho.width() * fator)), std::max(1, int(tamanho.height() * fator)));
+}
+
 QList<CodigoImagem> procuraCodigos(const QImage& imagem, ProcuraCodigos quais) {
     if (imagem.isNull()) return {};
-    const QImage cinza = emCinza(imagem);
+    const QSize tamanho = tamanhoDeProcura(imagem.size());
+    const QImage cinza =
+        emCinza(tamanho == imagem.size() ? imagem : imagem.scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
     QList<CodigoImagem> achados;
     if (quais == ProcuraCodigos::BarrasEQr) procuraBarras(cinza, achados);
@@ -73,7 +83,7 @@ QList<CodigoImagem> procuraCodigos(const QImage& imagem, ProcuraCodigos quais) {
         if (r.isValid()) achados.append(codigoDe(r, CodigoImagem::Tipo::Qr));
 
     // Codes side by side on one row of a page count as one row: a tenth of the page apart.
-    const double faixa = std::max(1, imagem.height() / 10);
+    const double faixa = std::max(1, cinza.height() / 10);
     std::stable_sort(achados.begin(), achados.end(), [faixa](const CodigoImagem& a, const CodigoImagem& b) {
         const int la = int(a.centro.y() / faixa), lb = int(b.centro.y() / faixa);
         return la != lb ? la < lb : a.centro.x() < b.centro.x();

@@ -162,6 +162,9 @@ DocumentoLido leImagemDoArquivo(QFile& arquivo, const QDate& hoje) {
     const QString nome = QFileInfo(arquivo.fileName()).fileName();
     QImageReader leitor(&arquivo);
     leitor.setAutoTransform(true);
+    // A large photo is decoded at the size it will be scanned at (JPEG does that cheaply).
+    const QSize tamanho = leitor.size();
+    if (tamanho.isValid() && tamanhoDeProcura(tamanho) != tamanho) leitor.setScaledSize(tamanhoDeProcura(tamanho));
     const QImage imagem = leitor.read();
     if (imagem.isNull())
         return comErro(QStringLiteral("A imagem %1 não pôde ser lida: o arquivo está danificado ou num formato que "
