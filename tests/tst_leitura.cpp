@@ -6,6 +6,7 @@
 #include "movements/Leitura.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
@@ -93,7 +94,8 @@ private slots:
     void leArquivo();
     void recusaArquivo_data();
     void recusaArquivo();
-    void arquivoAusente();
+    void arquivoQueNaoSeAbre_data();
+    void arquivoQueNaoSeAbre();
 };
 
 void TesteLeitura::leImagem_data() {
@@ -242,10 +244,22 @@ void TesteLeitura::recusaArquivo() {
     QVERIFY(lido.vazio());
 }
 
-void TesteLeitura::arquivoAusente() {
+void TesteLeitura::arquivoQueNaoSeAbre_data() {
+    QTest::addColumn<QString>("caminho");
+    QTest::addColumn<QString>("erro");
+    QTest::newRow("arquivo que sumiu") << "sumiu.pdf" << "Não foi possível abrir sumiu.pdf: ";
+    QTest::newRow("pasta") << "pasta.pdf" << "Não foi possível abrir pasta.pdf: não é um arquivo.";
+    // Read as a file, it would never end.
+    QTest::newRow("dispositivo") << "/dev/zero" << "Não foi possível abrir zero: não é um arquivo.";
+}
+
+void TesteLeitura::arquivoQueNaoSeAbre() {
+    QFETCH(QString, caminho);
+    QFETCH(QString, erro);
     QTemporaryDir pasta;
-    const DocumentoLido lido = ::leArquivo(pasta.filePath("sumiu.pdf"), Hoje);
-    QVERIFY2(lido.erro.startsWith("Não foi possível abrir sumiu.pdf: "), qPrintable(lido.erro));
+    QVERIFY(QDir(pasta.path()).mkdir("pasta.pdf"));
+    const DocumentoLido lido = ::leArquivo(caminho.startsWith('/') ? caminho : pasta.filePath(caminho), Hoje);
+    QVERIFY2(lido.erro.startsWith(erro), qPrintable(lido.erro));
 }
 
 QTEST_MAIN(TesteLeitura)

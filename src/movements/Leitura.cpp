@@ -176,7 +176,7 @@ DocumentoLido leImagemDoArquivo(QFile& arquivo, const QDate& hoje) {
 // A text file (a saved chat, a note): UTF-8 or, with its mark, UTF-16; a text of the old
 // Windows code page keeps its digits. A file with zero bytes in it is no text.
 DocumentoLido leTextoDoArquivo(QFile& arquivo, const QDate& hoje) {
-    const QByteArray bytes = arquivo.readAll();
+    const QByteArray bytes = arquivo.read(LimiteBytesDocumento);
     const std::optional<QStringConverter::Encoding> marcado = QStringConverter::encodingForData(bytes);
     if (!marcado && bytes.contains('\0'))
         return comErro(QStringLiteral("O arquivo %1 não é um PDF, uma imagem nem um texto: não há como lê-lo.")
@@ -195,6 +195,9 @@ DocumentoLido leImagem(const QImage& imagem, const QDate& hoje) {
 
 DocumentoLido leArquivo(const QString& caminho, const QDate& hoje) {
     const QString nome = QFileInfo(caminho).fileName();
+    // A folder, a pipe or a device would give nothing, or never end.
+    if (QFileInfo(caminho).exists() && !QFileInfo(caminho).isFile())
+        return comErro(QStringLiteral("Não foi possível abrir %1: não é um arquivo.").arg(nome));
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         return comErro(QStringLiteral("Não foi possível abrir %1: %2").arg(nome, arquivo.errorString()));
