@@ -6,6 +6,7 @@
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
@@ -13,12 +14,14 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTransform>
+#include <QtEndian>
 
 const QString LinhaSantander = QStringLiteral("03399.63290 64000.000006 00125.201020 4 56140000017832");
 const QString LinhaInter = QStringLiteral("07790.00116 12064.449908 08159.365561 7 90020000015130");
 const QString LinhaContaDeLuz = QStringLiteral("848200000000 599004020007 002868026006 073377503180");
-const QString PixSemValor = QStringLiteral("00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-426655440000520400005303"
-                                           "9865802BR5913Fulano de Tal6008BRASILIA62070503***63041D3D");
+const QString PixSemValor =
+    QStringLiteral("00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-426655440000520400005303"
+                   "9865802BR5913Fulano de Tal6008BRASILIA62070503***63041D3D");
 
 QString pixComValor() {
     // Built when asked: the code's constants belong to another file's start-up.
@@ -103,7 +106,8 @@ void desenhaBarras(QPainter& pintor, const QString& digitos, const QRectF& onde)
     const ZXing::BitMatrix m = matriz(ZXing::BarcodeFormat::ITF, digitos);
     const double largura = onde.width() / m.width();
     for (int x = 0; x < m.width(); ++x)
-        if (m.get(x, 0)) pintor.fillRect(QRectF(onde.left() + x * largura, onde.top(), largura, onde.height()), Qt::black);
+        if (m.get(x, 0))
+            pintor.fillRect(QRectF(onde.left() + x * largura, onde.top(), largura, onde.height()), Qt::black);
 }
 
 // Millimetres on an A4 page written at `dpi` points to the inch.
@@ -135,6 +139,36 @@ QByteArray pdfAMao(const QList<QByteArray>& objetos, const QByteArray& trailerEx
     return pdf;
 }
 
+// RC4, the cipher of the standard security handler's revision 2.
+QByteArray rc4(const QByteArray& chave, const QByteArray& dados) {
+    unsigned char estado[256];
+    for (int i = 0; i < 256; ++i)
+        estado[i] = static_cast<unsigned char>(i);
+    for (int i = 0, j = 0; i < 256; ++i) {
+        j = (j + estado[i] + static_cast<unsigned char>(chave[i % chave.size()])) & 0xff;
+        std::swap(estado[i], estado[j]);
+    }
+    QByteArray saida(dados.size(), Qt::Uninitialized);
+    for (qsizetype n = 0, i = 0, j = 0; n < dados.size(); ++n) {
+        i = (i + 1) & 0xff;
+        j = (j + estado[i]) & 0xff;
+        std::swap(estado[i], estado[j]);
+        saida[n] = char(static_cast<unsigned char>(dados[n]) ^ estado[(estado[i] + estado[j]) & 0xff]);
+    }
+    return saida;
+}
+
+QByteArray md5(const QByteArray& dados) {
+    return QCryptographicHash::hash(dados, QCryptographicHash::Md5);
+}
+
+// A password padded (or cut) to 32 bytes with the handler's fixed padding.
+QByteArray senhaCompleta(const QByteArray& senha) {
+    static const QByteArray enchimento =
+        QByteArray::fromHex("28bf4e5e4e758a4164004e56fffa01082e2e00b6d0683e802f0ca9fe6453697a");
+    return (senha + enchimento).left(32);
+}
+
 } // namespace
 
 QImage imagemCodigoDeBarras(const QString& digitos, int modulo, int altura) {
@@ -163,7 +197,8 @@ void escrevePdf(const QString& caminho, const QList<QList<BoletoImpresso>>& pagi
             const double topo = 25 + b * faixa;
             if (!boleto.linha.isEmpty()) pintor.drawText(QPointF(p.mm(15), p.mm(topo + 5)), boleto.linha);
             pintor.drawText(QPointF(p.mm(15), p.mm(topo + 12)), QStringLiteral("Pagador: Fulano de Tal"));
-            if (!boleto.barras.isEmpty()) desenhaBarras(pintor, boleto.barras, QRectF(p.mm(15), p.mm(topo + 20), p.mm(103), p.mm(13)));
+            if (!boleto.barras.isEmpty())
+                desenhaBarras(pintor, boleto.barras, QRectF(p.mm(15), p.mm(topo + 20), p.mm(103), p.mm(13)));
             if (!boleto.pix.isEmpty()) {
                 pintor.drawText(QPointF(p.mm(140), p.mm(topo + 15)), QStringLiteral("Pague com PIX"));
                 pintor.drawImage(QRectF(p.mm(140), p.mm(topo + 18), p.mm(30), p.mm(30)), imagemQr(boleto.pix, 1));
@@ -178,7 +213,8 @@ void escrevePdfSemBoleto(const QString& caminho, int paginas) {
     QPainter pintor(&escritor);
     for (int n = 0; n < paginas; ++n) {
         if (n > 0) escritor.newPage();
-        pintor.drawText(QPointF(100, 100), QStringLiteral("Fatura %1: CPF 123.456.789-09, telefone (41) 99999-8888").arg(n + 1));
+        pintor.drawText(QPointF(100, 100),
+                        QStringLiteral("Fatura %1: CPF 123.456.789-09, telefone (41) 99999-8888").arg(n + 1));
     }
 }
 
@@ -192,12 +228,40 @@ void escrevePdfProtegido(const QString& caminho) {
     }
     for (int i = 0; i < 16; ++i)
         id += char(QRandomGenerator::global()->bounded(256));
+    escreveBytes(caminho,
+                 pdfAMao({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                          "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 5 0 R >>",
+                          "<< /Filter /Standard /V 1 /R 2 /O <" + o.toHex() + "> /U <" + u.toHex() + "> /P -44 >>",
+                          "<< /Length 8 >>\nstream\nxxxxxxxx\nendstream"},
+                         "/Encrypt 4 0 R /ID [<" + id.toHex() + "> <" + id.toHex() + ">]"));
+}
+
+void escrevePdfComSenhaDoDono(const QString& caminho, const QString& linha) {
+    // Revision 2, 40-bit key: the empty password opens it, the owner's one is "dono".
+    const QByteArray id = md5(caminho.toUtf8());
+    const qint32 permissoes = -44; // printing allowed, copying and changes not
+    const QByteArray dono = rc4(md5(senhaCompleta("dono")).left(5), senhaCompleta({}));
+    QByteArray p(4, Qt::Uninitialized);
+    qToLittleEndian(permissoes, p.data());
+    const QByteArray chave = md5(senhaCompleta({}) + dono + p + id).left(5);
+    const QByteArray usuario = rc4(chave, senhaCompleta({}));
+    // Each object's streams are enciphered with a key of its own number.
+    const auto cifra = [&](int objeto, const QByteArray& dados) {
+        QByteArray sufixo(5, '\0');
+        qToLittleEndian<quint16>(quint16(objeto), sufixo.data());
+        return rc4(md5(chave + sufixo).left(10), dados);
+    };
+    const QByteArray conteudo = "BT /F1 10 Tf 40 700 Td (" + linha.toLatin1() + ") Tj ET";
+    const QByteArray cifrado = cifra(4, conteudo);
     escreveBytes(caminho, pdfAMao({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-                                   "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 5 0 R >>",
-                                   "<< /Filter /Standard /V 1 /R 2 /O <" + o.toHex() + "> /U <" + u.toHex() +
-                                       "> /P -44 >>",
-                                   "<< /Length 8 >>\nstream\nxxxxxxxx\nendstream"},
-                                  "/Encrypt 4 0 R /ID [<" + id.toHex() + "> <" + id.toHex() + ">]"));
+                                   "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+                                   "/Resources << /Font << /F1 5 0 R >> >> >>",
+                                   "<< /Length " + QByteArray::number(cifrado.size()) + " >>\nstream\n" + cifrado +
+                                       "\nendstream",
+                                   "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+                                   "<< /Filter /Standard /V 1 /R 2 /O <" + dono.toHex() + "> /U <" + usuario.toHex() +
+                                       "> /P " + QByteArray::number(permissoes) + " >>"},
+                                  "/Encrypt 6 0 R /ID [<" + id.toHex() + "> <" + id.toHex() + ">]"));
 }
 
 void escrevePdfDanificado(const QString& caminho) {

@@ -45,6 +45,9 @@ void escrevePdf(const QString& caminho, const QList<QList<BoletoImpresso>>& pagi
 void escrevePdfSemBoleto(const QString& caminho, int paginas = 1);
 // A PDF whose pages can only be read with a password.
 void escrevePdfProtegido(const QString& caminho);
+// A PDF that opens without a password but is locked against copying and changes by its
+// owner's, as banks send their boletos; its one page holds `linha` as text.
+void escrevePdfComSenhaDoDono(const QString& caminho, const QString& linha);
 // A file that begins as a PDF and breaks off.
 void escrevePdfDanificado(const QString& caminho);
 // A file of `bytes` (mostly a hole in the disk) that begins as a PDF.

@@ -52,34 +52,52 @@ void criaDocumento(const QString& tipo, const QString& caminho) {
     const BoletoImpresso santander{LinhaSantander, barrasDe(LinhaSantander), {}};
     const BoletoImpresso inter{LinhaInter, barrasDe(LinhaInter), {}};
     const BoletoImpresso luz{LinhaContaDeLuz, barrasDe(LinhaContaDeLuz), {}};
-    if (tipo == "pdf com a linha em texto") escrevePdf(caminho, {{{LinhaInter, {}, {}}}});
-    else if (tipo == "pdf só com o código de barras desenhado") escrevePdf(caminho, {{{{}, barrasDe(LinhaInter), {}}}});
-    else if (tipo == "pdf híbrido: linha em texto e QR") escrevePdf(caminho, {{{LinhaInter, barrasDe(LinhaInter), pixComValor()}}});
-    else if (tipo == "pdf desenhado: barras e QR") escrevePdf(caminho, {{{{}, barrasDe(LinhaInter), pixComValor()}}});
-    else if (tipo == "carnê, um boleto por página") escrevePdf(caminho, {{inter}, {santander}, {luz}});
-    else if (tipo == "carnê, três boletos numa página") escrevePdf(caminho, {{inter, santander, luz}});
+    if (tipo == "pdf com a linha em texto")
+        escrevePdf(caminho, {{{LinhaInter, {}, {}}}});
+    else if (tipo == "pdf só com o código de barras desenhado")
+        escrevePdf(caminho, {{{{}, barrasDe(LinhaInter), {}}}});
+    else if (tipo == "pdf híbrido: linha em texto e QR")
+        escrevePdf(caminho, {{{LinhaInter, barrasDe(LinhaInter), pixComValor()}}});
+    else if (tipo == "pdf desenhado: barras e QR")
+        escrevePdf(caminho, {{{{}, barrasDe(LinhaInter), pixComValor()}}});
+    else if (tipo == "carnê, um boleto por página")
+        escrevePdf(caminho, {{inter}, {santander}, {luz}});
+    else if (tipo == "carnê, três boletos numa página")
+        escrevePdf(caminho, {{inter, santander, luz}});
     else if (tipo == "carnê de 12 parcelas") {
         QList<QList<BoletoImpresso>> paginas;
         for (int k = 1; k <= 12; ++k)
             paginas.append({{linhaDaParcela(k), codigoDeBarrasDaLinha(linhaDaParcela(k)), {}}});
         escrevePdf(caminho, paginas);
-    }
-    else if (tipo == "carnê desenhado, três numa página")
-        escrevePdf(caminho, {{{{}, barrasDe(LinhaInter), {}}, {{}, barrasDe(LinhaSantander), {}}, {{}, barrasDe(LinhaContaDeLuz), {}}}});
-    else if (tipo == "png girado e reduzido") salvaImagem(fotoDeBoleto(barrasDe(LinhaInter), 1600, 1200, 90, 0.6), caminho, "png");
-    else if (tipo == "jpeg girado e reduzido") salvaImagem(fotoDeBoleto(barrasDe(LinhaInter), 1600, 1200, 270, 0.6), caminho, "jpeg");
+    } else if (tipo == "carnê desenhado, três numa página")
+        escrevePdf(caminho, {{{{}, barrasDe(LinhaInter), {}},
+                              {{}, barrasDe(LinhaSantander), {}},
+                              {{}, barrasDe(LinhaContaDeLuz), {}}}});
+    else if (tipo == "png girado e reduzido")
+        salvaImagem(fotoDeBoleto(barrasDe(LinhaInter), 1600, 1200, 90, 0.6), caminho, "png");
+    else if (tipo == "jpeg girado e reduzido")
+        salvaImagem(fotoDeBoleto(barrasDe(LinhaInter), 1600, 1200, 270, 0.6), caminho, "jpeg");
     else if (tipo == "foto de 40 megapixels")
         salvaImagem(fotoDeBoleto(barrasDe(LinhaInter), 8000, 5000, 0, 2.5).convertToFormat(QImage::Format_Grayscale8),
                     caminho, "jpeg");
-    else if (tipo == "png com nome de pdf") salvaImagem(fotoDeBoleto(barrasDe(LinhaInter), 1600, 1200, 0, 0.8), caminho, "png");
-    else if (tipo == "pdf com nome de txt") escrevePdf(caminho, {{santander}});
-    else if (tipo == "pdf sem nada") escrevePdfSemBoleto(caminho, 2);
-    else if (tipo == "pdf de 50 páginas") escrevePdfSemBoleto(caminho, LimitePaginasDocumento);
+    else if (tipo == "png com nome de pdf")
+        salvaImagem(fotoDeBoleto(barrasDe(LinhaInter), 1600, 1200, 0, 0.8), caminho, "png");
+    else if (tipo == "pdf com nome de txt")
+        escrevePdf(caminho, {{santander}});
+    else if (tipo == "pdf com senha só do dono")
+        escrevePdfComSenhaDoDono(caminho, LinhaInter);
+    else if (tipo == "pdf sem nada")
+        escrevePdfSemBoleto(caminho, 2);
+    else if (tipo == "pdf de 50 páginas")
+        escrevePdfSemBoleto(caminho, LimitePaginasDocumento);
     else if (tipo == "conversa salva em texto")
         escreve(caminho, ("[10/05/2022 14:02] Ana: segue o boleto do aluguel 👍\n" + LinhaInter +
-                          "\n[10/05/2022 14:03] Ana: e o pix da luz " + PixSemValor + "\n").toUtf8());
-    else if (tipo == "texto vazio") escreve(caminho, {});
-    else QFAIL(qPrintable("tipo de documento desconhecido: " + tipo));
+                          "\n[10/05/2022 14:03] Ana: e o pix da luz " + PixSemValor + "\n")
+                             .toUtf8());
+    else if (tipo == "texto vazio")
+        escreve(caminho, {});
+    else
+        QFAIL(qPrintable("tipo de documento desconhecido: " + tipo));
 }
 
 } // namespace
@@ -104,15 +122,16 @@ void TesteLeitura::leImagem_data() {
     QTest::addColumn<QStringList>("pix");
 
     const QString inter = barrasDe(LinhaInter);
-    QTest::newRow("código de barras") << imagemCodigoDeBarras(inter) << QStringList{soDigitos(LinhaInter)} << QStringList{};
+    QTest::newRow("código de barras") << imagemCodigoDeBarras(inter) << QStringList{soDigitos(LinhaInter)}
+                                      << QStringList{};
     QTest::newRow("arrecadação") << imagemCodigoDeBarras(barrasDe(LinhaContaDeLuz))
                                  << QStringList{soDigitos(LinhaContaDeLuz)} << QStringList{};
     for (const int graus : {90, 180, 270})
         QTest::addRow("foto girada %d graus e reduzida", graus)
             << fotoDeBoleto(inter, 1200, 900, graus, 0.5) << QStringList{soDigitos(LinhaInter)} << QStringList{};
     QTest::newRow("QR de PIX") << imagemQr(pixComValor()) << QStringList{} << QStringList{pixComValor()};
-    QTest::newRow("QR com a linha digitável") << imagemQr("Linha digitável: " + LinhaSantander)
-                                              << QStringList{soDigitos(LinhaSantander)} << QStringList{};
+    QTest::newRow("QR com a linha digitável")
+        << imagemQr("Linha digitável: " + LinhaSantander) << QStringList{soDigitos(LinhaSantander)} << QStringList{};
 
     // Black modules on a transparent background, as a QR code is often saved.
     QImage transparente = imagemQr(PixSemValor).convertToFormat(QImage::Format_ARGB32);
@@ -136,8 +155,8 @@ void TesteLeitura::leImagem_data() {
         << folha << QStringList{soDigitos(LinhaInter), soDigitos(LinhaSantander), soDigitos(LinhaContaDeLuz)}
         << QStringList{PixSemValor};
 
-    QTest::newRow("ITF de 14 dígitos não é boleto") << imagemCodigoDeBarras("17891234567895") << QStringList{}
-                                                    << QStringList{};
+    QTest::newRow("ITF de 14 dígitos não é boleto")
+        << imagemCodigoDeBarras("17891234567895") << QStringList{} << QStringList{};
     QTest::newRow("barras de 44 dígitos com dígito errado")
         << imagemCodigoDeBarras(inter.left(43) + QChar(u'0' + (inter.back().digitValue() + 1) % 10)) << QStringList{}
         << QStringList{};
@@ -161,7 +180,8 @@ void TesteLeitura::leArquivo_data() {
     QTest::addColumn<QStringList>("linhas");
     QTest::addColumn<QStringList>("pix");
 
-    const QString inter = soDigitos(LinhaInter), santander = soDigitos(LinhaSantander), luz = soDigitos(LinhaContaDeLuz);
+    const QString inter = soDigitos(LinhaInter), santander = soDigitos(LinhaSantander),
+                  luz = soDigitos(LinhaContaDeLuz);
     const auto linha = [&](const char* tipo, const char* nome, const QStringList& linhas, const QStringList& pix) {
         QTest::newRow(tipo) << QString::fromUtf8(tipo) << QString::fromUtf8(nome) << linhas << pix;
     };
@@ -182,6 +202,7 @@ void TesteLeitura::leArquivo_data() {
     linha("foto de 40 megapixels", "foto.jpg", {inter}, {});
     linha("png com nome de pdf", "boleto.pdf", {inter}, {});
     linha("pdf com nome de txt", "boleto.txt", {santander}, {});
+    linha("pdf com senha só do dono", "boleto.pdf", {inter}, {});
     linha("pdf sem nada", "fatura.pdf", {}, {});
     linha("pdf de 50 páginas", "grande.pdf", {}, {});
     linha("conversa salva em texto", "conversa.txt", {inter}, {PixSemValor});
@@ -207,18 +228,25 @@ void TesteLeitura::recusaArquivo_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("erro");
 
-    QTest::newRow("pdf protegido por senha") << "protegido.pdf"
-                                             << "O PDF protegido.pdf é protegido por senha e não pode ser lido. Abra-o no "
-                                                "leitor de PDF e salve uma cópia sem senha, ou copie dele a linha digitável.";
-    QTest::newRow("pdf danificado") << "danificado.pdf"
-                                    << "O arquivo danificado.pdf não pôde ser lido: o PDF está danificado ou incompleto.";
-    QTest::newRow("pdf de 51 páginas") << "longo.pdf" << "O PDF longo.pdf tem 51 páginas; só são lidos PDFs de até 50 páginas.";
-    QTest::newRow("arquivo acima de 50 MB") << "enorme.pdf" << "O arquivo enorme.pdf tem 51 MB; só são lidos arquivos de até 50 MB.";
+    QTest::newRow("pdf protegido por senha")
+        << "protegido.pdf"
+        << "O PDF protegido.pdf é protegido por senha e não pode ser lido. Abra-o no "
+           "leitor de PDF e salve uma cópia sem senha, ou copie dele a linha digitável.";
+    QTest::newRow("pdf danificado")
+        << "danificado.pdf"
+        << "O arquivo danificado.pdf não pôde ser lido: o PDF está danificado ou incompleto.";
+    QTest::newRow("pdf de 51 páginas") << "longo.pdf"
+                                       << "O PDF longo.pdf tem 51 páginas; só são lidos PDFs de até 50 páginas.";
+    QTest::newRow("arquivo acima de 50 MB") << "enorme.pdf"
+                                            << "O arquivo enorme.pdf tem 51 MB; só são lidos arquivos de até 50 MB.";
     // Exactly at the limit the file is read, and found to be no PDF.
     QTest::newRow("arquivo de 50 MB") << "limite.pdf"
                                       << "O arquivo limite.pdf não pôde ser lido: o PDF está danificado ou incompleto.";
-    QTest::newRow("imagem truncada") << "truncada.png" << "A imagem truncada.png não pôde ser lida";
-    QTest::newRow("arquivo binário") << "planilha.xls" << "O arquivo planilha.xls não é um PDF, uma imagem nem um texto: não há como lê-lo.";
+    QTest::newRow("imagem truncada") << "truncada.png"
+                                     << "A imagem truncada.png não pôde ser lida";
+    QTest::newRow("arquivo binário")
+        << "planilha.xls"
+        << "O arquivo planilha.xls não é um PDF, uma imagem nem um texto: não há como lê-lo.";
 }
 
 void TesteLeitura::recusaArquivo() {
@@ -226,11 +254,16 @@ void TesteLeitura::recusaArquivo() {
     QFETCH(QString, erro);
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(nome);
-    if (nome == "protegido.pdf") escrevePdfProtegido(caminho);
-    else if (nome == "danificado.pdf") escrevePdfDanificado(caminho);
-    else if (nome == "longo.pdf") escrevePdfSemBoleto(caminho, LimitePaginasDocumento + 1);
-    else if (nome == "enorme.pdf") escreveArquivoEnorme(caminho, LimiteBytesDocumento + 1);
-    else if (nome == "limite.pdf") escreveArquivoEnorme(caminho, LimiteBytesDocumento);
+    if (nome == "protegido.pdf")
+        escrevePdfProtegido(caminho);
+    else if (nome == "danificado.pdf")
+        escrevePdfDanificado(caminho);
+    else if (nome == "longo.pdf")
+        escrevePdfSemBoleto(caminho, LimitePaginasDocumento + 1);
+    else if (nome == "enorme.pdf")
+        escreveArquivoEnorme(caminho, LimiteBytesDocumento + 1);
+    else if (nome == "limite.pdf")
+        escreveArquivoEnorme(caminho, LimiteBytesDocumento);
     else if (nome == "truncada.png") {
         QByteArray png;
         QBuffer buffer(&png);
@@ -247,10 +280,13 @@ void TesteLeitura::recusaArquivo() {
 void TesteLeitura::arquivoQueNaoSeAbre_data() {
     QTest::addColumn<QString>("caminho");
     QTest::addColumn<QString>("erro");
-    QTest::newRow("arquivo que sumiu") << "sumiu.pdf" << "Não foi possível abrir sumiu.pdf: ";
-    QTest::newRow("pasta") << "pasta.pdf" << "Não foi possível abrir pasta.pdf: não é um arquivo.";
+    QTest::newRow("arquivo que sumiu") << "sumiu.pdf"
+                                       << "Não foi possível abrir sumiu.pdf: ";
+    QTest::newRow("pasta") << "pasta.pdf"
+                           << "Não foi possível abrir pasta.pdf: não é um arquivo.";
     // Read as a file, it would never end.
-    QTest::newRow("dispositivo") << "/dev/zero" << "Não foi possível abrir zero: não é um arquivo.";
+    QTest::newRow("dispositivo") << "/dev/zero"
+                                 << "Não foi possível abrir zero: não é um arquivo.";
 }
 
 void TesteLeitura::arquivoQueNaoSeAbre() {

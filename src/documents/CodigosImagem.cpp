@@ -74,8 +74,8 @@ QSize tamanhoDeProcura(const QSize& tamanho) {
 QList<CodigoImagem> procuraCodigos(const QImage& imagem, ProcuraCodigos quais) {
     if (imagem.isNull()) return {};
     const QSize tamanho = tamanhoDeProcura(imagem.size());
-    const QImage cinza =
-        emCinza(tamanho == imagem.size() ? imagem : imagem.scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QImage cinza = emCinza(
+        tamanho == imagem.size() ? imagem : imagem.scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
     QList<CodigoImagem> achados;
     if (quais == ProcuraCodigos::BarrasEQr) procuraBarras(cinza, achados);

@@ -135,7 +135,8 @@ DocumentoLido lePdf(const QString& caminho, const QDate& hoje) {
                                       "salve uma cópia sem senha, ou copie dele a linha digitável.")
                            .arg(nome));
     case DocumentoPdf::Estado::Danificado:
-        return comErro(QStringLiteral("O arquivo %1 não pôde ser lido: o PDF está danificado ou incompleto.").arg(nome));
+        return comErro(
+            QStringLiteral("O arquivo %1 não pôde ser lido: o PDF está danificado ou incompleto.").arg(nome));
     case DocumentoPdf::Estado::Aberto:
         break;
     }
