@@ -207,6 +207,15 @@ void escrevePdf(const QString& caminho, const QList<QList<BoletoImpresso>>& pagi
     }
 }
 
+void escrevePdfCartaz(const QString& caminho, const QString& barras) {
+    QPdfWriter escritor(caminho);
+    escritor.setPageSize(QPageSize(QSizeF(5000, 5000), QPageSize::Millimeter));
+    escritor.setResolution(72);
+    const Pagina p{72};
+    QPainter pintor(&escritor);
+    desenhaBarras(pintor, barras, QRectF(p.mm(1000), p.mm(2000), p.mm(2500), p.mm(320)));
+}
+
 void escrevePdfSemBoleto(const QString& caminho, int paginas) {
     QPdfWriter escritor(caminho);
     escritor.setPageSize(QPageSize(QPageSize::A4));

@@ -84,6 +84,8 @@ void criaDocumento(const QString& tipo, const QString& caminho) {
         salvaImagem(fotoDeBoleto(barrasDe(LinhaInter), 1600, 1200, 0, 0.8), caminho, "png");
     else if (tipo == "pdf com nome de txt")
         escrevePdf(caminho, {{santander}});
+    else if (tipo == "pdf de uma página de 5 metros")
+        escrevePdfCartaz(caminho, barrasDe(LinhaInter));
     else if (tipo == "pdf com senha só do dono")
         escrevePdfComSenhaDoDono(caminho, LinhaInter);
     else if (tipo == "pdf sem nada")
@@ -202,6 +204,8 @@ void TesteLeitura::leArquivo_data() {
     linha("foto de 40 megapixels", "foto.jpg", {inter}, {});
     linha("png com nome de pdf", "boleto.pdf", {inter}, {});
     linha("pdf com nome de txt", "boleto.txt", {santander}, {});
+    // At 200 dpi the page would take 6 GB: it is drawn at what an image is scanned at.
+    linha("pdf de uma página de 5 metros", "cartaz.pdf", {inter}, {});
     linha("pdf com senha só do dono", "boleto.pdf", {inter}, {});
     linha("pdf sem nada", "fatura.pdf", {}, {});
     linha("pdf de 50 páginas", "grande.pdf", {}, {});

@@ -1,5 +1,7 @@
 #include "documents/DocumentoPdf.h"
 
+#include "documents/CodigosImagem.h"
+
 #include <poppler-qt6.h>
 
 #include <QtMath>
@@ -41,7 +43,7 @@ QImage DocumentoPdf::desenho(int pagina, double dpi) const {
     if (!p) return {};
     const QSizeF pontos = p->pageSizeF(); // 1/72 inch
     const double pixels = pontos.width() * pontos.height() * dpi * dpi / (72.0 * 72.0);
-    if (pixels > MaximoPixels) dpi *= qSqrt(MaximoPixels / pixels);
+    if (pixels > MaximoPixelsProcura) dpi *= qSqrt(MaximoPixelsProcura / pixels);
     return p->renderToImage(dpi, dpi);
 }
 

@@ -22,11 +22,9 @@ public:
     Estado estado() const { return estado_; }
     int paginas() const;
     QString texto(int pagina) const;
-    // The page drawn at `dpi`, or at less when that would take more than `MaximoPixels` (a page
-    // may be metres wide); null when it cannot be drawn.
+    // The page drawn at `dpi`, or at less when that would take more pixels than an image is
+    // scanned at (a page may be metres wide); null when it cannot be drawn.
     QImage desenho(int pagina, double dpi) const;
-
-    static constexpr qint64 MaximoPixels = 40'000'000;
 
 private:
     std::unique_ptr<Poppler::Document> documento_;
