@@ -50,9 +50,10 @@ void procuraPix(DocumentoLido& lido, const QString& texto) {
     }
 }
 
-// Digits with blanks, dots and dashes between them, as lines and barcode numbers are printed.
+// Digits with blanks, dots and dashes between them, as lines and barcode numbers are printed;
+// a line copied from a web page or an e-mail has no-break spaces between its groups.
 void procuraBoletos(DocumentoLido& lido, const QString& linha, const QDate& hoje) {
-    static const QRegularExpression sequencia(QStringLiteral("[0-9](?:[0-9 .\\-\\t]*[0-9])?"));
+    static const QRegularExpression sequencia(QStringLiteral("[0-9](?:[0-9.\\-\\h]*[0-9])?"));
     for (auto it = sequencia.globalMatch(linha); it.hasNext();) {
         const QString trecho = it.next().captured();
         QString digitos;
@@ -66,7 +67,7 @@ void procuraBoletos(DocumentoLido& lido, const QString& linha, const QDate& hoje
         // Two numbers printed side by side run into each other: each printed group is tried as
         // the start of a line.
         if (digitos.size() < 44) continue;
-        const QStringList grupos = trecho.split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
+        const QStringList grupos = trecho.split(QRegularExpression(QStringLiteral("\\h+")), Qt::SkipEmptyParts);
         for (qsizetype g = 0; g < grupos.size(); ++g) {
             QString junto;
             for (qsizetype h = g; h < grupos.size() && junto.size() < 48; ++h) {
