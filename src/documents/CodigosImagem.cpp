@@ -6,6 +6,8 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -26,9 +28,9 @@ ZXing::ImageView vistaDe(const QImage& cinza) {
     return {cinza.constBits(), cinza.width(), cinza.height(), ZXing::ImageFormat::Lum, int(cinza.bytesPerLine())};
 }
 
-ZXing::DecodeHints dicasPara(ZXing::BarcodeFormat formato) {
+ZXing::DecodeHints dicasPara(ZXing::BarcodeFormats formatos) {
     ZXing::DecodeHints dicas;
-    dicas.setFormats(formato).setTryHarder(true).setTryRotate(true).setTryDownscale(true);
+    dicas.setFormats(formatos).setTryHarder(true).setTryRotate(true).setTryDownscale(true);
     return dicas;
 }
 
@@ -39,26 +41,45 @@ CodigoImagem codigoDe(const ZXing::Result& r, CodigoImagem::Tipo tipo) {
 }
 
 // A boleto's barcode is as tall as an eighth of its length: a band of a third of it across the
-// line the reader found covers the bars whichever row that was, and no neighbouring boleto.
-void apaga(QImage& cinza, const ZXing::Position& p) {
-    const QLineF linha(p[0].x, p[0].y, p[1].x, p[1].y);
+// line the reader found covers the bars whichever row that was, and no neighbouring boleto. A
+// QR code is covered by its own outline, a little enlarged.
+void apaga(QImage& cinza, const ZXing::Result& r) {
+    const ZXing::Position& p = r.position();
     QPainter pintor(&cinza);
+    if (r.format() == ZXing::BarcodeFormat::QRCode) {
+        QPolygonF contorno;
+        for (int i = 0; i < 4; ++i)
+            contorno << QPointF(p[i].x, p[i].y);
+        const QPointF centro = contorno.boundingRect().center();
+        pintor.setPen(Qt::NoPen);
+        pintor.setBrush(Qt::white);
+        pintor.drawPolygon(QTransform()
+                               .translate(centro.x(), centro.y())
+                               .scale(1.2, 1.2)
+                               .translate(-centro.x(), -centro.y())
+                               .map(contorno));
+        return;
+    }
+    const QLineF linha(p[0].x, p[0].y, p[1].x, p[1].y);
     pintor.setPen(QPen(Qt::white, std::max(8.0, linha.length() / 3), Qt::SolidLine, Qt::SquareCap));
     pintor.drawLine(linha);
 }
 
-// Barcodes one at a time, each blotted out once read: this version of the reader fails an
-// internal check (and ends the program) when one image holds the same linear code twice.
-void procuraBarras(QImage cinza, QList<CodigoImagem>& achados) {
-    ZXing::DecodeHints dicas = dicasPara(ZXing::BarcodeFormat::ITF);
+// Codes one at a time, each blotted out once read: this version of the reader fails an
+// internal check (and ends the program) when one image holds the same linear code twice. An
+// image without codes takes one pass.
+void procuraUmPorUm(QImage cinza, QList<CodigoImagem>& achados) {
+    ZXing::DecodeHints dicas = dicasPara(ZXing::BarcodeFormat::ITF | ZXing::BarcodeFormat::QRCode);
     dicas.setMaxNumberOfSymbols(1);
     // A page holds a few boletos; a blot that misses its code stops here, not in a loop.
     constexpr int MaximoPassadas = 12;
     for (int passada = 0; passada < MaximoPassadas; ++passada) {
         const ZXing::Results r = ZXing::ReadBarcodes(vistaDe(cinza), dicas);
         if (r.empty() || !r.front().isValid()) return;
-        achados.append(codigoDe(r.front(), CodigoImagem::Tipo::Barras));
-        apaga(cinza, r.front().position());
+        achados.append(codigoDe(r.front(), r.front().format() == ZXing::BarcodeFormat::QRCode
+                                               ? CodigoImagem::Tipo::Qr
+                                               : CodigoImagem::Tipo::Barras));
+        apaga(cinza, r.front());
     }
 }
 
@@ -78,9 +99,12 @@ QList<CodigoImagem> procuraCodigos(const QImage& imagem, ProcuraCodigos quais) {
         tamanho == imagem.size() ? imagem : imagem.scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
     QList<CodigoImagem> achados;
-    if (quais == ProcuraCodigos::BarrasEQr) procuraBarras(cinza, achados);
-    for (const ZXing::Result& r : ZXing::ReadBarcodes(vistaDe(cinza), dicasPara(ZXing::BarcodeFormat::QRCode)))
-        if (r.isValid()) achados.append(codigoDe(r, CodigoImagem::Tipo::Qr));
+    if (quais == ProcuraCodigos::BarrasEQr)
+        procuraUmPorUm(cinza, achados);
+    else
+        // QR codes alone are all found in one pass.
+        for (const ZXing::Result& r : ZXing::ReadBarcodes(vistaDe(cinza), dicasPara(ZXing::BarcodeFormat::QRCode)))
+            if (r.isValid()) achados.append(codigoDe(r, CodigoImagem::Tipo::Qr));
 
     // Codes side by side on one row of a page count as one row: a tenth of the page apart.
     const double faixa = std::max(1, cinza.height() / 10);

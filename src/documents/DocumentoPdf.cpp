@@ -23,7 +23,8 @@ DocumentoPdf::DocumentoPdf(const QString& caminho) {
     }
     if (documento_->numPages() <= 0) return;
     documento_->setRenderHint(Poppler::Document::Antialiasing, true);
-    documento_->setRenderHint(Poppler::Document::TextAntialiasing, true);
+    // Pages are drawn only to find codes in them: smooth text would double the time.
+    documento_->setRenderHint(Poppler::Document::TextAntialiasing, false);
     estado_ = Estado::Aberto;
 }
 
