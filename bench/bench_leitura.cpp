@@ -9,7 +9,9 @@
 //     is drawn to find the QR code);
 //   - a one-page PDF whose boleto is only a drawn barcode (the page is drawn and scanned);
 //   - a carnê of 12 pages, one boleto per page, lines as text;
-//   - a photo of 4000 x 3000 pixels (JPEG) with a barcode in it, turned 90 degrees.
+//   - a photo of 4000 x 3000 pixels (JPEG) with a barcode in it, turned 90 degrees;
+//   - the longest read: a PDF of 50 pages of dense text and no code (each page drawn and
+//     scanned in vain).
 // With --resolucoes, each page is instead drawn at several resolutions and scanned, with the
 // time of each step and whether its codes were found: how the drawing resolution was chosen.
 // The machine this runs on may be shared: the ranges say how much the runs spread.
@@ -108,6 +110,9 @@ int main(int argc, char** argv) {
     escritor.setQuality(90);
     escritor.write(fotoDeBoleto(inter, 4000, 3000, 90, 1.0));
 
+    const QString extrato = pasta.filePath(QStringLiteral("extrato.pdf"));
+    escrevePdfSemBoleto(extrato, LimitePaginasDocumento, 70);
+
     if (explora) {
         resolucoes(QStringLiteral("boleto desenhado"), desenhado, rodadas);
         resolucoes(QStringLiteral("boleto híbrido"), hibrido, rodadas);
@@ -119,5 +124,6 @@ int main(int argc, char** argv) {
     mede(QStringLiteral("PDF de um boleto só desenhado"), desenhado, rodadas, 1, 0);
     mede(QStringLiteral("carnê de 12 páginas, linhas em texto"), carne, rodadas, 12, 0);
     mede(QStringLiteral("foto de 4000 x 3000 (JPEG)"), foto, rodadas, 1, 0);
+    mede(QStringLiteral("PDF de 50 páginas de texto, sem código"), extrato, rodadas, 0, 0);
     return 0;
 }

@@ -216,14 +216,23 @@ void escrevePdfCartaz(const QString& caminho, const QString& barras) {
     desenhaBarras(pintor, barras, QRectF(p.mm(1000), p.mm(2000), p.mm(2500), p.mm(320)));
 }
 
-void escrevePdfSemBoleto(const QString& caminho, int paginas) {
+void escrevePdfSemBoleto(const QString& caminho, int paginas, int linhas) {
     QPdfWriter escritor(caminho);
     escritor.setPageSize(QPageSize(QPageSize::A4));
+    escritor.setResolution(300);
     QPainter pintor(&escritor);
+    QFont fonte(QStringLiteral("DejaVu Sans"));
+    fonte.setPointSizeF(9);
+    pintor.setFont(fonte);
     for (int n = 0; n < paginas; ++n) {
         if (n > 0) escritor.newPage();
-        pintor.drawText(QPointF(100, 100),
-                        QStringLiteral("Fatura %1: CPF 123.456.789-09, telefone (41) 99999-8888").arg(n + 1));
+        for (int l = 0; l < linhas; ++l)
+            pintor.drawText(
+                QPointF(100, 150 + 45 * l),
+                QStringLiteral("Página %1, linha %2: PIX recebido de Fulano de Tal em 12/05/2022, R$ 1.234,56; "
+                               "CPF 123.456.789-09, telefone (41) 99999-8888")
+                    .arg(n + 1)
+                    .arg(l + 1));
     }
 }
 

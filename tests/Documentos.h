@@ -43,8 +43,8 @@ struct BoletoImpresso {
 void escrevePdf(const QString& caminho, const QList<QList<BoletoImpresso>>& paginas);
 // A PDF of one page 5 x 5 metres, a barcode 2.5 metres long across it.
 void escrevePdfCartaz(const QString& caminho, const QString& barras);
-// A PDF with the given number of pages of text and no bill in them.
-void escrevePdfSemBoleto(const QString& caminho, int paginas = 1);
+// A PDF with the given number of pages of text (lines of a bank statement) and no bill in them.
+void escrevePdfSemBoleto(const QString& caminho, int paginas = 1, int linhas = 1);
 // A PDF whose pages can only be read with a password.
 void escrevePdfProtegido(const QString& caminho);
 // A PDF that opens without a password but is locked against copying and changes by its

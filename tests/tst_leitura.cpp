@@ -114,6 +114,7 @@ private slots:
     void leArquivo();
     void recusaArquivo_data();
     void recusaArquivo();
+    void andamentoPorPaginaEInterrupcao();
     void arquivoQueNaoSeAbre_data();
     void arquivoQueNaoSeAbre();
 };
@@ -278,6 +279,24 @@ void TesteLeitura::recusaArquivo() {
         escreve(caminho, QByteArray::fromHex("d0cf11e0a1b11ae1000000000000000000000000000000003e000300feff0900"));
     const DocumentoLido lido = ::leArquivo(caminho, Hoje);
     QVERIFY2(lido.erro.startsWith(erro), qPrintable(lido.erro));
+    QVERIFY(lido.vazio());
+}
+
+void TesteLeitura::andamentoPorPaginaEInterrupcao() {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("carne.pdf");
+    escrevePdf(caminho, {{{LinhaInter, {}, {}}}, {{LinhaSantander, {}, {}}}, {{LinhaContaDeLuz, {}, {}}}});
+    QList<QPair<int, int>> avisos;
+    DocumentoLido lido = ::leArquivo(caminho, Hoje, [&](int feitas, int total) {
+        avisos.append({feitas, total});
+        return true;
+    });
+    QCOMPARE(avisos, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+    QCOMPARE(lido.boletos.size(), 3);
+
+    // Stopped before the second page: what was found is not offered as the whole.
+    lido = ::leArquivo(caminho, Hoje, [](int feitas, int) { return feitas < 1; });
+    QCOMPARE(lido.erro, "A leitura de carne.pdf foi interrompida.");
     QVERIFY(lido.vazio());
 }
 

@@ -127,7 +127,7 @@ DocumentoLido comErro(const QString& erro) {
     return lido;
 }
 
-DocumentoLido lePdf(const QString& caminho, const QDate& hoje) {
+DocumentoLido lePdf(const QString& caminho, const QDate& hoje, const AndamentoLeitura& andamento) {
     const QString nome = QFileInfo(caminho).fileName();
     const DocumentoPdf pdf(caminho);
     switch (pdf.estado()) {
@@ -148,6 +148,8 @@ DocumentoLido lePdf(const QString& caminho, const QDate& hoje) {
                            .arg(LimitePaginasDocumento));
     DocumentoLido lido;
     for (int i = 0; i < pdf.paginas(); ++i) {
+        if (andamento && !andamento(i, pdf.paginas()))
+            return comErro(QStringLiteral("A leitura de %1 foi interrompida.").arg(nome));
         const DocumentoLido daPagina = leTexto(pdf.texto(i), hoje);
         junta(lido, daPagina);
         if (daPagina.vazio())
@@ -195,7 +197,7 @@ DocumentoLido leImagem(const QImage& imagem, const QDate& hoje) {
     return leCodigos(procuraCodigos(imagem), hoje);
 }
 
-DocumentoLido leArquivo(const QString& caminho, const QDate& hoje) {
+DocumentoLido leArquivo(const QString& caminho, const QDate& hoje, const AndamentoLeitura& andamento) {
     const QString nome = QFileInfo(caminho).fileName();
     // A folder, a pipe or a device would give nothing, or never end.
     if (QFileInfo(caminho).exists() && !QFileInfo(caminho).isFile())
@@ -212,7 +214,7 @@ DocumentoLido leArquivo(const QString& caminho, const QDate& hoje) {
     // What the file is comes from its first bytes, not from its name.
     if (pareceDocumentoPdf(arquivo.peek(1024))) {
         arquivo.close();
-        return lePdf(caminho, hoje);
+        return lePdf(caminho, hoje, andamento);
     }
     if (!QImageReader::imageFormat(&arquivo).isEmpty()) return leImagemDoArquivo(arquivo, hoje);
     return leTextoDoArquivo(arquivo, hoje);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <functional>
 
 // Reading bills wherever they come from: a pasted text, a PDF (its text, or its pages drawn
 // when it has none), an image (a boleto's barcode, a PIX QR code), the clipboard.
@@ -37,7 +38,11 @@ DocumentoLido leImagem(const QImage& imagem, const QDate& hoje);
 // PDFs of more than `LimitePaginasDocumento` pages are refused without being read whole.
 inline constexpr qint64 LimiteBytesDocumento = 50LL * 1024 * 1024;
 inline constexpr int LimitePaginasDocumento = 50;
-DocumentoLido leArquivo(const QString& caminho, const QDate& hoje);
+// A long PDF takes seconds (a page drawn and scanned in vain takes about a tenth of one):
+// `andamento`, when given, is told before each page how many pages are done of how many, and
+// stops the reading by returning false ("A leitura de <arquivo> foi interrompida." in `erro`).
+using AndamentoLeitura = std::function<bool(int feitas, int total)>;
+DocumentoLido leArquivo(const QString& caminho, const QDate& hoje, const AndamentoLeitura& andamento = {});
 
 // How finely a PDF's pages are drawn: a page whose text holds nothing is scanned for barcodes
 // and QR codes; a page with a boleto's line but no BR Code in its text is scanned for the QR
