@@ -96,7 +96,11 @@ void criaDocumento(const QString& tipo, const QString& caminho) {
         escreve(caminho, ("[10/05/2022 14:02] Ana: segue o boleto do aluguel 👍\n" + LinhaInter +
                           "\n[10/05/2022 14:03] Ana: e o pix da luz " + PixSemValor + "\n")
                              .toUtf8());
-    else if (tipo == "texto vazio")
+    else if (tipo == "texto em UTF-16, como o Bloco de Notas salva") {
+        const QString texto = "Conta de água: " + LinhaContaDeLuz + "\r\n";
+        escreve(caminho,
+                QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2));
+    } else if (tipo == "texto vazio")
         escreve(caminho, {});
     else
         QFAIL(qPrintable("tipo de documento desconhecido: " + tipo));
@@ -211,6 +215,7 @@ void TesteLeitura::leArquivo_data() {
     linha("pdf sem nada", "fatura.pdf", {}, {});
     linha("pdf de 50 páginas", "grande.pdf", {}, {});
     linha("conversa salva em texto", "conversa.txt", {inter}, {PixSemValor});
+    linha("texto em UTF-16, como o Bloco de Notas salva", "conta.txt", {luz}, {});
     linha("texto vazio", "vazio.txt", {}, {});
 }
 
