@@ -136,6 +136,10 @@ void TesteLeitura::leImagem_data() {
     for (const int graus : {90, 180, 270})
         QTest::addRow("foto girada %d graus e reduzida", graus)
             << fotoDeBoleto(inter, 1200, 900, graus, 0.5) << QStringList{soDigitos(LinhaInter)} << QStringList{};
+    // Rows of 1201 grey pixels are stored 1204 bytes apart.
+    QTest::newRow("linhas da imagem com enchimento")
+        << fotoDeBoleto(inter, 1201, 901, 90, 0.5).convertToFormat(QImage::Format_Grayscale8)
+        << QStringList{soDigitos(LinhaInter)} << QStringList{};
     QTest::newRow("QR de PIX") << imagemQr(pixComValor()) << QStringList{} << QStringList{pixComValor()};
     QTest::newRow("QR com a linha digitável")
         << imagemQr("Linha digitável: " + LinhaSantander) << QStringList{soDigitos(LinhaSantander)} << QStringList{};
