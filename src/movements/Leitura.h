@@ -29,13 +29,18 @@ struct DocumentoLido {
 // across lines is joined.
 DocumentoLido leTexto(const QString& texto, const QDate& hoje);
 
-// Finds boleto barcodes (Interleaved 2 of 5, 44 digits) and QR codes holding BR Codes in an
-// image, in any orientation.
+// Finds boleto barcodes (Interleaved 2 of 5, 44 digits) and QR codes holding BR Codes (or a
+// digitable line) in an image, in any orientation, top to bottom; a picture above
+// `MaximoPixelsProcura` is scanned scaled down.
 DocumentoLido leImagem(const QImage& imagem, const QDate& hoje);
 
-// A PDF (by its text; its pages drawn and scanned when the text holds nothing) or an image
-// file (PNG, JPEG), told apart by their content. Files larger than `LimiteBytesDocumento` or
-// PDFs of more than `LimitePaginasDocumento` pages are refused without being read whole.
+// A PDF (page by page: its text, and the page drawn and scanned as said below), an image file
+// (any format Qt reads: PNG, JPEG, ...) or a text file (UTF-8, or UTF-16 with its mark), told
+// apart by their content, not their names. Files larger than `LimiteBytesDocumento` or PDFs of
+// more than `LimitePaginasDocumento` pages are refused without being read whole; a PDF locked
+// by a password to open it, a damaged PDF, an image that cannot be decoded, a file that is none
+// of these, a folder or a device each get their own message in `erro`. A PDF locked only
+// against changes (as banks send them) is read.
 inline constexpr qint64 LimiteBytesDocumento = 50LL * 1024 * 1024;
 inline constexpr int LimitePaginasDocumento = 50;
 // A long PDF takes seconds (a page drawn and scanned in vain takes about a tenth of one):
