@@ -100,7 +100,9 @@ void criaDocumento(const QString& tipo, const QString& caminho) {
         const QString texto = "Conta de água: " + LinhaContaDeLuz + "\r\n";
         escreve(caminho,
                 QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2));
-    } else if (tipo == "texto vazio")
+    } else if (tipo == "nota que começa como um BMP")
+        escreve(caminho, ("BMG consignado, parcela de maio: " + LinhaInter + "\n").toUtf8());
+    else if (tipo == "texto vazio")
         escreve(caminho, {});
     else
         QFAIL(qPrintable("tipo de documento desconhecido: " + tipo));
@@ -220,6 +222,7 @@ void TesteLeitura::leArquivo_data() {
     linha("pdf de 50 páginas", "grande.pdf", {}, {});
     linha("conversa salva em texto", "conversa.txt", {inter}, {PixSemValor});
     linha("texto em UTF-16, como o Bloco de Notas salva", "conta.txt", {luz}, {});
+    linha("nota que começa como um BMP", "nota.txt", {inter}, {});
     linha("texto vazio", "vazio.txt", {}, {});
 }
 

@@ -162,33 +162,29 @@ DocumentoLido lePdf(const QString& caminho, const QDate& hoje, const AndamentoLe
     return lido;
 }
 
-DocumentoLido leImagemDoArquivo(QFile& arquivo, const QDate& hoje) {
-    const QString nome = QFileInfo(arquivo.fileName()).fileName();
+// Null when the file does not decode as an image.
+QImage imagemDoArquivo(QFile& arquivo, QString& erro) {
     QImageReader leitor(&arquivo);
     leitor.setAutoTransform(true);
     // A large photo is decoded at the size it will be scanned at (JPEG does that cheaply).
     const QSize tamanho = leitor.size();
     if (tamanho.isValid() && tamanhoDeProcura(tamanho) != tamanho) leitor.setScaledSize(tamanhoDeProcura(tamanho));
     const QImage imagem = leitor.read();
-    if (imagem.isNull())
-        return comErro(QStringLiteral("A imagem %1 não pôde ser lida: o arquivo está danificado ou num formato que "
-                                      "não é lido (%2).")
-                           .arg(nome, leitor.errorString()));
-    return leImagem(imagem, hoje);
+    if (imagem.isNull()) erro = leitor.errorString();
+    return imagem;
 }
 
 // A text file (a saved chat, a note): UTF-8 or, with its mark, UTF-16; a text of the old
-// Windows code page keeps its digits. A file with zero bytes in it is no text.
-DocumentoLido leTextoDoArquivo(QFile& arquivo, const QDate& hoje) {
+// Windows code page keeps its digits. Bytes with zeros in them (without the mark) are no text.
+std::optional<QString> textoDoArquivo(QFile& arquivo) {
+    arquivo.seek(0);
     const QByteArray bytes = arquivo.read(LimiteBytesDocumento);
     const std::optional<QStringConverter::Encoding> marcado = QStringConverter::encodingForData(bytes);
-    if (!marcado && bytes.contains('\0'))
-        return comErro(QStringLiteral("O arquivo %1 não é um PDF, uma imagem nem um texto: não há como lê-lo.")
-                           .arg(QFileInfo(arquivo.fileName()).fileName()));
+    if (!marcado && bytes.contains('\0')) return std::nullopt;
     QStringDecoder decodificador(marcado.value_or(QStringConverter::Utf8));
     QString texto = decodificador.decode(bytes);
     if (decodificador.hasError()) texto = QString::fromLatin1(bytes);
-    return leTexto(texto, hoje);
+    return texto;
 }
 
 } // namespace
@@ -216,8 +212,23 @@ DocumentoLido leArquivo(const QString& caminho, const QDate& hoje, const Andamen
         arquivo.close();
         return lePdf(caminho, hoje, andamento);
     }
-    if (!QImageReader::imageFormat(&arquivo).isEmpty()) return leImagemDoArquivo(arquivo, hoje);
-    return leTextoDoArquivo(arquivo, hoje);
+    // A few image formats are told by two letters ("BM", "P1"), as a note may begin ("BMG").
+    QString erroImagem;
+    if (!QImageReader::imageFormat(&arquivo).isEmpty()) {
+        const QImage imagem = imagemDoArquivo(arquivo, erroImagem);
+        if (!imagem.isNull()) return leImagem(imagem, hoje);
+    }
+    const std::optional<QString> texto = textoDoArquivo(arquivo);
+    if (texto && erroImagem.isEmpty()) return leTexto(*texto, hoje);
+    if (texto) {
+        DocumentoLido lido = leTexto(*texto, hoje);
+        if (!lido.vazio()) return lido;
+    }
+    if (!erroImagem.isEmpty())
+        return comErro(QStringLiteral("A imagem %1 não pôde ser lida: o arquivo está danificado ou num formato que "
+                                      "não é lido (%2).")
+                           .arg(nome, erroImagem));
+    return comErro(QStringLiteral("O arquivo %1 não é um PDF, uma imagem nem um texto: não há como lê-lo.").arg(nome));
 }
 
 QString mensagemNadaEncontrado(const QString& arquivo) {
