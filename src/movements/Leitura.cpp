@@ -218,12 +218,8 @@ DocumentoLido leArquivo(const QString& caminho, const QDate& hoje, const Andamen
         const QImage imagem = imagemDoArquivo(arquivo, erroImagem);
         if (!imagem.isNull()) return leImagem(imagem, hoje);
     }
-    const std::optional<QString> texto = textoDoArquivo(arquivo);
-    if (texto && erroImagem.isEmpty()) return leTexto(*texto, hoje);
-    if (texto) {
-        DocumentoLido lido = leTexto(*texto, hoje);
-        if (!lido.vazio()) return lido;
-    }
+    // Images, even damaged ones, hold zero bytes; text does not.
+    if (const std::optional<QString> texto = textoDoArquivo(arquivo)) return leTexto(*texto, hoje);
     if (!erroImagem.isEmpty())
         return comErro(QStringLiteral("A imagem %1 não pôde ser lida: o arquivo está danificado ou num formato que "
                                       "não é lido (%2).")
