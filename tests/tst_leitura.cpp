@@ -168,6 +168,17 @@ void TesteLeitura::leImagem_data() {
         << folha << QStringList{soDigitos(LinhaInter), soDigitos(LinhaSantander), soDigitos(LinhaContaDeLuz)}
         << QStringList{PixSemValor};
 
+    // Each code read is painted over, and nothing beside it: two barcodes nearly touching.
+    QImage juntos(1000, 400, QImage::Format_RGB32);
+    juntos.fill(Qt::white);
+    {
+        QPainter p(&juntos);
+        p.drawImage(40, 100, imagemCodigoDeBarras(inter));
+        p.drawImage(40, 190, imagemCodigoDeBarras(barrasDe(LinhaSantander)));
+    }
+    QTest::newRow("dois códigos de barras quase encostados")
+        << juntos << QStringList{soDigitos(LinhaInter), soDigitos(LinhaSantander)} << QStringList{};
+
     QTest::newRow("ITF de 14 dígitos não é boleto")
         << imagemCodigoDeBarras("17891234567895") << QStringList{} << QStringList{};
     QTest::newRow("barras de 44 dígitos com dígito errado")

@@ -40,29 +40,65 @@ CodigoImagem codigoDe(const ZXing::Result& r, CodigoImagem::Tipo tipo) {
             QPointF((p[0].x + p[1].x + p[2].x + p[3].x) / 4.0, (p[0].y + p[1].y + p[2].y + p[3].y) / 4.0)};
 }
 
-// A boleto's barcode is as tall as an eighth of its length: a band of a third of it across the
-// line the reader found covers the bars whichever row that was, and no neighbouring boleto. A
-// QR code is covered by its own outline, a little enlarged.
-void apaga(QImage& cinza, const ZXing::Result& r) {
+// Changes between dark and light along a line of the image: many across a barcode's bars.
+int mudancas(const QImage& cinza, const QLineF& linha) {
+    const int passos = int(linha.length());
+    int contagem = 0;
+    int antes = -1;
+    for (int i = 0; i <= passos; ++i) {
+        const QPoint p = linha.pointAt(passos ? double(i) / passos : 0).toPoint();
+        if (!cinza.rect().contains(p)) continue;
+        const int escuro = cinza.constScanLine(p.y())[p.x()] < 128 ? 1 : 0;
+        if (antes >= 0 && escuro != antes) ++contagem;
+        antes = escuro;
+    }
+    return contagem;
+}
+
+// How far the bars reach from the line the reader found, towards `normal`: while a line beside
+// it still crosses half as many bars.
+double alcance(const QImage& cinza, const QLineF& linha, const QPointF& normal, int base) {
+    double d = 1;
+    while (d < linha.length() / 2 && mudancas(cinza, linha.translated(normal * d)) * 2 >= base)
+        ++d;
+    return d;
+}
+
+// A code once read is painted over, and only it: a barcode along the line the reader found, as
+// far across as its bars reach; a QR code by its own outline, a little enlarged. A QR code just
+// beside a barcode stays to be read. Gives what was painted over.
+QPolygonF apaga(QImage& cinza, const ZXing::Result& r) {
     const ZXing::Position& p = r.position();
-    QPainter pintor(&cinza);
+    QPolygonF contorno;
     if (r.format() == ZXing::BarcodeFormat::QRCode) {
-        QPolygonF contorno;
         for (int i = 0; i < 4; ++i)
             contorno << QPointF(p[i].x, p[i].y);
         const QPointF centro = contorno.boundingRect().center();
-        pintor.setPen(Qt::NoPen);
-        pintor.setBrush(Qt::white);
-        pintor.drawPolygon(QTransform()
-                               .translate(centro.x(), centro.y())
-                               .scale(1.2, 1.2)
-                               .translate(-centro.x(), -centro.y())
-                               .map(contorno));
-        return;
+        contorno = QTransform()
+                       .translate(centro.x(), centro.y())
+                       .scale(1.2, 1.2)
+                       .translate(-centro.x(), -centro.y())
+                       .map(contorno);
+    } else {
+        QLineF linha(p[0].x, p[0].y, p[1].x, p[1].y);
+        if (linha.length() < 1) return {};
+        const QPointF ao_longo = (linha.p2() - linha.p1()) / linha.length();
+        const QPointF normal(-ao_longo.y(), ao_longo.x());
+        const int base = mudancas(cinza, linha);
+        const double margem = 4;
+        const double acima = alcance(cinza, linha, normal, base) + margem;
+        const double abaixo = alcance(cinza, linha, -normal, base) + margem;
+        // The quiet zones at the ends, a few bars wide.
+        const QPointF ponta = ao_longo * (linha.length() * 0.03 + margem);
+        linha.setPoints(linha.p1() - ponta, linha.p2() + ponta);
+        contorno << linha.p1() + normal * acima << linha.p2() + normal * acima << linha.p2() - normal * abaixo
+                 << linha.p1() - normal * abaixo;
     }
-    const QLineF linha(p[0].x, p[0].y, p[1].x, p[1].y);
-    pintor.setPen(QPen(Qt::white, std::max(8.0, linha.length() / 3), Qt::SolidLine, Qt::SquareCap));
-    pintor.drawLine(linha);
+    QPainter pintor(&cinza);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(Qt::white);
+    pintor.drawPolygon(contorno);
+    return contorno;
 }
 
 // Codes one at a time, each blotted out once read: this version of the reader fails an
@@ -76,10 +112,13 @@ void procuraUmPorUm(QImage cinza, QList<CodigoImagem>& achados) {
     for (int passada = 0; passada < MaximoPassadas; ++passada) {
         const ZXing::Results r = ZXing::ReadBarcodes(vistaDe(cinza), dicas);
         if (r.empty() || !r.front().isValid()) return;
-        achados.append(codigoDe(r.front(), r.front().format() == ZXing::BarcodeFormat::QRCode
-                                               ? CodigoImagem::Tipo::Qr
-                                               : CodigoImagem::Tipo::Barras));
-        apaga(cinza, r.front());
+        CodigoImagem c =
+            codigoDe(r.front(), r.front().format() == ZXing::BarcodeFormat::QRCode ? CodigoImagem::Tipo::Qr
+                                                                                   : CodigoImagem::Tipo::Barras);
+        // The reader places a barcode on the row it was read along; its middle orders the codes.
+        const QPolygonF apagado = apaga(cinza, r.front());
+        if (!apagado.isEmpty()) c.centro = apagado.boundingRect().center();
+        achados.append(c);
     }
 }
 
