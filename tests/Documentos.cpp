@@ -207,6 +207,13 @@ void escrevePdf(const QString& caminho, const QList<QList<BoletoImpresso>>& pagi
     }
 }
 
+void escrevePdfEscaneado(const QString& caminho, const QImage& imagem) {
+    QPdfWriter escritor(caminho);
+    escritor.setPageSize(QPageSize(QPageSize::A4));
+    QPainter pintor(&escritor);
+    pintor.drawImage(QRect(QPoint(0, 0), escritor.pageLayout().paintRectPixels(escritor.resolution()).size()), imagem);
+}
+
 void escrevePdfCartaz(const QString& caminho, const QString& barras) {
     QPdfWriter escritor(caminho);
     escritor.setPageSize(QPageSize(QSizeF(5000, 5000), QPageSize::Millimeter));

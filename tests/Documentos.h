@@ -41,6 +41,8 @@ struct BoletoImpresso {
 };
 // Writes an A4 PDF: each page holds its boletos one under the other, with a heading of text.
 void escrevePdf(const QString& caminho, const QList<QList<BoletoImpresso>>& paginas);
+// A scanned page: an A4 PDF whose one page is `imagem`, with no text.
+void escrevePdfEscaneado(const QString& caminho, const QImage& imagem);
 // A PDF of one page 5 x 5 metres, a barcode 2.5 metres long across it.
 void escrevePdfCartaz(const QString& caminho, const QString& barras);
 // A PDF with the given number of pages of text (lines of a bank statement) and no bill in them.

@@ -84,6 +84,8 @@ void criaDocumento(const QString& tipo, const QString& caminho) {
         salvaImagem(fotoDeBoleto(barrasDe(LinhaInter), 1600, 1200, 0, 0.8), caminho, "png");
     else if (tipo == "pdf com nome de txt")
         escrevePdf(caminho, {{santander}});
+    else if (tipo == "pdf escaneado de lado")
+        escrevePdfEscaneado(caminho, fotoDeBoleto(barrasDe(LinhaInter), 1654, 2339, 90, 0.9));
     else if (tipo == "pdf de uma página de 5 metros")
         escrevePdfCartaz(caminho, barrasDe(LinhaInter));
     else if (tipo == "pdf com senha só do dono")
@@ -226,6 +228,7 @@ void TesteLeitura::leArquivo_data() {
     linha("foto de 40 megapixels", "foto.jpg", {inter}, {});
     linha("png com nome de pdf", "boleto.pdf", {inter}, {});
     linha("pdf com nome de txt", "boleto.txt", {santander}, {});
+    linha("pdf escaneado de lado", "digitalizado.pdf", {inter}, {});
     // At 200 dpi the page would take 6 GB: it is drawn at what an image is scanned at.
     linha("pdf de uma página de 5 metros", "cartaz.pdf", {inter}, {});
     linha("pdf com senha só do dono", "boleto.pdf", {inter}, {});
