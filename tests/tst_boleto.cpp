@@ -689,6 +689,9 @@ void TesteBoleto::textoComVariasCoisas_data() {
         << QStringList{soDigitos(Inter)} << QStringList{pix};
     QTest::newRow("PIX no meio de uma conversa") << "segue o pix " + pix + " obrigado!" << QStringList{}
                                                  << QStringList{pix};
+    QTest::newRow("copiada de um e-mail, com espaços rígidos e outro número ao lado")
+        << "Linha digitável:\u00a0" + QString(Inter).replace(u' ', QChar(0x00a0)) + "\u202f12345"
+        << QStringList{soDigitos(Inter)} << QStringList{};
     QTest::newRow("dígito errado, números soltos") << trocaDigito(Inter, 5) + "\nCPF 123.456.789-09 tel 41 99999-8888"
                                                   << QStringList{} << QStringList{};
 }
