@@ -7,8 +7,13 @@
 
 namespace {
 
-const QString Incompleto = QStringLiteral("O código PIX está incompleto ou foi alterado (%1).");
-const QString IdentificadorPix = QStringLiteral("br.gov.bcb.pix");
+// A literal, not a QString object, so that codes made while other files' globals are built
+// (before this file's own would be) come out whole.
+constexpr auto IdentificadorPix = u"br.gov.bcb.pix";
+
+QString incompleto(const QString& motivo) {
+    return QStringLiteral("O código PIX está incompleto ou foi alterado (%1).").arg(motivo);
+}
 
 struct Campo {
     QString id;
@@ -22,18 +27,18 @@ QList<Campo> campos(const QString& texto, QString& erro) {
     qsizetype i = 0;
     while (i < texto.size()) {
         if (i + 4 > texto.size()) {
-            erro = Incompleto.arg(QStringLiteral("sobra \"%1\" no fim").arg(texto.mid(i)));
+            erro = incompleto(QStringLiteral("sobra \"%1\" no fim").arg(texto.mid(i)));
             return {};
         }
         const QString id = texto.mid(i, 2);
         bool ok = false;
         const int tamanho = texto.mid(i + 2, 2).toInt(&ok);
         if (!ok || !texto.at(i + 2).isDigit() || !texto.at(i + 3).isDigit()) {
-            erro = Incompleto.arg(QStringLiteral("o tamanho do campo %1 não é um número").arg(id));
+            erro = incompleto(QStringLiteral("o tamanho do campo %1 não é um número").arg(id));
             return {};
         }
         if (i + 4 + tamanho > texto.size()) {
-            erro = Incompleto.arg(QStringLiteral("o campo %1 passa do fim do código").arg(id));
+            erro = incompleto(QStringLiteral("o campo %1 passa do fim do código").arg(id));
             return {};
         }
         lidos.append({id, texto.mid(i + 4, tamanho)});
@@ -137,9 +142,9 @@ LeituraPix lePix(const QString& entrada) {
     // included.
     const Campo& ultimo = lista.constLast();
     if (ultimo.id != QLatin1String("63") || ultimo.valor.size() != 4)
-        return {std::nullopt, Incompleto.arg(QStringLiteral("falta o CRC no fim"))};
+        return {std::nullopt, incompleto(QStringLiteral("falta o CRC no fim"))};
     if (crcPix(texto.left(texto.size() - 4).toUtf8()) != ultimo.valor.toUpper())
-        return {std::nullopt, Incompleto.arg(QStringLiteral("CRC não confere"))};
+        return {std::nullopt, incompleto(QStringLiteral("CRC não confere"))};
 
     CodigoPix c;
     c.texto = texto;
@@ -151,7 +156,7 @@ LeituraPix lePix(const QString& entrada) {
         const QList<Campo> dentro = campos(conta.valor, erro);
         if (!erro.isEmpty()) return {std::nullopt, erro};
         const Campo* gui = acha(dentro, QStringLiteral("00"));
-        if (!gui || gui->valor.compare(IdentificadorPix, Qt::CaseInsensitive) != 0) continue;
+        if (!gui || gui->valor.compare(QStringView(IdentificadorPix), Qt::CaseInsensitive) != 0) continue;
         achouConta = true;
         if (const Campo* f = acha(dentro, QStringLiteral("01"))) c.chave = f->valor;
         if (const Campo* f = acha(dentro, QStringLiteral("02"))) c.descricao = f->valor;
@@ -171,7 +176,7 @@ LeituraPix lePix(const QString& entrada) {
                         {"60", "cidade"}};
     for (const auto& o : obrigatorios)
         if (!acha(lista, QString::fromLatin1(o.id)))
-            return {std::nullopt, Incompleto.arg(QStringLiteral("falta o campo %1, %2")
+            return {std::nullopt, incompleto(QStringLiteral("falta o campo %1, %2")
                                                      .arg(QString::fromLatin1(o.id), QString::fromUtf8(o.nome)))};
     const QString moeda = acha(lista, QStringLiteral("53"))->valor;
     if (moeda != QLatin1String("986"))
@@ -208,7 +213,7 @@ QString montaPix(const QString& chave, const QString& nome, const QString& cidad
     identificador = identificador.left(25);
     if (identificador.isEmpty()) identificador = QStringLiteral("***");
     QString texto = campo("00", QStringLiteral("01"));
-    texto += campo("26", campo("00", IdentificadorPix) + campo("01", chave));
+    texto += campo("26", campo("00", QString::fromUtf16(IdentificadorPix)) + campo("01", chave));
     texto += campo("52", QStringLiteral("0000"));
     texto += campo("53", QStringLiteral("986"));
     if (valor) {
