@@ -7,6 +7,7 @@
 #include "app/Globais.h"
 #include "data/Banco.h"
 #include "movements/CodigoQr.h"
+#include "movements/Leitura.h"
 #include "movements/Pix.h"
 #include "screens/frmCobrancaPix.h"
 
@@ -384,7 +385,11 @@ void TesteCobranca::idaEVoltaPeloQr() {
     QCOMPARE(resumo, "Cobrança de R$ 99,75 a Ana (movimento 3), a pagar a Padaria e Confeitaria São, São José dos "
                      "Pi, chave 52998224725.");
 
-    QCOMPARE(leQr(QImage(png, "PNG")).texto, codigo);
+    // The program's own reader, as a bill dropped on the window is read, finds the same code.
+    const DocumentoLido lido = leImagem(QImage(png, "PNG"), amb.plataforma.hoje());
+    QCOMPARE(lido.pix.size(), 1);
+    QCOMPARE(lido.pix.constFirst().texto, codigo);
+    QVERIFY(lido.boletos.isEmpty());
     const LeituraPix pix = lePix(codigo);
     QVERIFY2(pix.codigo, qPrintable(pix.erro));
     QCOMPARE(pix.codigo->valor, std::optional(Dinheiro::deCentavos(9975)));
