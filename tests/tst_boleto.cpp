@@ -1,5 +1,6 @@
 // Reading a boleto's digitable line or barcode, and the panel command that does it.
 
+#include "TelaLeitura.h"
 #include "TelaMovimentos.h"
 
 #include "app/Globais.h"
@@ -11,6 +12,7 @@
 #include "screens/CaixaData.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -333,17 +335,21 @@ void TesteBoleto::boletoPreencheOPainelESalva() {
     t.mostra();
     auto* boleto = t.c<QPushButton>("cmdBoleto");
     QVERIFY(!boleto->isEnabled());
-    QCOMPARE(boleto->text(), "Bole&to...");
-    QCOMPARE(boleto->toolTip(), "Ler a linha digitável ou o código de barras de um boleto");
+    QCOMPARE(boleto->text(), "Bole&to/PIX...");
 
     t.clicaBotao("cmdMovNovo");
     QVERIFY(boleto->isEnabled());
     t.escolhe("cmbContas", "Aluguel");
     t.c<QPushButton>("cmdMovSalvar")->setEnabled(false);
-    amb.plataforma.entradas << Inter;
+    bool aberta = false;
+    naTela("frmLeitura", [&](QDialog* tela) {
+        QCOMPARE(acha<QLabel>(tela, "lblCodigo")->text(), Prompt);
+        QCOMPARE(acha<QLineEdit>(tela, "txtCodigo")->text(), "");
+        digitaELe(tela, Inter);
+        aberta = tela->isVisible();
+    });
     t.clicaBotao("cmdBoleto");
-    QCOMPARE(amb.plataforma.prompts, QStringList{Prompt + "|"});
-    QCOMPARE(amb.plataforma.titulosEntradas, QList<Titulo>{QStringLiteral("Brelvo")});
+    QVERIFY(!aberta);
     QVERIFY(amb.plataforma.mensagens.isEmpty());
     QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "151,30");
     if (dtVenc == "0") {
@@ -396,8 +402,15 @@ void TesteBoleto::boletoRecusadoDeixaOPainel() {
     };
     const QStringList antes = estado();
     QCOMPARE(antes[0], "80,00");
-    amb.plataforma.entradas << texto;
+    // The refused text stays in the box, to be fixed there.
+    QString naCaixa;
+    naTela("frmLeitura", [&](QDialog* tela) {
+        digitaELe(tela, texto);
+        QVERIFY(tela->isVisible());
+        naCaixa = acha<QLineEdit>(tela, "txtCodigo")->text();
+    });
     t.clicaBotao("cmdBoleto");
+    QCOMPARE(naCaixa, texto);
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{mensagem});
     QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo(QStringLiteral("Brelvo")));
     QCOMPARE(estado(), antes);
@@ -415,14 +428,20 @@ void TesteBoleto::linhaVoltaComOMovimentoESomeNoNovo() {
                                                   "' where numero = 1"});
     t.lista();
     t.clica(1);
-    // Cancelling the box changes nothing.
-    amb.plataforma.entradas << "";
-    t.clicaBotao("cmdBoleto");
-    QCOMPARE(amb.plataforma.prompts.last(), Prompt + "|84820000000-0 59900402000-7 00286802600-6 07337750318-0");
-    QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+    // Cancelling the screen, or OK on the line as it came, changes nothing.
+    QString inicial;
+    for (const char* botao : {"cmdCancelar", "cmdOK"}) {
+        naTela("frmLeitura", [&](QDialog* tela) {
+            inicial = acha<QLineEdit>(tela, "txtCodigo")->text();
+            clicaEm(tela, botao);
+        });
+        t.clicaBotao("cmdBoleto");
+        QCOMPARE(inicial, "84820000000-0 59900402000-7 00286802600-6 07337750318-0");
+        QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+    }
 
     // Reading a collection document keeps the payment type; a save keeps the new line.
-    amb.plataforma.entradas << ContaModulo10;
+    naTela("frmLeitura", [&](QDialog* tela) { digitaELe(tela, ContaModulo10); });
     t.clicaBotao("cmdBoleto");
     QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "133,12");
     QCOMPARE(t.c<CaixaData>("txtDataVencimento")->texto(), "10/11/2026");
@@ -432,9 +451,9 @@ void TesteBoleto::linhaVoltaComOMovimentoESomeNoNovo() {
              soDigitos(ContaModulo10));
 
     t.clicaBotao("cmdMovNovo");
-    amb.plataforma.entradas << "";
+    naTela("frmLeitura", [&](QDialog* tela) { inicial = acha<QLineEdit>(tela, "txtCodigo")->text(); });
     t.clicaBotao("cmdBoleto");
-    QCOMPARE(amb.plataforma.prompts.last(), Prompt + "|");
+    QCOMPARE(inicial, "");
 }
 
 void TesteBoleto::geracaoNaoCopiaALinha() {
@@ -594,7 +613,7 @@ void TesteBoleto::pixPreencheOPainel() {
     QTest::keyClicks(vencimento, "10122026");
     if (!observacao.isEmpty()) QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), observacao);
     const bool aceito = valor.size() || !mensagem.startsWith("O código PIX está");
-    amb.plataforma.entradas << "  " + codigo + "\n";
+    naTela("frmLeitura", [&](QDialog* tela) { digitaELe(tela, "  " + codigo + " "); });
     t.clicaBotao("cmdBoleto");
     QCOMPARE(amb.plataforma.textosMensagens(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     QCOMPARE(t.c<QLineEdit>("txtValor")->text(), valor);
@@ -619,14 +638,15 @@ void TesteBoleto::pixVoltaComOMovimentoESomeNoNovoENaGeracao() {
                                                   "codigo_pix = '" + codigo + "' where numero = 1"});
     t.lista();
     t.clica(1);
-    amb.plataforma.entradas << "";
+    QString inicial;
+    naTela("frmLeitura", [&](QDialog* tela) { inicial = acha<QLineEdit>(tela, "txtCodigo")->text(); });
     t.clicaBotao("cmdBoleto");
-    QCOMPARE(amb.plataforma.prompts.last(), Prompt + "|" + codigo);
+    QCOMPARE(inicial, codigo);
     QCOMPARE(t.c<QComboBox>("cmbTipoPagamento")->currentText(), "PIX");
     t.clicaBotao("cmdMovNovo");
-    amb.plataforma.entradas << "";
+    naTela("frmLeitura", [&](QDialog* tela) { inicial = acha<QLineEdit>(tela, "txtCodigo")->text(); });
     t.clicaBotao("cmdBoleto");
-    QCOMPARE(amb.plataforma.prompts.last(), Prompt + "|");
+    QCOMPARE(inicial, "");
     QCOMPARE(geraCopiasAutomaticas(*BancoDados, {1, 2027}, Hoje, 0), std::optional<int>(1));
     QVERIFY(BancoDados->valor("select codigo_pix from MOVIMENTOS where numero = 2").isNull());
     QCOMPARE(BancoDados->valor("select tipo_pagamento from MOVIMENTOS where numero = 2").toInt(), 7);

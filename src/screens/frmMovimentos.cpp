@@ -28,6 +28,7 @@
 frmMovimentos::frmMovimentos(QWidget* pai) : QWidget(pai), tipos_contas(100000) {
     criaControles();
     ligaEventos();
+    setAcceptDrops(true);
 }
 
 frmMovimentos::~frmMovimentos() = default;

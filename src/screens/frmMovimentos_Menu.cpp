@@ -113,7 +113,7 @@ QMenuBar* frmMovimentos::criaMenu() {
     movimento->addAction(actEstornar);
     connect(actEstornar, &QAction::triggered, this, [this] { protege([&] { actEstornar_Click(); }); });
     movimento->addSeparator();
-    entrada(movimento, "mnuBoleto", QStringLiteral("&Boleto..."), cmdBoleto);
+    entrada(movimento, "mnuBoleto", QStringLiteral("&Boleto/PIX..."), cmdBoleto);
     entrada(movimento, "mnuGerar", QStringLiteral("&Gerar automáticos..."), cmdGerarAutomaticos);
 
     QMenu* listar = menu("mnuListagem", QStringLiteral("L&istar"));
