@@ -9,6 +9,8 @@
 #include "screens/Controles.h"
 #include "screens/frmAbout.h"
 #include "screens/frmBaixa.h"
+#include "screens/frmCarne.h"
+#include "screens/frmLeitura.h"
 #include "screens/frmParametros.h"
 #include "screens/frmParcelas.h"
 #include "screens/frmRegistro.h"
@@ -50,11 +52,28 @@ std::unique_ptr<QDialog> abreTela(const QString& tela, QWidget* dono) {
     if (tela == "sobre") return std::make_unique<frmAbout>(dono);
     if (tela == "baixa") return std::make_unique<frmBaixa>(1, Dinheiro::deReais(1234567), QDate(2026, 12, 12), dono);
     if (tela == "parcelas") return std::make_unique<frmParcelas>(Dinheiro::deReais(1234567), QDate(2026, 12, 31), dono);
+    // With every control shown: a boleto's line and the PIX code kept beside it.
+    if (tela == "leitura")
+        return std::make_unique<frmLeitura>(
+            QStringLiteral("99999.99999 99999.999999 99999.999999 9 99999999999999"),
+            QStringLiteral("00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-4266554400005204000053039865802BR"
+                           "5913Fulano de Tal6008BRASILIA62070503***63041D3D"),
+            [](const DocumentoLido&) { return false; }, dono);
+    if (tela == "carne") {
+        QList<Boleto> boletos(12);
+        for (int k = 0; k < 12; ++k) {
+            boletos[k].valor = Dinheiro::deReais(1234567);
+            boletos[k].vencimento = QDate(2027, k + 1, 28);
+        }
+        return std::make_unique<frmCarne>(
+            boletos, false,
+            QStringLiteral("Para criar um movimento por boleto, corrija antes a data de cadastro do painel."), dono);
+    }
     return nullptr;
 }
 
-const char* const TelasPequenas[] = {"parametros",           "contas",           "nomes", "sobre",
-                                     "parametros sem banco", "caixa de entrada", "baixa", "parcelas"};
+const char* const TelasPequenas[] = {"parametros",       "contas", "nomes",    "sobre",   "parametros sem banco",
+                                     "caixa de entrada", "baixa",  "parcelas", "leitura", "carne"};
 
 // The controls of a screen drawn in a smaller font than the user's: a screen follows the
 // desktop's font and makes room for it rather than shrinking text.
@@ -127,7 +146,7 @@ void TesteTelas::legendasInteirasEmTodasAsTelas() {
         cortadas += problemasDeTela(&t.tela);
         if (*dtVenc == '1') continue;
         // Laid out once shown.
-        for (const char* nome : {"parametros", "contas", "nomes", "sobre", "baixa", "parcelas"}) {
+        for (const char* nome : {"parametros", "contas", "nomes", "sobre", "baixa", "parcelas", "leitura", "carne"}) {
             std::unique_ptr<QDialog> dialogo = abreTela(nome, &t.tela);
             dialogo->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));

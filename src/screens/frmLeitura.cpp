@@ -78,7 +78,6 @@ frmLeitura::frmLeitura(const QString& inicial, const QString& pixGuardado, Aplic
     auto* rotulo = cria<QLabel>(this, "lblCodigo");
     rotulo->setText(
         QStringLiteral("Cole a linha digitável ou o código de barras do boleto, ou o código PIX (copia e cola):"));
-    rotulo->setWordWrap(true);
     txtCodigo = cria<QLineEdit>(this, "txtCodigo");
     txtCodigo->setAccessibleName(QStringLiteral("Linha digitável, código de barras ou código PIX"));
     // A printed line shows whole; a PIX code, longer, scrolls in the box.
@@ -91,14 +90,14 @@ frmLeitura::frmLeitura(const QString& inicial, const QString& pixGuardado, Aplic
     txtPixGuardado = cria<QLineEdit>(this, "txtPixGuardado");
     txtPixGuardado->setReadOnly(true);
     txtPixGuardado->setText(pixGuardado);
+    txtPixGuardado->setCursorPosition(0);
     txtPixGuardado->setAccessibleName(QStringLiteral("Código PIX do mesmo boleto"));
     rotuloPix->setBuddy(txtPixGuardado);
     rotuloPix->setVisible(!pixGuardado.isEmpty());
     txtPixGuardado->setVisible(!pixGuardado.isEmpty());
 
     auto* dica = cria<QLabel>(this, "lblArquivo");
-    dica->setText(QStringLiteral("Ou leia um PDF ou uma imagem do boleto (também se pode arrastá-los para a janela)."));
-    dica->setWordWrap(true);
+    dica->setText(QStringLiteral("Ou leia um PDF ou uma imagem do boleto, ou arraste-os para a janela."));
 
     cmdArquivo = botao(this, "cmdArquivo", QStringLiteral("&Arquivo..."),
                        QStringLiteral("Ler o boleto ou o código PIX de um PDF ou de uma imagem"));
