@@ -71,9 +71,9 @@ QImage imagemQr(const QString& texto) {
 // Drags data over the grid and drops it there, as the window system delivers a drag from another
 // program: the window takes what its children do not. Whether the drag was taken; the reading
 // runs right after the drop.
-bool solta(TelaMovimentos& t, QMimeData* dados) {
+bool solta(TelaMovimentos& t, QMimeData* dados, QWidget* alvo = nullptr) {
     t.mostra();
-    QWidget* alvo = t.grade()->viewport();
+    if (!alvo) alvo = t.grade()->viewport();
     const QPointF ponto = QRectF(alvo->rect()).center();
     QDragEnterEvent entra(ponto.toPoint(), Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(alvo, &entra);
@@ -267,6 +267,8 @@ void TesteLeitura::soltarNaJanela_data() {
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("arquivo") << "arquivo" << true << "250,00"
                              << "";
+    QTest::newRow("arquivo sobre a caixa de observação") << "arquivo na caixa" << true << "250,00"
+                                                         << "";
     QTest::newRow("texto") << "texto" << true << "49,90"
                            << "";
     QTest::newRow("arquivo sem nada") << "arquivo vazio" << true << "" << mensagemNadaEncontrado("nada.txt");
@@ -291,7 +293,7 @@ void TesteLeitura::soltarNaJanela() {
     Ambiente amb;
     TelaMovimentos t(amb, Cadastros);
     QMimeData* dados = nullptr;
-    if (tipo == "arquivo") dados = comArquivos({arquivo(amb, "boleto.txt", Boleto1)});
+    if (tipo == "arquivo" || tipo == "arquivo na caixa") dados = comArquivos({arquivo(amb, "boleto.txt", Boleto1)});
     if (tipo == "arquivo vazio") dados = comArquivos({arquivo(amb, "nada.txt", "nada")});
     if (tipo == "texto") dados = comTexto("pix: " + pixLoja());
     if (tipo == "texto recusado") dados = comTexto(trocaDigito(Boleto1, 12));
@@ -306,11 +308,15 @@ void TesteLeitura::soltarNaJanela() {
         }
     }
     std::unique_ptr<QMimeData> dono(dados);
-    QCOMPARE(solta(t, dados), aceito);
+    // A box takes drops only while the panel is enabled: a new movement, blank.
+    if (tipo == "arquivo na caixa") t.clicaBotao("cmdMovNovo");
+    QCOMPARE(solta(t, dados, tipo == "arquivo na caixa" ? t.c<QLineEdit>("txtObservacao") : nullptr), aceito);
     QCOMPARE(amb.plataforma.textosMensagens(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     QCOMPARE(t.tela.incluindo, !valor.isEmpty());
     QCOMPARE(t.c<QLineEdit>("txtValor")->text(), valor);
     QCOMPARE(t.c<QPushButton>("cmdMovSalvar")->isEnabled(), !valor.isEmpty());
+    // The file's path was not typed into the box it fell on.
+    if (tipo == "arquivo na caixa") QCOMPARE(t.c<QLineEdit>("txtObservacao")->text(), "");
 }
 
 void TesteLeitura::soltarComOPainelOcupado_data() {
@@ -396,6 +402,15 @@ void TesteLeitura::boletoHibridoGuardaOsDoisCodigos() {
     QCOMPARE(c.campo(0).toString(), Boleto2);
     QVERIFY(c.campo(1).isNull());
     QCOMPARE(c.campo(2).toDouble(), 250.01);
+
+    // And a PIX code alone replaces the line.
+    t.clica(2);
+    naTela("frmLeitura", [&](QDialog* tela) { digitaELe(tela, pixLoja()); });
+    t.clicaBotao("cmdBoleto");
+    t.clicaBotao("cmdMovSalvar");
+    c = BancoDados->consulta("select linha_digitavel, codigo_pix from MOVIMENTOS where numero = 2");
+    QVERIFY(c.campo(0).isNull());
+    QCOMPARE(c.campo(1).toString(), pixLoja());
 }
 
 void TesteLeitura::carnePreencheComOEscolhido() {

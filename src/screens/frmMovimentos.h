@@ -209,6 +209,7 @@ private:
     // Readies the panel for a dropped document: the new movement being typed, or a new one.
     bool painelParaDocumento();
     bool aceitaSolto(const QDropEvent* evento) const;
+    bool arquivoSobreCaixa(QObject* objeto, QEvent* evento);
     void leSolto(const QStringList& arquivos, const QImage& imagem, const QString& texto);
     // New movements written at once (installments, a carnê) shown in the grid as a save shows one.
     void mostraMovimentosNovos(const QList<qint64>& numeros);

@@ -143,6 +143,21 @@ bool frmMovimentos::aceitaSolto(const QDropEvent* evento) const {
     return !doArraste(evento->mimeData()).vazio();
 }
 
+bool frmMovimentos::arquivoSobreCaixa(QObject* objeto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if ((tipo != QEvent::DragEnter && tipo != QEvent::DragMove && tipo != QEvent::Drop) ||
+        !qobject_cast<QLineEdit*>(objeto))
+        return false;
+    // Dragged text goes into the box, as in any program.
+    auto* solto = static_cast<QDropEvent*>(evento);
+    if (!solto->mimeData() || !solto->mimeData()->hasUrls()) return false;
+    if (tipo == QEvent::Drop)
+        dropEvent(solto);
+    else
+        dragMoveEvent(static_cast<QDragMoveEvent*>(evento));
+    return true;
+}
+
 void frmMovimentos::dragEnterEvent(QDragEnterEvent* evento) {
     if (aceitaSolto(evento))
         evento->acceptProposedAction();
