@@ -41,7 +41,7 @@ std::optional<DocumentoLido> leTextoParaOPainel(const QString& texto) {
 std::optional<DocumentoLido> leArquivoParaOPainel(const QString& caminho) {
     plataforma().ponteiroOcupado(true);
     const auto volta = qScopeGuard([] { plataforma().ponteiroOcupado(false); });
-    const DocumentoLido lido = leArquivo(caminho, plataforma().hoje());
+    const DocumentoLido lido = leArquivoOuTexto(caminho, plataforma().hoje());
     plataforma().ponteiroOcupado(false);
     if (!lido.erro.isEmpty()) {
         Mensagem(lido.erro, TituloSistema);
