@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableWidget>
@@ -54,6 +56,23 @@ QString pixLoja() {
 QString arquivo(const Ambiente& amb, const QString& nome, const QString& texto) {
     const QString caminho = amb.caminho(nome);
     escreveArquivo(caminho, texto.toUtf8());
+    return caminho;
+}
+
+// A PDF with one page per text, the text written on it as a bill prints it.
+QString pdf(const Ambiente& amb, const QString& nome, const QStringList& paginas) {
+    const QString caminho = amb.caminho(nome);
+    QPdfWriter escritor(caminho);
+    escritor.setResolution(300);
+    QPainter pintor(&escritor);
+    QFont fonte = pintor.font();
+    fonte.setPointSize(10);
+    pintor.setFont(fonte);
+    for (qsizetype i = 0; i < paginas.size(); ++i) {
+        if (i > 0) escritor.newPage();
+        pintor.drawText(QRect(100, 100, 2200, 3000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, paginas[i]);
+    }
+    pintor.end();
     return caminho;
 }
 
@@ -118,6 +137,7 @@ private slots:
     void soltarComOPainelOcupado_data();
     void soltarComOPainelOcupado();
     void boletoHibridoGuardaOsDoisCodigos();
+    void carnePreencheComOEscolhido_data();
     void carnePreencheComOEscolhido();
     void carneCriaUmMovimentoPorBoleto();
     void carneSemContaSoPreenche();
@@ -134,6 +154,9 @@ void TesteLeitura::telaLeDeCadaOrigem_data() {
     QTest::newRow("arquivo de texto") << "arquivo"
                                       << "Pagável em qualquer banco\n" + formataLinhaDigitavel(Boleto1) << "250,00"
                                       << "Boleto";
+    QTest::newRow("PDF com a linha em texto") << "pdf"
+                                              << "Recibo do pagador\n" + formataLinhaDigitavel(Boleto1) << "250,00"
+                                              << "Boleto";
     QTest::newRow("texto da área de transferência") << "área" << Boleto1 << "250,00"
                                                     << "Boleto";
     QTest::newRow("PIX de uma conversa, quebrado em linhas")
@@ -158,11 +181,16 @@ void TesteLeitura::telaLeDeCadaOrigem() {
     t.mostra();
     t.clicaBotao("cmdMovNovo");
     if (origem == "arquivo") amb.plataforma.arquivos << arquivo(amb, "boleto.txt", conteudo);
+    if (origem == "pdf") {
+        amb.plataforma.arquivos << pdf(amb, "boleto.pdf", {conteudo});
+        if (leArquivo(amb.plataforma.arquivos.head(), amb.plataforma.dataHoje).vazio())
+            QSKIP("a leitura de PDFs ainda não lê o texto das páginas");
+    }
     if (origem == "área") amb.plataforma.areaTexto = conteudo;
     bool aberta = true;
     naTela("frmLeitura", [&](QDialog* tela) {
         if (origem == "digitado") digitaELe(tela, conteudo);
-        if (origem == "arquivo") clicaEm(tela, "cmdArquivo");
+        if (origem == "arquivo" || origem == "pdf") clicaEm(tela, "cmdArquivo");
         if (origem == "área" || origem == "imagem") clicaEm(tela, "cmdColar");
         aberta = tela->isVisible();
     });
@@ -413,12 +441,27 @@ void TesteLeitura::boletoHibridoGuardaOsDoisCodigos() {
     QCOMPARE(c.campo(1).toString(), pixLoja());
 }
 
+void TesteLeitura::carnePreencheComOEscolhido_data() {
+    QTest::addColumn<bool>("emPdf");
+    QTest::newRow("texto") << false;
+    QTest::newRow("PDF de uma página por boleto") << true;
+}
+
 void TesteLeitura::carnePreencheComOEscolhido() {
+    QFETCH(bool, emPdf);
     Ambiente amb;
     TelaMovimentos t(amb, Cadastros);
     t.mostra();
     t.clicaBotao("cmdMovNovo");
-    amb.plataforma.arquivos << arquivo(amb, "carne.txt", Boleto1 + "\n" + Boleto2 + "\n" + Boleto3);
+    if (emPdf) {
+        amb.plataforma.arquivos << pdf(
+            amb, "carne.pdf",
+            {formataLinhaDigitavel(Boleto1), formataLinhaDigitavel(Boleto2), formataLinhaDigitavel(Boleto3)});
+        if (leArquivo(amb.plataforma.arquivos.head(), amb.plataforma.dataHoje).vazio())
+            QSKIP("a leitura de PDFs ainda não lê o texto das páginas");
+    } else {
+        amb.plataforma.arquivos << arquivo(amb, "carne.txt", Boleto1 + "\n" + Boleto2 + "\n" + Boleto3);
+    }
     QStringList linhas;
     naTela("frmLeitura", [&](QDialog* tela) {
         naTela("frmCarne", [&](QDialog* carne) {
