@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -140,7 +141,14 @@ bool frmMovimentos::painelParaDocumento() {
 bool frmMovimentos::aceitaSolto(const QDropEvent* evento) const {
     // Text dragged inside the program itself is no bill; without a file open there is no panel.
     if (evento->source() || !cmdMovNovo->isEnabled()) return false;
-    return !doArraste(evento->mimeData()).vazio();
+    const QMimeData* dados = evento->mimeData();
+    if (!dados) return false;
+    // Told by what the drag offers, without decoding an image at every move of the mouse.
+    if (dados->hasUrls()) {
+        const QList<QUrl> urls = dados->urls();
+        return std::any_of(urls.cbegin(), urls.cend(), [](const QUrl& url) { return url.isLocalFile(); });
+    }
+    return dados->hasImage() || !dados->text().trimmed().isEmpty();
 }
 
 bool frmMovimentos::arquivoSobreCaixa(QObject* objeto, QEvent* evento) {
