@@ -1,5 +1,7 @@
 #include "Documentos.h"
 
+#include "CodigosTeste.h"
+
 #include "movements/Pix.h"
 
 #define ZX_USE_UTF8
@@ -49,36 +51,13 @@ QString codigoDeBarrasDaLinha(const QString& linha) {
     return d.left(4) + d.mid(32, 1) + d.mid(33, 14) + d.mid(4, 5) + d.mid(10, 10) + d.mid(21, 10);
 }
 
-namespace {
-
-int digitoModulo10(const QString& d) {
-    int soma = 0;
-    for (qsizetype i = 0; i < d.size(); ++i) {
-        const int produto = d[d.size() - 1 - i].digitValue() * (i % 2 == 0 ? 2 : 1);
-        soma += produto > 9 ? produto - 9 : produto;
-    }
-    return soma % 10 == 0 ? 0 : 10 - soma % 10;
-}
-
-int digitoModulo11(const QString& d) {
-    int soma = 0;
-    for (qsizetype i = 0; i < d.size(); ++i)
-        soma += d[d.size() - 1 - i].digitValue() * int(2 + i % 8);
-    const int dv = 11 - soma % 11;
-    return dv >= 10 ? 1 : dv;
-}
-
-} // namespace
 
 QString linhaDaParcela(int k) {
     const QString corpo = QStringLiteral("3419") + QString::number(1000 + 30 * k) +
                           QString::number(10000 + 100 * k).rightJustified(10, u'0') +
                           QStringLiteral("1234567890123456789%1").arg(k, 6, 10, QChar(u'0'));
-    const QString barras = corpo.left(4) + QString::number(digitoModulo11(corpo)) + corpo.mid(4);
-    QString linha;
-    for (const QString& campo : {barras.left(4) + barras.mid(19, 5), barras.mid(24, 10), barras.mid(34, 10)})
-        linha += campo + QString::number(digitoModulo10(campo));
-    return linha + barras[4] + barras.mid(5, 14);
+    const int dv = 11 - resto11(corpo);
+    return linhaBancaria(corpo.left(4) + QString::number(dv >= 10 ? 1 : dv) + corpo.mid(4));
 }
 
 namespace {

@@ -1,5 +1,8 @@
 // Reading a boleto's digitable line or barcode, and the panel command that does it.
 
+#include "CodigosTeste.h"
+#include "Documentos.h"
+#include "TelaLeitura.h"
 #include "TelaMovimentos.h"
 
 #include "app/Globais.h"
@@ -11,41 +14,11 @@
 #include "screens/CaixaData.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 namespace {
-
-// Check digits worked out here by hand, so that a line is built without the reader's help.
-int digitoModulo10(const QString& d) {
-    int soma = 0;
-    for (qsizetype i = 0; i < d.size(); ++i) {
-        const int produto = d[d.size() - 1 - i].digitValue() * (i % 2 == 0 ? 2 : 1);
-        soma += produto > 9 ? produto - 9 : produto;
-    }
-    return soma % 10 == 0 ? 0 : 10 - soma % 10;
-}
-
-int resto11(const QString& d) {
-    int soma = 0;
-    for (qsizetype i = 0; i < d.size(); ++i)
-        soma += d[d.size() - 1 - i].digitValue() * int(2 + i % 8);
-    return soma % 11;
-}
-
-// A bank boleto's barcode: bank 341, the currency, factor, amount and the bank's 25 digits.
-QString barrasBancarias(const QString& fator, const QString& valor, QChar moeda = u'9') {
-    const QString corpo = QStringLiteral("341") + moeda + fator + valor + QStringLiteral("1234567890123456789012345");
-    const int dv = 11 - resto11(corpo);
-    return corpo.left(4) + QString::number(dv >= 10 ? 1 : dv) + corpo.mid(4);
-}
-
-QString linhaBancaria(const QString& barras) {
-    QString linha;
-    for (const QString& campo : {barras.left(4) + barras.mid(19, 5), barras.mid(24, 10), barras.mid(34, 10)})
-        linha += campo + QString::number(digitoModulo10(campo));
-    return linha + barras[4] + barras.mid(5, 14);
-}
 
 int digitoArrecadacao(const QString& d, bool modulo10) {
     if (modulo10) return digitoModulo10(d);
@@ -69,12 +42,6 @@ QString linhaArrecadacao(const QString& barras) {
     return linha;
 }
 
-// The same text with one digit changed.
-QString trocaDigito(QString texto, int posicao) {
-    texto[posicao] = QChar(u'0' + (texto[posicao].digitValue() + 1) % 10);
-    return texto;
-}
-
 const QDate Hoje(2026, 12, 12);
 const QString Valor12345 = QStringLiteral("0000012345");
 
@@ -86,12 +53,6 @@ const QString Inter = QStringLiteral("07790.00116 12064.449908 08159.365561 7 90
 const QString ContaDeLuz = QStringLiteral("848200000000 599004020007 002868026006 073377503180");
 const QString ContaModulo10 = QStringLiteral("83640000001-1 33120138000-2 81288462711-6 08013618155-1");
 
-QString soDigitos(const QString& texto) {
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit()) d += c;
-    return d;
-}
 
 const QString Prompt =
     QStringLiteral("Cole a linha digitável ou o código de barras do boleto, ou o código PIX (copia e cola):");
@@ -333,17 +294,21 @@ void TesteBoleto::boletoPreencheOPainelESalva() {
     t.mostra();
     auto* boleto = t.c<QPushButton>("cmdBoleto");
     QVERIFY(!boleto->isEnabled());
-    QCOMPARE(boleto->text(), "Bole&to...");
-    QCOMPARE(boleto->toolTip(), "Ler a linha digitável ou o código de barras de um boleto");
+    QCOMPARE(boleto->text(), "Bole&to/PIX...");
 
     t.clicaBotao("cmdMovNovo");
     QVERIFY(boleto->isEnabled());
     t.escolhe("cmbContas", "Aluguel");
     t.c<QPushButton>("cmdMovSalvar")->setEnabled(false);
-    amb.plataforma.entradas << Inter;
+    bool aberta = false;
+    naTela("frmLeitura", [&](QDialog* tela) {
+        QCOMPARE(acha<QLabel>(tela, "lblCodigo")->text(), Prompt);
+        QCOMPARE(acha<QLineEdit>(tela, "txtCodigo")->text(), "");
+        digitaELe(tela, Inter);
+        aberta = tela->isVisible();
+    });
     t.clicaBotao("cmdBoleto");
-    QCOMPARE(amb.plataforma.prompts, QStringList{Prompt + "|"});
-    QCOMPARE(amb.plataforma.titulosEntradas, QList<Titulo>{QStringLiteral("Brelvo")});
+    QVERIFY(!aberta);
     QVERIFY(amb.plataforma.mensagens.isEmpty());
     QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "151,30");
     if (dtVenc == "0") {
@@ -396,8 +361,15 @@ void TesteBoleto::boletoRecusadoDeixaOPainel() {
     };
     const QStringList antes = estado();
     QCOMPARE(antes[0], "80,00");
-    amb.plataforma.entradas << texto;
+    // The refused text stays in the box, to be fixed there.
+    QString naCaixa;
+    naTela("frmLeitura", [&](QDialog* tela) {
+        digitaELe(tela, texto);
+        QVERIFY(tela->isVisible());
+        naCaixa = acha<QLineEdit>(tela, "txtCodigo")->text();
+    });
     t.clicaBotao("cmdBoleto");
+    QCOMPARE(naCaixa, texto);
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{mensagem});
     QCOMPARE(amb.plataforma.mensagens[0].titulo, Titulo(QStringLiteral("Brelvo")));
     QCOMPARE(estado(), antes);
@@ -415,14 +387,20 @@ void TesteBoleto::linhaVoltaComOMovimentoESomeNoNovo() {
                                                   "' where numero = 1"});
     t.lista();
     t.clica(1);
-    // Cancelling the box changes nothing.
-    amb.plataforma.entradas << "";
-    t.clicaBotao("cmdBoleto");
-    QCOMPARE(amb.plataforma.prompts.last(), Prompt + "|84820000000-0 59900402000-7 00286802600-6 07337750318-0");
-    QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+    // Cancelling the screen, or OK on the line as it came, changes nothing.
+    QString inicial;
+    for (const char* botao : {"cmdCancelar", "cmdOK"}) {
+        naTela("frmLeitura", [&](QDialog* tela) {
+            inicial = acha<QLineEdit>(tela, "txtCodigo")->text();
+            clicaEm(tela, botao);
+        });
+        t.clicaBotao("cmdBoleto");
+        QCOMPARE(inicial, "84820000000-0 59900402000-7 00286802600-6 07337750318-0");
+        QVERIFY(!t.c<QPushButton>("cmdMovSalvar")->isEnabled());
+    }
 
     // Reading a collection document keeps the payment type; a save keeps the new line.
-    amb.plataforma.entradas << ContaModulo10;
+    naTela("frmLeitura", [&](QDialog* tela) { digitaELe(tela, ContaModulo10); });
     t.clicaBotao("cmdBoleto");
     QCOMPARE(t.c<QLineEdit>("txtValor")->text(), "133,12");
     QCOMPARE(t.c<CaixaData>("txtDataVencimento")->texto(), "10/11/2026");
@@ -432,9 +410,9 @@ void TesteBoleto::linhaVoltaComOMovimentoESomeNoNovo() {
              soDigitos(ContaModulo10));
 
     t.clicaBotao("cmdMovNovo");
-    amb.plataforma.entradas << "";
+    naTela("frmLeitura", [&](QDialog* tela) { inicial = acha<QLineEdit>(tela, "txtCodigo")->text(); });
     t.clicaBotao("cmdBoleto");
-    QCOMPARE(amb.plataforma.prompts.last(), Prompt + "|");
+    QCOMPARE(inicial, "");
 }
 
 void TesteBoleto::geracaoNaoCopiaALinha() {
@@ -594,7 +572,7 @@ void TesteBoleto::pixPreencheOPainel() {
     QTest::keyClicks(vencimento, "10122026");
     if (!observacao.isEmpty()) QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), observacao);
     const bool aceito = valor.size() || !mensagem.startsWith("O código PIX está");
-    amb.plataforma.entradas << "  " + codigo + "\n";
+    naTela("frmLeitura", [&](QDialog* tela) { digitaELe(tela, "  " + codigo + " "); });
     t.clicaBotao("cmdBoleto");
     QCOMPARE(amb.plataforma.textosMensagens(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     QCOMPARE(t.c<QLineEdit>("txtValor")->text(), valor);
@@ -619,14 +597,15 @@ void TesteBoleto::pixVoltaComOMovimentoESomeNoNovoENaGeracao() {
                                                   "codigo_pix = '" + codigo + "' where numero = 1"});
     t.lista();
     t.clica(1);
-    amb.plataforma.entradas << "";
+    QString inicial;
+    naTela("frmLeitura", [&](QDialog* tela) { inicial = acha<QLineEdit>(tela, "txtCodigo")->text(); });
     t.clicaBotao("cmdBoleto");
-    QCOMPARE(amb.plataforma.prompts.last(), Prompt + "|" + codigo);
+    QCOMPARE(inicial, codigo);
     QCOMPARE(t.c<QComboBox>("cmbTipoPagamento")->currentText(), "PIX");
     t.clicaBotao("cmdMovNovo");
-    amb.plataforma.entradas << "";
+    naTela("frmLeitura", [&](QDialog* tela) { inicial = acha<QLineEdit>(tela, "txtCodigo")->text(); });
     t.clicaBotao("cmdBoleto");
-    QCOMPARE(amb.plataforma.prompts.last(), Prompt + "|");
+    QCOMPARE(inicial, "");
     QCOMPARE(geraCopiasAutomaticas(*BancoDados, {1, 2027}, Hoje, 0), std::optional<int>(1));
     QVERIFY(BancoDados->valor("select codigo_pix from MOVIMENTOS where numero = 2").isNull());
     QCOMPARE(BancoDados->valor("select tipo_pagamento from MOVIMENTOS where numero = 2").toInt(), 7);

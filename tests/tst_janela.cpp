@@ -471,7 +471,7 @@ void TesteJanela::menuRodaOComando_data() {
         {"mnuNovo", "Ctrl+N", "novo"},
         {"mnuSalvar", "Ctrl+S", "salva"},
         {"mnuExcluir", "Del", "pergunta"},
-        {"mnuBoleto", "", "entrada"},
+        {"mnuBoleto", "", "tela frmLeitura"},
         {"mnuGerar", "", "mensagem"},
         {"mnuListar", "F5", "lista"},
         {"mnuHoje", "", "datas"},
@@ -504,7 +504,6 @@ void TesteJanela::menuRodaOComando() {
     if (efeito == "salva") QTest::keyClicks(t.c<QLineEdit>("txtObservacao"), "!");
     if (efeito == "datas") t.aperta("cmdLimpaDatas");
     if (efeito == "pergunta") amb.plataforma.respostas.enqueue(Resposta::Nao);
-    if (efeito == "entrada") amb.plataforma.entradas.enqueue(QString());
     if (efeito == "ajuda") {
         QDir().mkpath(amb.caminho("share/ajuda"));
         escreveArquivo(amb.caminho("share/ajuda/movimentos.html"), "ajuda");
@@ -539,7 +538,6 @@ void TesteJanela::menuRodaOComando() {
     }
     if (efeito == "pergunta")
         QCOMPARE(p.textosMensagens(), QStringList{"Tem certez que quer excluir  1 movimentos(s) selecionado(s) ?"});
-    if (efeito == "entrada") QCOMPARE(p.prompts.size(), 1);
     if (efeito == "mensagem") QCOMPARE(p.mensagens.size(), 1);
     if (efeito == "lista") QVERIFY(!t.tela.ultimaConsulta.isEmpty());
     if (efeito == "datas") QVERIFY(t.c<QLineEdit>("txtDe")->text() != datas);

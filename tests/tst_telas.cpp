@@ -11,6 +11,8 @@
 #include "screens/frmAbout.h"
 #include "screens/frmBaixa.h"
 #include "screens/frmCobrancaPix.h"
+#include "screens/frmCarne.h"
+#include "screens/frmLeitura.h"
 #include "screens/frmParametros.h"
 #include "screens/frmParcelas.h"
 #include "screens/frmRegistro.h"
@@ -62,11 +64,28 @@ std::unique_ptr<QDialog> abreTela(const QString& tela, QWidget* dono) {
                            "Confeitaria São, São José dos Pi, chave fulano.de.tal.da.silva@provedor.com.br."),
             QStringLiteral("/tmp/cobranca-pix-123456.png"), dono);
     }
+    // With every control shown: a boleto's line and the PIX code kept beside it.
+    if (tela == "leitura")
+        return std::make_unique<frmLeitura>(
+            QStringLiteral("99999.99999 99999.999999 99999.999999 9 99999999999999"),
+            QStringLiteral("00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-4266554400005204000053039865802BR"
+                           "5913Fulano de Tal6008BRASILIA62070503***63041D3D"),
+            [](const DocumentoLido&) { return false; }, dono);
+    if (tela == "carne") {
+        QList<Boleto> boletos(12);
+        for (int k = 0; k < 12; ++k) {
+            boletos[k].valor = Dinheiro::deReais(1234567);
+            boletos[k].vencimento = QDate(2027, k + 1, 28);
+        }
+        return std::make_unique<frmCarne>(
+            boletos, false,
+            QStringLiteral("Para criar um movimento por boleto, corrija antes a data de cadastro do painel."), dono);
+    }
     return nullptr;
 }
 
 const char* const TelasPequenas[] = {"parametros",       "contas", "nomes",    "sobre",   "parametros sem banco",
-                                     "caixa de entrada", "baixa",  "parcelas", "cobranca"};
+                                     "caixa de entrada", "baixa",  "parcelas", "cobranca", "leitura", "carne"};
 
 // The controls of a screen drawn in a smaller font than the user's: a screen follows the
 // desktop's font and makes room for it rather than shrinking text.
@@ -139,7 +158,7 @@ void TesteTelas::legendasInteirasEmTodasAsTelas() {
         cortadas += problemasDeTela(&t.tela);
         if (*dtVenc == '1') continue;
         // Laid out once shown.
-        for (const char* nome : {"parametros", "contas", "nomes", "sobre", "baixa", "parcelas", "cobranca"}) {
+        for (const char* nome : {"parametros", "contas", "nomes", "sobre", "baixa", "parcelas", "cobranca", "leitura", "carne"}) {
             std::unique_ptr<QDialog> dialogo = abreTela(nome, &t.tela);
             dialogo->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));

@@ -92,7 +92,7 @@ QString observacaoParcela(const QString& observacao, int k, int n) {
 }
 
 QList<qint64> gravaParcelas(Banco& banco, const QHash<QString, QVariant>& campos, const QString& observacao,
-                            const PlanoParcelas& plano) {
+                            const PlanoParcelas& plano, const QList<QHash<QString, QVariant>>& camposDeCada) {
     QList<qint64> numeros;
     if (!plano.valido() || plano.quantidade() == 0) return numeros;
     GuardaTransacao transacao(banco);
@@ -113,6 +113,9 @@ QList<qint64> gravaParcelas(Banco& banco, const QHash<QString, QVariant>& campos
         r.define(campoParcelaGrupo().nome, primeiro);
         r.define(campoParcela().nome, k);
         r.define(campoParcelas().nome, n);
+        if (k <= camposDeCada.size())
+            for (auto c = camposDeCada[k - 1].cbegin(); c != camposDeCada[k - 1].cend(); ++c)
+                if (r.temCampo(c.key())) r.define(c.key(), c.value());
         r.atualiza();
         numeros << numero;
     }

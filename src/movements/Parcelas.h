@@ -46,9 +46,10 @@ QString observacaoParcela(const QString& observacao, int k, int n);
 // number, the common fields (by field name), its observation, amount and due date, the day of the
 // first due date as the day it is meant to fall due, and the link to its group (the number of the
 // first installment, its own place and the count). Installments are never automatic. Gives the
-// numbers, first to last.
+// numbers, first to last. camposDeCada, when given, holds fields of each installment's own (a
+// carnê's boleto line), in the installments' order.
 QList<qint64> gravaParcelas(Banco& banco, const QHash<QString, QVariant>& campos, const QString& observacao,
-                            const PlanoParcelas& plano);
+                            const PlanoParcelas& plano, const QList<QHash<QString, QVariant>>& camposDeCada = {});
 
 // Whether the movement of that number is an installment.
 bool ehParcela(Banco& banco, qint64 numero);

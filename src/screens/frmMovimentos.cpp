@@ -28,6 +28,10 @@
 frmMovimentos::frmMovimentos(QWidget* pai) : QWidget(pai), tipos_contas(100000) {
     criaControles();
     ligaEventos();
+    setAcceptDrops(true);
+    // A file dropped on a text box is a bill to read, not a path to type.
+    for (QLineEdit* caixa : findChildren<QLineEdit*>())
+        caixa->installEventFilter(this);
 }
 
 frmMovimentos::~frmMovimentos() = default;
@@ -100,6 +104,7 @@ void frmMovimentos::ligaEventos() {
 }
 
 bool frmMovimentos::eventFilter(QObject* objeto, QEvent* evento) {
+    if (arquivoSobreCaixa(objeto, evento)) return true;
     // Reaching the grid by Tab makes its first row current when none is; that chooses no
     // movement, so the panel keeps what it holds (a new movement being typed, say).
     if (objeto == flxMovi && evento->type() == QEvent::FocusIn) {
@@ -252,7 +257,8 @@ void frmMovimentos::Form_Load(const QString& arquivoDaSessao) {
     // A file given on the command line (opened from the file manager) is used for this session;
     // when it cannot be, the start goes on with the file Db.txt names.
     bool daSessao = false;
-    if (pastas && !arquivoDaSessao.isEmpty()) passo([&] { daSessao = comBanco = Abre_Arquivo_Da_Sessao(arquivoDaSessao); });
+    if (pastas && !arquivoDaSessao.isEmpty())
+        passo([&] { daSessao = comBanco = Abre_Arquivo_Da_Sessao(arquivoDaSessao); });
     if (pastas && !comBanco) passo([&] { comBanco = Localiza_BancoDados(); });
     mostraBancoNoTitulo();
     if (comBanco) {

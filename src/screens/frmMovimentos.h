@@ -13,6 +13,7 @@
 
 struct Boleto;
 struct CodigoPix;
+struct DocumentoLido;
 class CaixaData;
 class CaixaValor;
 class ModeloGrade;
@@ -20,6 +21,9 @@ class QAction;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -36,7 +40,8 @@ class QTableView;
 // area: frmMovimentos_Tela.cpp builds the controls, frmMovimentos_Filtro.cpp lists,
 // frmMovimentos_Grade.cpp is the grid and the total, frmMovimentos_Painel.cpp the panel,
 // frmMovimentos_Menu.cpp the menu bar, frmMovimentos_Vencimentos.cpp the line of what is due,
-// frmMovimentos_Parcelas.cpp the split into installments.
+// frmMovimentos_Parcelas.cpp the split into installments, frmMovimentos_Leitura.cpp the bills
+// read into the panel (the reading screen, drops onto the window, carnês).
 class frmMovimentos : public QWidget {
     Q_OBJECT
 public:
@@ -84,8 +89,11 @@ public:
     void cmdMovNovo_Click();
     void cmdMovSalvar_Click();
     void cmdMovExcluir_Click();
-    // Reads a boleto's digitable line or barcode into the panel.
+    // Reads a boleto or a PIX code into the panel (frmLeitura): typed, pasted, or from a file.
     void cmdBoleto_Click();
+    // Fills the panel from what was read: a boleto (with its PIX code, when the document has
+    // one beside it), a PIX code, or a carnê (frmCarne). Whether the panel took it.
+    bool poeDocumento(const DocumentoLido& documento);
     // Settles the selected open movements (frmBaixa), or undoes the payments of the selected
     // paid ones.
     void cmdBaixar_Click();
@@ -148,6 +156,10 @@ public:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // A PDF, an image or a text dropped onto the window is read into the panel.
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dragMoveEvent(QDragMoveEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
 private:
     void criaControles();
@@ -196,6 +208,14 @@ private:
     bool teclaNaGrade(QEvent* evento);
     bool poeBoleto(const Boleto& boleto);
     bool poePix(const CodigoPix& pix);
+    bool poeCarne(const QList<Boleto>& boletos);
+    // Readies the panel for a dropped document: the new movement being typed, or a new one.
+    bool painelParaDocumento();
+    bool aceitaSolto(const QDropEvent* evento) const;
+    bool arquivoSobreCaixa(QObject* objeto, QEvent* evento);
+    void leSolto(const QStringList& arquivos, const QImage& imagem, const QString& texto);
+    // New movements written at once (installments, a carnê) shown in the grid as a save shows one.
+    void mostraMovimentosNovos(const QList<qint64>& numeros);
     bool guardaDaGeracao() const;
     void geraAutomaticos(int mes, int ano);
     QList<qint64> numerosSelecionados() const;

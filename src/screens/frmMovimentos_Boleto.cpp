@@ -1,42 +1,36 @@
 // The panel's boleto command: a digitable line or barcode fills the amount, the due date and
 // the payment type, and its digits are kept for the save; a PIX code fills the amount, the
-// recipient and the payment type, and is kept as read.
+// recipient and the payment type, and is kept as read. The codes come from the reading screen.
 
 #include "screens/frmMovimentos.h"
 
 #include "app/Globais.h"
+#include "data/Esquema.h"
 #include "movements/Boleto.h"
 #include "movements/Codigos.h"
 #include "movements/Formatos.h"
 #include "movements/Pix.h"
-#include "data/Esquema.h"
 #include "platform/Plataforma.h"
 #include "registers/Seletores.h"
 #include "screens/CaixaData.h"
+#include "screens/Protecao.h"
+#include "screens/frmLeitura.h"
 
 #include <QComboBox>
 
 void frmMovimentos::cmdBoleto_Click() {
-    // The line the movement already has comes back as printed, to be copied into a bank's app.
-    const QString texto = plataforma().caixaEntrada(
-        QStringLiteral("Cole a linha digitável ou o código de barras do boleto, ou o código PIX (copia e cola):"),
-        codigoPix.isEmpty() ? formataLinhaDigitavel(linhaBoleto) : codigoPix, TituloSistema);
-    if (texto.trimmed().isEmpty()) return;
-    if (texto.trimmed().startsWith(QLatin1String("000201"))) {
-        const LeituraPix pix = lePix(texto);
-        if (!pix.codigo) {
-            Mensagem(pix.erro, TituloSistema);
-            return;
-        }
-        poePix(*pix.codigo);
-        return;
-    }
-    const LeituraBoleto leitura = leBoleto(texto, plataforma().hoje());
-    if (!leitura.boleto) {
-        Mensagem(leitura.erro, TituloSistema);
-        return;
-    }
-    poeBoleto(*leitura.boleto);
+    // The code the movement already has comes back as printed, to be copied into a bank's app.
+    const QString inicial = linhaBoleto.isEmpty() ? codigoPix : formataLinhaDigitavel(linhaBoleto);
+    const QString pixDoBoleto = linhaBoleto.isEmpty() ? QString() : codigoPix;
+    frmLeitura tela(
+        inicial, pixDoBoleto,
+        [this](const DocumentoLido& documento) {
+            bool aceito = false;
+            protege([&] { aceito = poeDocumento(documento); });
+            return aceito;
+        },
+        this);
+    tela.exec();
 }
 
 bool frmMovimentos::poeBoleto(const Boleto& boleto) {
@@ -99,9 +93,10 @@ bool frmMovimentos::poePix(const CodigoPix& pix) {
     codigoPix = pix.texto;
     marcaAlteracao();
     if (!pix.valor)
-        Mensagem(pix.dinamico() ? QStringLiteral("Este código PIX é dinâmico: o valor é informado pelo banco na hora do "
-                                                 "pagamento. Digite o valor do movimento.")
-                                : QStringLiteral("Este código PIX não traz o valor. Digite o valor do movimento."),
+        Mensagem(pix.dinamico()
+                     ? QStringLiteral("Este código PIX é dinâmico: o valor é informado pelo banco na hora do "
+                                      "pagamento. Digite o valor do movimento.")
+                     : QStringLiteral("Este código PIX não traz o valor. Digite o valor do movimento."),
                  TituloSistema);
     return true;
 }

@@ -113,7 +113,7 @@ QMenuBar* frmMovimentos::criaMenu() {
     movimento->addAction(actEstornar);
     connect(actEstornar, &QAction::triggered, this, [this] { protege([&] { actEstornar_Click(); }); });
     movimento->addSeparator();
-    entrada(movimento, "mnuBoleto", QStringLiteral("&Boleto..."), cmdBoleto);
+    entrada(movimento, "mnuBoleto", QStringLiteral("&Boleto/PIX..."), cmdBoleto);
     // The panel has no room for a button of its own: the entry follows the loaded movement.
     actCobrarPix = new QAction(QStringLiteral("&Cobrar por PIX..."), this);
     actCobrarPix->setObjectName(QStringLiteral("actCobrarPix"));

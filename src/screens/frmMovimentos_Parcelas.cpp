@@ -49,9 +49,11 @@ void frmMovimentos::actParcelar_Click() {
     campos.insert(QStringLiteral("nosso_numero"), textoOuNulo(v.nossoNumero));
     campos.insert(QStringLiteral("data_pagto"), txtDataPagamento->vazia() ? QVariant() : QVariant(v.pagamento));
     // A boleto's line carries one amount and one due date: it belongs to none of the installments.
-    const QList<qint64> numeros = gravaParcelas(*BancoDados, campos, v.observacao, tela.plano());
+    mostraMovimentosNovos(gravaParcelas(*BancoDados, campos, v.observacao, tela.plano()));
+}
 
-    // The grid shows the new movements as a save shows one, read back from the file.
+void frmMovimentos::mostraMovimentosNovos(const QList<qint64>& numeros) {
+    // Read back from the file.
     int primeiraLinha = 0;
     for (const qint64 numero : numeros) {
         const int r = m_modelo->acrescentaLinha();

@@ -364,9 +364,10 @@ void frmMovimentos::criaPainel() {
     cmdMovExcluir = botao(p, "cmdMovExcluir", QString(), QStringLiteral("EXCLUILR os movimentos selecionados"));
     cmdMovExcluir->setAccessibleName(QStringLiteral("Excluir os movimentos selecionados"));
     cmdMovExcluir->setIcon(iconeLixeira());
-    cmdBoleto = botao(p, "cmdBoleto", QStringLiteral("Bole&to..."),
-                      QStringLiteral("Ler a linha digitável ou o código de barras de um boleto"));
-    cmdBoleto->setAccessibleName(QStringLiteral("Ler um boleto"));
+    cmdBoleto = botao(p, "cmdBoleto", QStringLiteral("Bole&to/PIX..."),
+                      QStringLiteral("Ler um boleto ou um código PIX: a linha digitável, o código de barras, o "
+                                     "código copia e cola, um PDF ou uma imagem"));
+    cmdBoleto->setAccessibleName(QStringLiteral("Ler um boleto ou um código PIX"));
     for (QPushButton* b : {cmdMovNovo, cmdMovSalvar, cmdMovExcluir})
         desenhado(b, 30);
     desenhado(cmdBoleto, 70);

@@ -1,0 +1,96 @@
+#include "screens/frmCarne.h"
+
+#include "app/Globais.h"
+#include "screens/Controles.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+frmCarne::frmCarne(const QList<Boleto>& boletos, bool podeCriar, const QString& motivo, QWidget* pai) : QDialog(pai) {
+    setObjectName(QStringLiteral("frmCarne"));
+    setWindowTitle(TituloSistema + QStringLiteral(" — Carnê"));
+    const int n = int(boletos.size());
+
+    lblCarne = cria<QLabel>(this, "lblCarne");
+    lblCarne->setWordWrap(true);
+    lblCarne->setText(
+        podeCriar
+            ? QStringLiteral("O documento tem %1 boletos. Preencha o painel com o escolhido, ou crie um movimento "
+                             "para cada boleto com a conta, o nome e a observação do painel.")
+                  .arg(n)
+            : QStringLiteral("O documento tem %1 boletos. Preencha o painel com o escolhido. %2").arg(n).arg(motivo));
+
+    flxCarne = cria<QTableWidget>(this, "flxCarne");
+    flxCarne->setColumnCount(3);
+    flxCarne->setHorizontalHeaderLabels(
+        {QStringLiteral("Parcela"), QStringLiteral("Vencimento"), QStringLiteral("Valor")});
+    flxCarne->verticalHeader()->hide();
+    flxCarne->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flxCarne->setSelectionBehavior(QAbstractItemView::SelectRows);
+    flxCarne->setSelectionMode(QAbstractItemView::SingleSelection);
+    flxCarne->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    flxCarne->setMinimumHeight(100);
+    flxCarne->setRowCount(n);
+    for (int k = 0; k < n; ++k) {
+        const Boleto& b = boletos.at(k);
+        const auto celula = [&](int coluna, const QString& texto, Qt::Alignment alinhamento) {
+            auto* item = new QTableWidgetItem(texto);
+            item->setTextAlignment(alinhamento | Qt::AlignVCenter);
+            flxCarne->setItem(k, coluna, item);
+        };
+        celula(0, QStringLiteral("%1/%2").arg(k + 1).arg(n), Qt::AlignHCenter);
+        celula(1, b.vencimento.isValid() ? b.vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("—"),
+               Qt::AlignHCenter);
+        celula(2, b.valor ? b.valor->formata() : QStringLiteral("—"), Qt::AlignRight);
+    }
+    flxCarne->selectRow(0);
+
+    cmdPreencher = new QPushButton(QStringLiteral("&Preencher o painel"), this);
+    cmdPreencher->setObjectName(QStringLiteral("cmdPreencher"));
+    cmdPreencher->setDefault(true);
+    cmdCriar = new QPushButton(QStringLiteral("&Criar %1 movimentos").arg(n), this);
+    cmdCriar->setObjectName(QStringLiteral("cmdCriar"));
+    cmdCriar->setAutoDefault(false);
+    cmdCriar->setEnabled(podeCriar);
+    cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar->setAutoDefault(false);
+    auto* botoes = new QDialogButtonBox(this);
+    botoes->addButton(cmdPreencher, QDialogButtonBox::AcceptRole);
+    botoes->addButton(cmdCriar, QDialogButtonBox::ActionRole);
+    botoes->addButton(cmdCancelar, QDialogButtonBox::RejectRole);
+    QObject::disconnect(botoes, nullptr, this, nullptr);
+
+    auto* coluna = new QVBoxLayout(this);
+    coluna->addWidget(lblCarne);
+    coluna->addWidget(flxCarne, 1);
+    coluna->addWidget(botoes);
+
+    connect(cmdPreencher, &QPushButton::clicked, this, &frmCarne::cmdPreencher_Click);
+    connect(cmdCriar, &QPushButton::clicked, this, &frmCarne::cmdCriar_Click);
+    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    // A double click on a line fills the panel from it.
+    connect(flxCarne, &QTableWidget::cellDoubleClicked, this, [this] { cmdPreencher_Click(); });
+
+    tamanhoPadrao(this, QSize(400, 320));
+    centraNaTela(this);
+    flxCarne->setFocus();
+}
+
+void frmCarne::cmdPreencher_Click() {
+    const int linha = flxCarne->currentRow();
+    if (linha < 0) return;
+    m_escolha = Escolha::Preencher;
+    m_escolhido = linha;
+    accept();
+}
+
+void frmCarne::cmdCriar_Click() {
+    if (!cmdCriar->isEnabled()) return;
+    m_escolha = Escolha::Criar;
+    accept();
+}
