@@ -5,11 +5,14 @@
 #include "data/Esquema.h"
 #include "settings/Configuracao.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
@@ -160,4 +163,15 @@ QString plataformaComTelas(const QString& pasta, const QList<std::pair<QString, 
     const QString arquivo = QDir(pasta).filePath(QStringLiteral("telas.json"));
     escreveArquivo(arquivo, (QStringLiteral(R"({"screens": [)") + descricoes.join(u',') + QStringLiteral("]}")).toUtf8());
     return QStringLiteral("offscreen:configfile=") + arquivo;
+}
+
+void escolheNoMenu(QWidget* tela, QAction* acao) {
+    auto* barra = acha<QMenuBar>(tela, QStringLiteral("mnuPrincipal"));
+    QMenu* menu = nullptr;
+    for (QAction* titulo : barra->actions())
+        if (titulo->menu() && titulo->menu()->actions().contains(acao)) menu = titulo->menu();
+    if (!menu) QTest::qFail("a entrada não está em nenhum menu", __FILE__, __LINE__);
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+    if (!menu->isVisible()) QTest::qFail("o menu não abriu", __FILE__, __LINE__);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(acao).center());
 }

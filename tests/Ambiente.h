@@ -7,6 +7,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QAction;
+class QWidget;
+
 // Each test's own world: a temporary folder holding the program, temporary and data folders
 // and the settings store, with the scripted platform installed. Globals are reset on both
 // ends.
@@ -47,6 +50,10 @@ QObject* achaObjeto(QObject* raiz, const QString& nome, int indice);
 template <class T> T* acha(QObject* raiz, const QString& nome, int indice = -1) {
     return qobject_cast<T*>(achaObjeto(raiz, nome, indice));
 }
+
+// Chooses an entry of the window's menu bar with the mouse: a click on its menu's title, then on
+// the entry.
+void escolheNoMenu(QWidget* tela, QAction* acao);
 
 // Permissions only bind an ordinary user: run as root, the files under the given folder (if
 // any) pass to "nobody" and the process takes that user's identity until the end of the scope.

@@ -59,17 +59,6 @@ struct Tela {
     std::optional<TelaMovimentos> t;
 };
 
-// Opens the entry's menu on the menu bar and clicks the entry, with the mouse.
-void escolheNoMenu(QWidget* tela, QAction* acao) {
-    auto* barra = acha<QMenuBar>(tela, QStringLiteral("mnuPrincipal"));
-    QMenu* menu = nullptr;
-    for (QAction* titulo : barra->actions())
-        if (titulo->menu() && titulo->menu()->actions().contains(acao)) menu = titulo->menu();
-    if (!menu) QTest::qFail("a entrada não está em nenhum menu", __FILE__, __LINE__);
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
-    if (!menu->isVisible()) QTest::qFail("o menu não abriu", __FILE__, __LINE__);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(acao).center());
-}
 
 // Runs acao on the charge's screen once it is open, and notes which modal screen opened; the
 // screen never stays open (a failed check would otherwise hang the test). Nothing runs once

@@ -80,17 +80,6 @@ const QList<std::pair<const char*, const char*>> entradasEBotoes{
     {"mnuAjuda", "cmdAjuda"},       {"mnuSobre", "cmdSobre"},
 };
 
-// Chooses an entry with the mouse: a click on its menu's title, then on the entry.
-void escolheNoMenu(QWidget* tela, QAction* acao) {
-    auto* barra = acha<QMenuBar>(tela, QStringLiteral("mnuPrincipal"));
-    QMenu* menu = nullptr;
-    for (QAction* titulo : barra->actions())
-        if (titulo->menu() && titulo->menu()->actions().contains(acao)) menu = titulo->menu();
-    if (!menu) QTest::qFail("a entrada não está em nenhum menu", __FILE__, __LINE__);
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
-    if (!menu->isVisible()) QTest::qFail("o menu não abriu", __FILE__, __LINE__);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(acao).center());
-}
 
 // Closes each modal screen as soon as it is up, noting its name.
 class FechaModais : public QObject {

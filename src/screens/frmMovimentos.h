@@ -196,6 +196,9 @@ private:
     bool gravaMovimento();
     void atualizaLinhaSalva(qint64 numero);
     ValoresPainel valoresPainel() const;
+    // The fields that the movements made at once from the panel (installments, a carnê's
+    // boletos) share: account and its kind, name, payment type, situation, entry date.
+    QHash<QString, QVariant> camposDeVarios(const ValoresPainel& v) const;
     void desativaPainel();
     bool confirmaAlteracoes();
     void recarregaMovimento(qint64 numero);

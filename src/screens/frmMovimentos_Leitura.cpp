@@ -106,14 +106,7 @@ bool frmMovimentos::poeCarne(const QList<Boleto>& boletos) {
     if (tela.escolha() != frmCarne::Escolha::Criar || !motivo.isEmpty()) return false;
 
     const ValoresPainel v = valoresPainel();
-    QHash<QString, QVariant> campos;
-    campos.insert(QStringLiteral("numero_conta"), v.conta.value_or(0));
-    campos.insert(QStringLiteral("tipo_conta"), !imgMais->isHidden() ? TipoConta::Credito : TipoConta::Debito);
-    if (v.cliente) campos.insert(QStringLiteral("numero_cliente"), *v.cliente);
-    if (v.tipoPagamento) campos.insert(QStringLiteral("tipo_pagamento"), *v.tipoPagamento);
-    campos.insert(QStringLiteral("situacao"), v.situacao.value_or(0));
-    if (!txtDtCadastro->vazia()) campos.insert(QStringLiteral("data_cad"), v.cadastro);
-    campos.insert(QStringLiteral("usuario"), 0);
+    QHash<QString, QVariant> campos = camposDeVarios(v);
     // Each movement keeps its own boleto's line, to be paid with.
     QList<QHash<QString, QVariant>> deCada;
     for (const Boleto& b : boletos) {

@@ -36,6 +36,16 @@ void frmMovimentos::actParcelar_Click() {
     if (tela.exec() != QDialog::Accepted) return;
 
     const ValoresPainel v = valoresPainel();
+    QHash<QString, QVariant> campos = camposDeVarios(v);
+    const auto textoOuNulo = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
+    campos.insert(QStringLiteral("documento"), textoOuNulo(v.documento));
+    campos.insert(QStringLiteral("nosso_numero"), textoOuNulo(v.nossoNumero));
+    campos.insert(QStringLiteral("data_pagto"), txtDataPagamento->vazia() ? QVariant() : QVariant(v.pagamento));
+    // A boleto's line carries one amount and one due date: it belongs to none of the installments.
+    mostraMovimentosNovos(gravaParcelas(*BancoDados, campos, v.observacao, tela.plano()));
+}
+
+QHash<QString, QVariant> frmMovimentos::camposDeVarios(const ValoresPainel& v) const {
     QHash<QString, QVariant> campos;
     campos.insert(QStringLiteral("numero_conta"), v.conta.value_or(0));
     campos.insert(QStringLiteral("tipo_conta"), !imgMais->isHidden() ? TipoConta::Credito : TipoConta::Debito);
@@ -44,12 +54,7 @@ void frmMovimentos::actParcelar_Click() {
     campos.insert(QStringLiteral("situacao"), v.situacao.value_or(0));
     if (!txtDtCadastro->vazia()) campos.insert(QStringLiteral("data_cad"), v.cadastro);
     campos.insert(QStringLiteral("usuario"), 0);
-    const auto textoOuNulo = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
-    campos.insert(QStringLiteral("documento"), textoOuNulo(v.documento));
-    campos.insert(QStringLiteral("nosso_numero"), textoOuNulo(v.nossoNumero));
-    campos.insert(QStringLiteral("data_pagto"), txtDataPagamento->vazia() ? QVariant() : QVariant(v.pagamento));
-    // A boleto's line carries one amount and one due date: it belongs to none of the installments.
-    mostraMovimentosNovos(gravaParcelas(*BancoDados, campos, v.observacao, tela.plano()));
+    return campos;
 }
 
 void frmMovimentos::mostraMovimentosNovos(const QList<qint64>& numeros) {
