@@ -6,11 +6,10 @@
 #include "data/TravaBanco.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
-#include <exception>
 #include <fcntl.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -180,21 +179,28 @@ int Banco::executaDireto(const char* sql) {
     return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
 }
 
-void Banco::verificaLeitura() {
+void Banco::verificaArquivo(const QString& caminho, const QString& senha) {
+    sqlite3* db = nullptr;
+    const auto fecha = qScopeGuard([&db] { sqlite3_close_v2(db); });
+    // Read-only: the check never leaves anything in the file or beside it.
+    int rc = sqlite3_open_v2(caminho.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK)
+        throw ErroBanco(textoErroCopia(rc, db ? descricaoErro(db) : QString::fromUtf8(sqlite3_errstr(rc))));
+    const QByteArray chave = senha.toUtf8();
+    if (sqlite3_key(db, chave.constData(), int(chave.size())) != SQLITE_OK) throw ErroBanco(descricaoErro(db));
     QString problema;
     try {
         // Through the engine interface, which readies the processor for the decryption.
-        Instrucao verificacao(m_db, QStringLiteral("PRAGMA quick_check(1)"), {});
+        Instrucao verificacao(db, QStringLiteral("PRAGMA quick_check(1)"), {});
         if (verificacao.passo()) {
             const QString resultado = verificacao.valor(0, false).toString();
             if (resultado != QLatin1String("ok")) problema = resultado;
         }
     } catch (const ErroBanco& e) {
-        const int codigo = sqlite3_errcode(m_db);
-        const int primario = codigo & 0xff;
+        const int primario = sqlite3_errcode(db) & 0xff;
         if (primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB || primario == SQLITE_IOERR)
             throw ErroArquivoDanificado(e.descricao());
-        throw ErroBanco(textoErroCopia(codigo, e.descricao()));
+        throw;
     }
     if (!problema.isEmpty()) throw ErroArquivoDanificado(problema);
 }
@@ -272,21 +278,7 @@ void Banco::copiaArquivoPara(const QString& destino, const QString& senha) {
         if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &arquivo) != SQLITE_OK || !arquivo ||
             !arquivo->pMethods)
             throw ErroBanco(textoErroCopia(SQLITE_IOERR, QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR))));
-        // The bytes say nothing of a page that cannot be decrypted: a damaged file would hand its
-        // damage on to every copy and, in time, leave no good one. So every page is read through
-        // the engine too, while another thread copies the bytes (the engine reads its file with
-        // pread, which needs no shared file position); a damaged file is told first.
-        int erro = 0;
-        std::thread copiador([&] { erro = copiaBytes(arquivo, destino); });
-        std::exception_ptr falha;
-        try {
-            verificaLeitura();
-        } catch (...) {
-            falha = std::current_exception();
-        }
-        copiador.join();
-        if (falha) std::rethrow_exception(falha);
-        if (erro) throw ErroBanco(textoErroDisco(erro));
+        if (const int erro = copiaBytes(arquivo, destino)) throw ErroBanco(textoErroDisco(erro));
     } catch (...) {
         executaDireto("ROLLBACK");
         throw;
