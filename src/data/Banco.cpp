@@ -32,6 +32,7 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo) : m_caminh
     // Each connection is used by one thread only, so it needs no mutex of its own.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (modo == Modo::Criar ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(caminho.toUtf8().constData(), &m_db, flags, nullptr);
+    m_cache = std::make_shared<CacheInstrucoes>(m_db);
     try {
         if (rc != SQLITE_OK) throw ErroBanco(m_db ? descricaoErro(m_db) : QString::fromUtf8(sqlite3_errstr(rc)));
         const QByteArray chave = senha.toUtf8();
@@ -46,19 +47,21 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo) : m_caminh
         // movements whole) makes a listing after the first one read no page twice.
         executa(QStringLiteral("PRAGMA cache_size = -32768"));
     } catch (...) {
-        sqlite3_close(m_db);
+        m_cache->fecha();
+        sqlite3_close_v2(m_db);
         m_db = nullptr;
         throw;
     }
 }
 
 Banco::~Banco() {
+    m_cache->fecha();
     // A statement still open keeps the connection until it is finalized.
     sqlite3_close_v2(m_db);
 }
 
 void Banco::executa(const QString& sql, const Parametros& parametros) {
-    Instrucao instrucao(m_db, sql, parametros);
+    Instrucao instrucao(m_cache, m_db, sql, parametros);
     if (m_antesDeEscrever && sqlite3_get_autocommit(m_db) && instrucao.escreve()) m_antesDeEscrever();
     while (instrucao.passo()) {
     }
@@ -66,7 +69,7 @@ void Banco::executa(const QString& sql, const Parametros& parametros) {
 
 void Banco::executaParaCada(const QString& sql, const QList<QVariant>& valores) {
     if (valores.isEmpty()) return;
-    Instrucao instrucao(m_db, sql, {valores.first()});
+    Instrucao instrucao(m_cache, m_db, sql, {valores.first()});
     for (qsizetype i = 0;;) {
         while (instrucao.passo()) {
         }
@@ -76,11 +79,11 @@ void Banco::executaParaCada(const QString& sql, const QList<QVariant>& valores) 
 }
 
 Consulta Banco::consulta(const QString& sql, const Parametros& parametros) {
-    return Consulta(m_db, sql, parametros);
+    return Consulta(m_cache, m_db, sql, parametros);
 }
 
 QVariant Banco::valor(const QString& sql, const Parametros& parametros) {
-    Consulta c(m_db, sql, parametros);
+    Consulta c(m_cache, m_db, sql, parametros);
     if (c.fim() || c.numeroCampos() == 0) return QVariant();
     return c.campo(0);
 }

@@ -10,6 +10,7 @@
 
 struct sqlite3;
 class TravaBanco;
+class CacheInstrucoes;
 
 // One connection to a password-protected database file; it owns the sqlite3 handle and
 // closes it when destroyed. Every failure raises ErroBanco with the engine's description.
@@ -85,6 +86,7 @@ private:
 
     std::unique_ptr<TravaBanco> m_trava; // released after the connection is closed
     sqlite3* m_db = nullptr;
+    std::shared_ptr<CacheInstrucoes> m_cache; // its statements are finalized before the close
     QString m_caminho;
     std::function<void()> m_antesDeEscrever;
 };
