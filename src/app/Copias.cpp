@@ -19,6 +19,7 @@
 #include <list>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -230,16 +231,20 @@ void trataFim(const Verificacao& v) {
     }
 }
 
-// On the GUI thread: the results of the checks that have ended, in the order they began.
+// On the GUI thread: the results of the checks that have ended, in the order they began. They
+// leave the list before any is told, as a message's own event loop may come back here.
 void trataTerminadas() {
     auto& lista = verificacoes().lista;
+    std::vector<std::unique_ptr<Verificacao>> terminadas;
     for (auto it = lista.begin(); it != lista.end();) {
-        if (!(*it)->terminou.load(std::memory_order_acquire)) {
+        if ((*it)->terminou.load(std::memory_order_acquire)) {
+            terminadas.push_back(std::move(*it));
+            it = lista.erase(it);
+        } else {
             ++it;
-            continue;
         }
-        std::unique_ptr<Verificacao> v = std::move(*it);
-        it = lista.erase(it);
+    }
+    for (const auto& v : terminadas) {
         if (v->fio.joinable()) v->fio.join();
         trataFim(*v);
     }
@@ -252,7 +257,7 @@ void verificaEmSegundoPlano(const QString& parcial, const QString& final) {
     v->final = final;
     v->senha = senhaBanco();
     Verificacao* p = v.get();
-    // The results are dealt with when the program is about to leave its event loop at the latest.
+    // The program waits for the checks before it leaves its event loop.
     static const bool ligado = [] {
         if (QCoreApplication* app = QCoreApplication::instance())
             QObject::connect(app, &QCoreApplication::aboutToQuit, &Encerra_Verificacoes);
