@@ -373,6 +373,11 @@ int medeCliques(int argc, char* argv[], const QString& modelo) {
 
     // The first save of the day, right after the start (nothing listed yet), then a plain save.
     const qint64 salvarComCopia = clique(*tela, [] { salvaNovo(*BancoDados); });
+    // The copy's check goes on on its own thread after the click; it is waited for here so that
+    // it does not weigh on the next measures.
+    qint64 verificacao = agoraNs();
+    Conclui_Verificacoes();
+    verificacao = agoraNs() - verificacao;
     if (Copias_Do_Banco(caminho).size() != 1) return 1;
     const qint64 salvar = clique(*tela, [] { salvaNovo(*BancoDados); });
 
@@ -435,6 +440,7 @@ int medeCliques(int argc, char* argv[], const QString& modelo) {
     tela->repaint();
     QApplication::processEvents();
     gerar = agoraNs() - gerar;
+    Conclui_Verificacoes();
     if (!criados || *criados < 1) return 1;
     qint64 pisoGerar = agoraNs();
     {
@@ -458,6 +464,7 @@ int medeCliques(int argc, char* argv[], const QString& modelo) {
     informa("salvar_copia_ms", ms(salvarComCopia));
     informa("piso_copia_ms", ms(pisoCopia + salvar));
     informa("salvar_ms", ms(salvar));
+    informa("verificacao_copia_ms", ms(verificacao));
     informa("mes_ms", ms(mes));
     informa("piso_mes_ms", ms(pisoMes));
     informa("tudo_ms", ms(tudo));
@@ -645,6 +652,8 @@ int dirigeCliques(int argc, char* argv[]) {
         };
         linha("primeira gravação do dia, com a cópia", "salvar_copia_ms", "piso_copia_ms", nullptr);
         linha("gravação seguinte", "salvar_ms", nullptr, nullptr);
+        linha("verificação da cópia, na sua linha de execução, depois do clique", "verificacao_copia_ms", nullptr,
+              nullptr);
         linha("listagem de um mês", "mes_ms", "piso_mes_ms", nullptr);
         linha("listagem de tudo", "tudo_ms", nullptr, "pico_listagem_mib");
         linha("excluir 1 000 linhas listadas", "excluir_ms", "piso_excluir_ms", nullptr);

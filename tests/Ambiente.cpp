@@ -1,5 +1,5 @@
 #include "Ambiente.h"
-
+#include "app/Copias.h"
 #include "app/Globais.h"
 #include "data/Banco.h"
 #include "data/Esquema.h"
@@ -53,6 +53,8 @@ Ambiente::Ambiente() {
 }
 
 Ambiente::~Ambiente() {
+    // A copy still being checked holds a file of this test's folder.
+    Encerra_Verificacoes();
     limpaGlobais();
     definePlataforma(nullptr);
 }

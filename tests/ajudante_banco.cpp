@@ -8,10 +8,15 @@
 //   atualiza ARQUIVO [K]   opens the file and brings its layout up to date as the start-up does;
 //                          with K, it kills itself as its K-th change of the layout (ALTER TABLE,
 //                          then COMMIT) begins
+//   copia ARQUIVO PASTA fecha|espera
+//                          opens the file with PASTA as the data folder, makes the automatic copy
+//                          and prints "verificando" while its check runs; then closes as the
+//                          program does when its window closes, or waits to be killed
 //
 // Settings come from XDG_CONFIG_HOME, which the test points at its own folder.
 
 #include "app/BrelvoFuncoes.h"
+#include "app/Copias.h"
 #include "app/Globais.h"
 #include "data/Banco.h"
 #include "data/ConjuntoAtualizavel.h"
@@ -120,6 +125,26 @@ int main(int argc, char* argv[]) {
             QTextStream entrada(stdin);
             while (!entrada.readLine().isNull()) {
             }
+            BancoDados.reset();
+            return 0;
+        }
+        if (modo == QLatin1String("copia") && args.size() > 4) {
+            Pasta_App_Data = args[3];
+            CaminhoBanco = arquivo;
+            if (!Abre_banco_Dados(arquivo, QString())) {
+                avisa("recusado");
+                return 1;
+            }
+            Copia_Automatica();
+            avisa("verificando");
+            if (args[4] == QLatin1String("espera")) {
+                QTextStream entrada(stdin);
+                while (!entrada.readLine().isNull()) {
+                }
+            }
+            // The event loop ends as it does when the last window closes.
+            QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+            QCoreApplication::exec();
             BancoDados.reset();
             return 0;
         }

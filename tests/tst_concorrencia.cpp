@@ -4,6 +4,7 @@
 #include "Ambiente.h"
 
 #include "app/BrelvoFuncoes.h"
+#include "app/Copias.h"
 #include "app/Globais.h"
 #include "data/Banco.h"
 #include "data/Esquema.h"
@@ -140,6 +141,8 @@ private slots:
     void travaDeOutroUsuarioQueSaiuDizOQueFazer();
     void gravacoesSimultaneasNaoRepetemNumeros();
     void copiaDoArquivoDuranteGravacoesDeOutroProcesso();
+    void fimDoProgramaDuranteAVerificacaoGuardaAsCopias_data();
+    void fimDoProgramaDuranteAVerificacaoGuardaAsCopias();
     void geracaoQueChegaDepoisDeOutraNaoGeraDeNovo();
     void escritaInterrompidaFicaInteiraOuNenhuma_data();
     void escritaInterrompidaFicaInteiraOuNenhuma();
@@ -508,6 +511,69 @@ void TesteConcorrencia::copiaDoArquivoDuranteGravacoesDeOutroProcesso() {
     QVERIFY2(a.processo().exitCode() == 0, qPrintable(a.erros()));
     QCOMPARE(numero(banco, QStringLiteral("select count(*) from MOVIMENTOS")), vezes);
     QVERIFY(feitas >= 3);
+}
+
+void TesteConcorrencia::fimDoProgramaDuranteAVerificacaoGuardaAsCopias_data() {
+    QTest::addColumn<bool>("morto");
+    QTest::newRow("janela fechada") << false;
+    QTest::newRow("processo morto") << true;
+}
+
+// The program ends while the day's copy is being read back: the earlier copies stay as they
+// were, and nothing unchecked takes a copy's name.
+void TesteConcorrencia::fimDoProgramaDuranteAVerificacaoGuardaAsCopias() {
+    QFETCH(bool, morto);
+    Ambiente amb;
+    Pasta_App_Data = amb.pastaAppData();
+    QDir().mkpath(Pasta_App_Data);
+    const QString arquivo = criaBancoCompleto(amb, QStringLiteral("dados/Quenda/Brelvo/b.dbk"));
+    {
+        Banco banco(arquivo, senhaBanco());
+        // Large enough that reading it back takes a while.
+        banco.executa("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+                      "INSERT INTO CONTAS (numero, nome, tipo, situacao) SELECT i, 'conta ' || i, 1, ' ' FROM n");
+    }
+    CaminhoBanco = arquivo;
+    QVERIFY(Abre_banco_Dados(arquivo, {}));
+    for (const int hora : {8, 9, 10}) {
+        amb.plataforma.horaAgora = QTime(hora, 0);
+        QVERIFY(!Faz_Copia_Automatica().isEmpty());
+    }
+    const QStringList anteriores = Copias_Do_Banco(arquivo);
+    QCOMPARE(anteriores.size(), 3);
+    QList<QByteArray> bytes;
+    for (const QString& c : anteriores)
+        bytes << conteudo(c);
+    BancoDados.reset();
+
+    {
+        Ajudante a(amb, {QStringLiteral("copia"), arquivo, Pasta_App_Data,
+                         morto ? QStringLiteral("espera") : QStringLiteral("fecha")});
+        QCOMPARE(a.linha(), QStringLiteral("verificando"));
+        if (morto) {
+            a.mata();
+        } else {
+            QVERIFY(a.processo().waitForFinished(20000));
+            QVERIFY2(a.processo().exitCode() == 0, qPrintable(a.erros()));
+        }
+    }
+    const QString pasta = Pasta_Copias_Do_Banco(arquivo);
+    for (qsizetype i = 0; i < anteriores.size(); ++i)
+        QCOMPARE(conteudo(anteriores[i]), bytes[i]);
+    // Closed, the program waits for the check, and the copy takes its name whole; killed during
+    // the check, the copy stays under its working name and never counts as a copy.
+    const QStringList novas = Copias_Do_Banco(arquivo).mid(anteriores.size());
+    const qsizetype parciais = QDir(pasta).entryList({QStringLiteral("*.parcial")}, QDir::Files).size();
+    QCOMPARE(novas.size() + parciais, 1);
+    if (!morto) QCOMPARE(novas.size(), 1);
+    for (const QString& c : novas)
+        QCOMPARE(shellSqlcipher(c, QStringLiteral("PRAGMA integrity_check;")).trimmed(), QStringLiteral("ok"));
+
+    // The next copy takes away what a killed check left.
+    QVERIFY(Abre_banco_Dados(arquivo, {}));
+    amb.plataforma.horaAgora = QTime(11, 0);
+    QVERIFY(!Faz_Copia_Automatica().isEmpty());
+    QCOMPARE(QDir(pasta).entryList({QStringLiteral("*.parcial")}, QDir::Files), QStringList());
 }
 
 void TesteConcorrencia::geracaoQueChegaDepoisDeOutraNaoGeraDeNovo() {

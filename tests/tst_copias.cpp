@@ -20,7 +20,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,8 +93,8 @@ private slots:
     void copiaDoDiaAntesDaPrimeiraEscrita();
     void mudancaDeLayoutFazCopiaAntes();
     void copiaQueFalhaAvisaUmaVez();
-    void copiaQueFalhaAntesDeGravar_data();
-    void copiaQueFalhaAntesDeGravar();
+    void copiaSemEspacoNaoImpedeAGravacao();
+    void copiaDeArquivoDanificadoEApagadaEAvisada();
     void arquivoDanificadoIndicaACopia_data();
     void arquivoDanificadoIndicaACopia();
 };
@@ -109,6 +108,7 @@ void TesteCopias::geracaoFazCopiaQueAbreComAChave() {
     amb.plataforma.entradas.enqueue("01/2027");
     t.aperta("cmdGerarAutomaticos");
     QCOMPARE(amb.plataforma.textosMensagens(), QStringList{"Foram criados  1 movimentos."});
+    Conclui_Verificacoes();
 
     const QString pasta = Pasta_Copias_Do_Banco(CaminhoBanco);
     QVERIFY2(QRegularExpression("^" + pastaCopias(amb) + "brelvo-[0-9a-f]{8}/$").match(pasta).hasMatch(),
@@ -222,6 +222,7 @@ void TesteCopias::copiaDoDiaAntesDaPrimeiraEscrita() {
 
     // The first write of the day copies the file as it was; later writes of the day do not.
     t.duploClique(2, Coluna::Automatico);
+    Conclui_Verificacoes();
     QCOMPARE(Copias_Do_Banco(CaminhoBanco).size(), 1);
     QCOMPARE(
         shellSqlcipher(Copias_Do_Banco(CaminhoBanco)[0], "select criar_automatico from MOVIMENTOS where numero = 2;")
@@ -232,6 +233,7 @@ void TesteCopias::copiaDoDiaAntesDaPrimeiraEscrita() {
 
     amb.plataforma.dataHoje = amb.plataforma.dataHoje.addDays(1);
     t.duploClique(2, Coluna::Automatico);
+    Conclui_Verificacoes();
     QCOMPARE(nomes(Copias_Do_Banco(CaminhoBanco)),
              (QStringList{"brelvo_2026-12-12_10-00-00.dbk", "brelvo_2026-12-13_10-00-00.dbk"}));
     QVERIFY(amb.plataforma.mensagens.isEmpty());
@@ -287,73 +289,88 @@ void TesteCopias::copiaQueFalhaAvisaUmaVez() {
     QCOMPARE(amb.plataforma.mensagens.size(), 1);
 }
 
-void TesteCopias::copiaQueFalhaAntesDeGravar_data() {
-    // What goes wrong with the day's copy, the message (%1: the file's folder of copies) and
-    // whether the write that asked for the copy goes on.
-    QTest::addColumn<QString>("situacao");
-    QTest::addColumn<QString>("inicio");
-    QTest::addColumn<QString>("fim");
-    QTest::addColumn<bool>("gravou");
-    QTest::newRow("disco cheio") << "cheio"
-                                 << "Não foi possível fazer a cópia automática do banco de dados: não há espaço livre "
-                                    "no disco para a cópia (database or disk is full). A gravação continua sem esta "
-                                    "cópia."
-                                 << "" << true;
-    QTest::newRow("arquivo danificado")
-        << "danificado"
-        << "O arquivo do banco de dados está danificado: a cópia automática não conseguiu lê-lo ("
-        << "). Nada foi gravado nele; volte a uma cópia do arquivo. A cópia automática mais recente é "
-           "brelvo_2026-12-11_10-00-00.dbk, na pasta %1."
-        << false;
-}
-
-void TesteCopias::copiaQueFalhaAntesDeGravar() {
-    QFETCH(QString, situacao);
-    QFETCH(QString, inicio);
-    QFETCH(QString, fim);
-    QFETCH(bool, gravou);
+void TesteCopias::copiaSemEspacoNaoImpedeAGravacao() {
     Ambiente amb;
     TelaMovimentos t(amb, Automaticos);
     const QString pasta = Pasta_Copias_Do_Banco(CaminhoBanco);
     amb.plataforma.dataHoje = QDate(2026, 12, 11);
     QVERIFY(!Faz_Copia_Automatica().isEmpty());
     amb.plataforma.dataHoje = QDate(2026, 12, 12);
-    std::optional<DiscoPequeno> disco;
-    if (situacao == "cheio") {
-        // The folder of the copies lies on a disk with room for half the file; the database's
-        // disk is not full.
-        disco.emplace(pasta, QFileInfo(CaminhoBanco).size() / 2);
-        if (!disco->ok()) QSKIP("não foi possível montar um disco pequeno (só como root)");
-    } else {
-        // A page that neither the listing nor the write reads, so only the copy finds it; the
-        // file is opened again, as the next start would, so that no page of it is in memory.
-        const qint64 pagina =
-            BancoDados->valor("select rootpage from sqlite_master where name = 'GRUPOS'").toLongLong();
-        BancoDados.reset();
-        danificaPagina(CaminhoBanco, pagina);
-        QVERIFY(Localiza_BancoDados());
-    }
+    // The folder of the copies lies on a disk with room for half the file; the database's disk
+    // is not full.
+    DiscoPequeno disco(pasta, QFileInfo(CaminhoBanco).size() / 2);
+    if (!disco.ok()) QSKIP("não foi possível montar um disco pequeno (só como root)");
     t.lista();
 
     // The day's first write: the automatic mark of movement 2.
     t.duploClique(2, Coluna::Automatico);
-    const QStringList vistas = amb.plataforma.textosMensagens();
-    QCOMPARE(vistas.size(), 1);
-    QVERIFY2(vistas[0].contains(inicio) && vistas[0].endsWith(QString(fim).replace("%1", pasta)),
-             qPrintable(vistas[0]));
-    QVERIFY(!vistas[0].contains("não foi gravada"));
-    QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 2").toInt(), gravou ? 1 : 0);
-    if (disco) {
-        // Nothing of the failed copy is left on the small disk.
-        QCOMPARE(QDir(pasta).entryList(QDir::Files | QDir::Hidden), QStringList());
-        disco.reset();
-    }
-    QCOMPARE(Copias_Do_Banco(CaminhoBanco).size(), 1);
+    Conclui_Verificacoes();
+    QCOMPARE(amb.plataforma.textosMensagens(),
+             QStringList{"Não foi possível fazer a cópia automática do banco de dados: não há espaço livre no disco "
+                         "para a cópia (database or disk is full). A gravação continua sem esta cópia."});
+    QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 2").toInt(), 1);
+    // Nothing of the failed copy is left on the small disk.
+    QCOMPARE(QDir(pasta).entryList(QDir::Files | QDir::Hidden), QStringList());
 
-    // A damaged file refuses every write, not only the first of the day.
+    // The failure is told once a day.
     t.duploClique(2, Coluna::Automatico);
-    QCOMPARE(amb.plataforma.mensagens.size(), gravou ? 1 : 2);
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
     QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 2").toInt(), 0);
+}
+
+void TesteCopias::copiaDeArquivoDanificadoEApagadaEAvisada() {
+    Ambiente amb;
+    TelaMovimentos t(amb, Automaticos);
+    const QString pasta = Pasta_Copias_Do_Banco(CaminhoBanco);
+    amb.plataforma.dataHoje = QDate(2026, 12, 11);
+    QVERIFY(!Faz_Copia_Automatica().isEmpty());
+    const QStringList anteriores = Copias_Do_Banco(CaminhoBanco);
+    const QByteArray anterior = conteudo(anteriores.value(0));
+    amb.plataforma.dataHoje = QDate(2026, 12, 12);
+    // A page that neither the listing nor the write reads, so only the copy's check finds it;
+    // the file is opened again, as the next start would, so that no page of it is in memory.
+    const qint64 pagina = BancoDados->valor("select rootpage from sqlite_master where name = 'GRUPOS'").toLongLong();
+    BancoDados.reset();
+    danificaPagina(CaminhoBanco, pagina);
+    QVERIFY(Localiza_BancoDados());
+    t.lista();
+
+    // The day's first write does not wait for the check of its copy.
+    t.duploClique(2, Coluna::Automatico);
+    QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 2").toInt(), 1);
+    QVERIFY(amb.plataforma.mensagens.isEmpty());
+
+    // The check finds the damage: the copy goes, the earlier one stays as it was, and the user
+    // is told what to do.
+    Conclui_Verificacoes();
+    QStringList vistas = amb.plataforma.textosMensagens();
+    QCOMPARE(vistas.size(), 1);
+    QVERIFY2(vistas[0].startsWith("O arquivo do banco de dados pode estar danificado: a cópia automática feita há "
+                                  "pouco não passou na leitura de verificação (") &&
+                 vistas[0].endsWith("Feche o programa e volte a uma cópia do arquivo. Até lá, cada gravação lê o "
+                                    "arquivo inteiro antes e é recusada se ele estiver danificado. A cópia automática "
+                                    "mais recente é brelvo_2026-12-11_10-00-00.dbk, na pasta " +
+                                    pasta + "."),
+             qPrintable(vistas[0]));
+    QCOMPARE(Copias_Do_Banco(CaminhoBanco), anteriores);
+    QCOMPARE(conteudo(anteriores[0]), anterior);
+    QCOMPARE(QDir(pasta).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(anteriores[0]).fileName()});
+
+    // From then on every write reads the file first, and is refused while it stays damaged.
+    for (int vez = 0; vez < 2; ++vez) {
+        t.duploClique(2, Coluna::Automatico);
+        vistas = amb.plataforma.textosMensagens();
+        QCOMPARE(vistas.size(), 2 + vez);
+        QVERIFY2(vistas.last().startsWith(
+                     "Erro: O arquivo do banco de dados está danificado: a cópia automática não conseguiu lê-lo (") &&
+                     vistas.last().endsWith("). Nada foi gravado nele; volte a uma cópia do arquivo. A cópia "
+                                            "automática mais recente é brelvo_2026-12-11_10-00-00.dbk, na pasta " +
+                                            pasta + "."),
+                 qPrintable(vistas.last()));
+        QCOMPARE(BancoDados->valor("select criar_automatico from MOVIMENTOS where numero = 2").toInt(), 1);
+    }
+    Conclui_Verificacoes();
+    QCOMPARE(Copias_Do_Banco(CaminhoBanco), anteriores);
 }
 
 void TesteCopias::arquivoDanificadoIndicaACopia_data() {

@@ -104,6 +104,7 @@ private slots:
     void conjuntoRecusaValorQueNaoCabe();
     void conjuntoEditaSoOsCamposDefinidos();
     void transacaoDesfeitaSalvoSeConfirmada();
+    void instrucoesGuardadasSeReusamSemPrenderOArquivo();
     void conexaoSincronizaAoConfirmar_data();
     void conexaoSincronizaAoConfirmar();
     void excluiMovimentosSoOsNumerosDadosTudoOuNada();
@@ -332,6 +333,56 @@ void TesteDados::transacaoDesfeitaSalvoSeConfirmada() {
         t.confirma();
     }
     QCOMPARE(banco.valor("select count(*) from MOVIMENTOS").toInt(), 1);
+}
+
+void TesteDados::instrucoesGuardadasSeReusamSemPrenderOArquivo() {
+    Ambiente amb;
+    const QString arquivo = amb.caminho("b.dbk");
+    criaBancoTeste(arquivo, {"CONTAS"});
+    auto banco = std::make_unique<Banco>(arquivo, senhaBanco());
+    Banco outro(arquivo, senhaBanco());
+    const QString insere = "insert into CONTAS (numero, nome, tipo, situacao) values (?, ?, ?, ' ')";
+    const QString soma = "select count(*), sum(numero) from CONTAS where tipo = ?";
+    const auto somaDe = [&](int tipo) {
+        auto c = banco->consulta(soma, {tipo});
+        return QStringLiteral("%1|%2").arg(c.campo(0).toInt()).arg(c.campo(1).toInt());
+    };
+    banco->executa(insere, {1, "a", 1});
+    banco->executa(insere, {2, "b", -1});
+    QCOMPARE(somaDe(1), "1|1");
+    QCOMPARE(somaDe(-1), "1|2");
+    {
+        // Two readers of one text at the same time each walk their own rows.
+        const QString ordem = "select numero from CONTAS order by numero";
+        auto c = banco->consulta(ordem);
+        auto d = banco->consulta(ordem);
+        d.proximo();
+        QCOMPARE(c.campo(0).toInt(), 1);
+        QCOMPARE(d.campo(0).toInt(), 2);
+        // Statements of many other texts come and go meanwhile; the ones in use stay.
+        for (int i = 0; i < 3 * CacheInstrucoes::Limite; ++i)
+            QCOMPARE(banco->valor(QStringLiteral("select %1 + numero from CONTAS where numero = 1").arg(i)).toInt(),
+                     i + 1);
+        c.proximo();
+        QCOMPARE(c.campo(0).toInt(), 2);
+        d.proximo();
+        QVERIFY(d.fim());
+    }
+    // A query read halfway and done with holds no read lock: another connection writes at once.
+    {
+        auto c = banco->consulta("select numero from CONTAS order by numero");
+        QVERIFY(!c.fim());
+    }
+    outro.executa(insere, {3, "c", 1});
+    QCOMPARE(somaDe(1), "2|4");
+    // A statement kept from before a change of the table sees the table as it is.
+    const int campos = banco->consulta("select * from CONTAS").numeroCampos();
+    outro.executa("ALTER TABLE CONTAS ADD COLUMN extra INTEGER");
+    QCOMPARE(banco->consulta("select * from CONTAS").numeroCampos(), campos + 1);
+    // The connection may close while a query is still open.
+    auto aberta = std::make_unique<Consulta>(banco->consulta("select numero from CONTAS"));
+    banco.reset();
+    aberta.reset();
 }
 
 void TesteDados::conexaoSincronizaAoConfirmar_data() {

@@ -107,6 +107,8 @@ private slots:
     void linhaECliqueListamOMesmo();
     void menuListaComoOClique();
     void nadaAVencer();
+    void resumoLeDatasGuardadasDeOutraForma_data();
+    void resumoLeDatasGuardadasDeOutraForma();
     void resumoLeSoOIndiceDosAbertos();
     void linhaLongaNaoAlargaAJanela();
     void somenteEmAbertoComOutrosFiltros_data();
@@ -250,6 +252,29 @@ void TesteVencimentos::nadaAVencer() {
     t.mostra();
     QTest::mouseClick(rotulo, Qt::LeftButton, {}, rotulo->rect().center());
     QCOMPARE(t.numeros(), QList<int>{});
+}
+
+void TesteVencimentos::resumoLeDatasGuardadasDeOutraForma_data() {
+    QTest::addColumn<QString>("vencimento");
+    QTest::addColumn<QString>("linha");
+    const QString vencida = "A pagar: 1 vencida (100,00)";
+    QTest::newRow("como o programa grava") << "'2026-06-05'" << vencida;
+    QTest::newRow("com a hora") << "'2026-06-05 10:30:00'" << vencida;
+    QTest::newRow("com T e a hora") << "'2026-06-05T10:30:00'" << vencida;
+    QTest::newRow("seguida de outro texto") << "'2026-06-05x'" << vencida;
+    QTest::newRow("dia que não existe") << "'2026-02-30'" << "Nada vencido nem a vencer em 7 dias.";
+    QTest::newRow("número") << "20260605" << "Nada vencido nem a vencer em 7 dias.";
+}
+
+void TesteVencimentos::resumoLeDatasGuardadasDeOutraForma() {
+    QFETCH(QString, vencimento);
+    QFETCH(QString, linha);
+    Ambiente amb;
+    preparaDia(amb, 7);
+    Tela t(amb, {Fixture[0], "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, data_venc, situacao) "
+                             "values (1, 2, -1, 100, " +
+                                 vencimento + ", 1)"});
+    QCOMPARE(t.linha(), linha);
 }
 
 // However long the line, the window's minimum stays what it was; the whole text is in the tool

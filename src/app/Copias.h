@@ -31,19 +31,39 @@ int Copias_A_Guardar();
 // The copies of a database file, oldest first.
 QStringList Copias_Do_Banco(const QString& caminhoBanco);
 
-// Copies BancoDados now and removes the oldest copies past the limit; the copy's path, or empty
-// when there is no data folder. Raises Erro when the copy cannot be made.
-QString Faz_Copia_Automatica();
-// The same, for the program's moments. A copy that cannot be written is shown, followed by depois
-// (what happens next), and the work goes on without it. A file too damaged to be copied raises
-// ErroBanco saying so and naming the newest copy: what was about to write must not go on.
+// When a new copy's pages are read back to prove it whole: before the copy is handed over (for
+// the start-up's upgrade of the layout and for tests) or on a thread of its own, so that the
+// user's click waits only for the bytes to be copied.
+enum class VerificacaoCopia { Agora, EmSegundoPlano };
+
+// Copies BancoDados now and, once the copy is proven whole, removes the oldest copies past the
+// limit; the copy's path (the one it takes once checked), or empty when there is no data
+// folder. Raises Erro when the copy cannot be made, ErroArquivoDanificado when the file (or,
+// checked now, the copy) cannot be read whole. A copy lies under a working name ending in
+// ".parcial" until it has been checked: one that fails the check is removed and never takes a
+// copy's name, and the earlier copies are kept.
+QString Faz_Copia_Automatica(VerificacaoCopia verificacao = VerificacaoCopia::Agora);
+// The same, for the program's moments, with the check on its own thread. A copy that cannot be
+// written is shown, followed by depois (what happens next), and the work goes on without it. A
+// file too damaged to be copied raises ErroBanco saying so and naming the newest copy: what was
+// about to write must not go on. A copy that fails its later check is told on the GUI thread,
+// and from then on every copy of that file is checked before the write that asked for it goes
+// on, which refuses the writes while the file stays damaged.
 void Copia_Automatica(const QString& depois = QStringLiteral("O trabalho continua sem esta cópia."));
 // The copy before the start-up's upgrade of the file's layout: once per file, however many
-// steps the upgrade takes.
+// steps the upgrade takes, checked before the upgrade goes on.
 void Copia_Antes_Do_Layout();
 // The copy of the day: made before the first write of a day when the folder has no copy of the
 // file from that day yet. Raises, refusing the write, when the file is damaged.
 void Copia_Do_Dia();
+
+// Waits for the checks still running and deals with their results (names the good copies,
+// removes the old ones past the limit, tells what failed), as the event loop would.
+void Conclui_Verificacoes();
+// Waits for the checks still running, telling nothing: for the program's end, once its window
+// has gone. A copy whose check passes takes its name; the old copies past the limit go at the
+// next copy. A program killed meanwhile leaves only the working file, which the next copy removes.
+void Encerra_Verificacoes();
 
 // The sentence that a damaged or unreadable file's message ends with: the newest copy of the
 // file in use and its folder; empty when there is none.

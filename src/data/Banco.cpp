@@ -6,11 +6,10 @@
 #include "data/TravaBanco.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
-#include <exception>
 #include <fcntl.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -33,6 +32,7 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo) : m_caminh
     // Each connection is used by one thread only, so it needs no mutex of its own.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (modo == Modo::Criar ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(caminho.toUtf8().constData(), &m_db, flags, nullptr);
+    m_cache = std::make_shared<CacheInstrucoes>(m_db);
     try {
         if (rc != SQLITE_OK) throw ErroBanco(m_db ? descricaoErro(m_db) : QString::fromUtf8(sqlite3_errstr(rc)));
         const QByteArray chave = senha.toUtf8();
@@ -47,19 +47,21 @@ Banco::Banco(const QString& caminho, const QString& senha, Modo modo) : m_caminh
         // movements whole) makes a listing after the first one read no page twice.
         executa(QStringLiteral("PRAGMA cache_size = -32768"));
     } catch (...) {
-        sqlite3_close(m_db);
+        m_cache->fecha();
+        sqlite3_close_v2(m_db);
         m_db = nullptr;
         throw;
     }
 }
 
 Banco::~Banco() {
+    m_cache->fecha();
     // A statement still open keeps the connection until it is finalized.
     sqlite3_close_v2(m_db);
 }
 
 void Banco::executa(const QString& sql, const Parametros& parametros) {
-    Instrucao instrucao(m_db, sql, parametros);
+    Instrucao instrucao(m_cache, m_db, sql, parametros);
     if (m_antesDeEscrever && sqlite3_get_autocommit(m_db) && instrucao.escreve()) m_antesDeEscrever();
     while (instrucao.passo()) {
     }
@@ -67,7 +69,7 @@ void Banco::executa(const QString& sql, const Parametros& parametros) {
 
 void Banco::executaParaCada(const QString& sql, const QList<QVariant>& valores) {
     if (valores.isEmpty()) return;
-    Instrucao instrucao(m_db, sql, {valores.first()});
+    Instrucao instrucao(m_cache, m_db, sql, {valores.first()});
     for (qsizetype i = 0;;) {
         while (instrucao.passo()) {
         }
@@ -77,11 +79,11 @@ void Banco::executaParaCada(const QString& sql, const QList<QVariant>& valores) 
 }
 
 Consulta Banco::consulta(const QString& sql, const Parametros& parametros) {
-    return Consulta(m_db, sql, parametros);
+    return Consulta(m_cache, m_db, sql, parametros);
 }
 
 QVariant Banco::valor(const QString& sql, const Parametros& parametros) {
-    Consulta c(m_db, sql, parametros);
+    Consulta c(m_cache, m_db, sql, parametros);
     if (c.fim() || c.numeroCampos() == 0) return QVariant();
     return c.campo(0);
 }
@@ -180,21 +182,28 @@ int Banco::executaDireto(const char* sql) {
     return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
 }
 
-void Banco::verificaLeitura() {
+void Banco::verificaArquivo(const QString& caminho, const QString& senha) {
+    sqlite3* db = nullptr;
+    const auto fecha = qScopeGuard([&db] { sqlite3_close_v2(db); });
+    // Read-only: the check never leaves anything in the file or beside it.
+    int rc = sqlite3_open_v2(caminho.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK)
+        throw ErroBanco(textoErroCopia(rc, db ? descricaoErro(db) : QString::fromUtf8(sqlite3_errstr(rc))));
+    const QByteArray chave = senha.toUtf8();
+    if (sqlite3_key(db, chave.constData(), int(chave.size())) != SQLITE_OK) throw ErroBanco(descricaoErro(db));
     QString problema;
     try {
         // Through the engine interface, which readies the processor for the decryption.
-        Instrucao verificacao(m_db, QStringLiteral("PRAGMA quick_check(1)"), {});
+        Instrucao verificacao(db, QStringLiteral("PRAGMA quick_check(1)"), {});
         if (verificacao.passo()) {
             const QString resultado = verificacao.valor(0, false).toString();
             if (resultado != QLatin1String("ok")) problema = resultado;
         }
     } catch (const ErroBanco& e) {
-        const int codigo = sqlite3_errcode(m_db);
-        const int primario = codigo & 0xff;
+        const int primario = sqlite3_errcode(db) & 0xff;
         if (primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB || primario == SQLITE_IOERR)
             throw ErroArquivoDanificado(e.descricao());
-        throw ErroBanco(textoErroCopia(codigo, e.descricao()));
+        throw;
     }
     if (!problema.isEmpty()) throw ErroArquivoDanificado(problema);
 }
@@ -272,21 +281,7 @@ void Banco::copiaArquivoPara(const QString& destino, const QString& senha) {
         if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &arquivo) != SQLITE_OK || !arquivo ||
             !arquivo->pMethods)
             throw ErroBanco(textoErroCopia(SQLITE_IOERR, QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR))));
-        // The bytes say nothing of a page that cannot be decrypted: a damaged file would hand its
-        // damage on to every copy and, in time, leave no good one. So every page is read through
-        // the engine too, while another thread copies the bytes (the engine reads its file with
-        // pread, which needs no shared file position); a damaged file is told first.
-        int erro = 0;
-        std::thread copiador([&] { erro = copiaBytes(arquivo, destino); });
-        std::exception_ptr falha;
-        try {
-            verificaLeitura();
-        } catch (...) {
-            falha = std::current_exception();
-        }
-        copiador.join();
-        if (falha) std::rethrow_exception(falha);
-        if (erro) throw ErroBanco(textoErroDisco(erro));
+        if (const int erro = copiaBytes(arquivo, destino)) throw ErroBanco(textoErroDisco(erro));
     } catch (...) {
         executaDireto("ROLLBACK");
         throw;

@@ -10,6 +10,7 @@
 
 struct sqlite3;
 class TravaBanco;
+class CacheInstrucoes;
 
 // One connection to a password-protected database file; it owns the sqlite3 handle and
 // closes it when destroyed. Every failure raises ErroBanco with the engine's description.
@@ -64,11 +65,15 @@ public:
     void copiaPara(const QString& destino, const QString& senha);
     // The same copy made by copying the file's bytes into destino (an existing empty file, whose
     // mode it keeps) under a read transaction of this connection, so no writer changes the file
-    // meanwhile; the copy keeps this file's password. Every page is then read through the engine
-    // (the file's pages are in the cache after a listing), so a damaged file still raises
-    // ErroArquivoDanificado. A file in WAL mode, whose latest pages are not in the file itself,
-    // is copied through copiaPara. Call it while no transaction of this connection is open.
+    // meanwhile; the copy keeps this file's password. The pages are not decrypted: check the copy
+    // with verificaArquivo before trusting it. A file in WAL mode, whose latest pages are not in
+    // the file itself, is copied through copiaPara. Call it while no transaction of this
+    // connection is open.
     void copiaArquivoPara(const QString& destino, const QString& senha);
+    // Reads every page of the database file at caminho through a read-only connection of its
+    // own (PRAGMA quick_check), so it may run on any thread. Raises ErroArquivoDanificado when a
+    // page cannot be read or decrypted or the file's structure is broken, ErroBanco otherwise.
+    static void verificaArquivo(const QString& caminho, const QString& senha);
     // Runs acao before a statement that writes (or begins a transaction) while no transaction
     // is open, so that a copy can be made before the first write of a day.
     void defineAntesDeEscrever(std::function<void()> acao) { m_antesDeEscrever = std::move(acao); }
@@ -78,12 +83,10 @@ private:
     bool danificado(int codigo);
     // Runs SQL text through the engine directly, with no write hook; gives the result code.
     int executaDireto(const char* sql);
-    // PRAGMA quick_check over the whole file: raises ErroArquivoDanificado when a page cannot be
-    // read or the file's structure is broken.
-    void verificaLeitura();
 
     std::unique_ptr<TravaBanco> m_trava; // released after the connection is closed
     sqlite3* m_db = nullptr;
+    std::shared_ptr<CacheInstrucoes> m_cache; // its statements are finalized before the close
     QString m_caminho;
     std::function<void()> m_antesDeEscrever;
 };

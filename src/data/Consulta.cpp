@@ -6,6 +6,19 @@
 
 Consulta::Consulta(sqlite3* db, const QString& sql, const Parametros& parametros)
     : m_instrucao(std::make_unique<Instrucao>(db, sql, parametros)) {
+    leCampos();
+}
+
+Consulta::Consulta(std::shared_ptr<CacheInstrucoes> cache, sqlite3* db, const QString& sql,
+                   const Parametros& parametros)
+    : m_instrucao(std::make_unique<Instrucao>(std::move(cache), db, sql, parametros)) {
+    leCampos();
+}
+
+void Consulta::leCampos() {
+    // The first step comes first: a statement kept from before another connection changed the
+    // table is prepared again there, and only then gives the table's fields as they are.
+    m_fim = !m_instrucao->passo();
     const int n = m_instrucao->colunas();
     m_datas.resize(n);
     for (int i = 0; i < n; ++i) {
@@ -14,7 +27,6 @@ Consulta::Consulta(sqlite3* db, const QString& sql, const Parametros& parametros
         m_indices.insert(nome.toLower(), i);
         m_datas[i] = campoDeclarado(nome, m_instrucao->tipoColuna(i)).tipo == TipoCampo::Date;
     }
-    m_fim = !m_instrucao->passo();
 }
 
 Consulta::Consulta(Consulta&&) noexcept = default;

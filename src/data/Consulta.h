@@ -13,6 +13,8 @@
 class Consulta {
 public:
     Consulta(sqlite3* db, const QString& sql, const Parametros& parametros);
+    // The same over a statement of the connection's cache.
+    Consulta(std::shared_ptr<CacheInstrucoes> cache, sqlite3* db, const QString& sql, const Parametros& parametros);
     Consulta(Consulta&&) noexcept;
     Consulta& operator=(Consulta&&) noexcept;
     ~Consulta();
@@ -36,6 +38,8 @@ public:
     QByteArrayView bytes(int indice) const { return m_instrucao->bytes(indice); }
 
 private:
+    void leCampos();
+
     std::unique_ptr<Instrucao> m_instrucao;
     QStringList m_nomes;
     std::vector<bool> m_datas;

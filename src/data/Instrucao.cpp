@@ -5,6 +5,7 @@
 #include "data/Sqlite.h"
 
 #include <QDate>
+#include <algorithm>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
@@ -37,13 +38,105 @@ QString descricaoErro(sqlite3* db) {
     return textoErroMotor(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
-Instrucao::Instrucao(sqlite3* db, const QString& sql, const Parametros& parametros) : m_db(db) {
+namespace {
+
+sqlite3_stmt* prepara(sqlite3* db, const QString& sql) {
     const QByteArray texto = traduzDialeto(sql).toUtf8();
     preparaMotor();
-    if (sqlite3_prepare_v2(db, texto.constData(), int(texto.size()), &m_stmt, nullptr) != SQLITE_OK)
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, texto.constData(), int(texto.size()), &stmt, nullptr) != SQLITE_OK)
         throw ErroBanco(descricaoErro(db));
-    if (!m_stmt) throw ErroBanco(QStringLiteral("Instrução SQL vazia."));
-    vincula(parametros);
+    if (!stmt) throw ErroBanco(QStringLiteral("Instrução SQL vazia."));
+    return stmt;
+}
+
+} // namespace
+
+CacheInstrucoes::~CacheInstrucoes() {
+    fecha();
+}
+
+sqlite3_stmt* CacheInstrucoes::toma(const QString& sql) {
+    bool guardada = false;
+    for (Entrada& e : m_entradas) {
+        if (e.sql != sql) continue;
+        if (!e.emUso) {
+            e.emUso = true;
+            return e.stmt;
+        }
+        guardada = true;
+        break;
+    }
+    sqlite3_stmt* stmt = prepara(m_db, sql);
+    if (guardada || m_fechado) return stmt;
+    if (qsizetype(m_entradas.size()) >= Limite) {
+        const auto livre =
+            std::find_if(m_entradas.begin(), m_entradas.end(), [](const Entrada& e) { return !e.emUso; });
+        if (livre == m_entradas.end()) return stmt;
+        sqlite3_finalize(livre->stmt);
+        m_entradas.erase(livre);
+    }
+    m_entradas.push_back({sql, stmt, true});
+    return stmt;
+}
+
+void CacheInstrucoes::devolve(sqlite3_stmt* stmt) {
+    for (auto it = m_entradas.begin(); it != m_entradas.end(); ++it) {
+        if (it->stmt != stmt) continue;
+        if (m_fechado) {
+            m_entradas.erase(it);
+            break;
+        }
+        // A read left unreset would keep its read transaction open.
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        it->emUso = false;
+        return;
+    }
+    sqlite3_finalize(stmt);
+}
+
+void CacheInstrucoes::fecha() {
+    m_fechado = true;
+    for (auto it = m_entradas.begin(); it != m_entradas.end();) {
+        if (it->emUso) {
+            ++it;
+            continue;
+        }
+        sqlite3_finalize(it->stmt);
+        it = m_entradas.erase(it);
+    }
+}
+
+Instrucao::Instrucao(sqlite3* db, const QString& sql, const Parametros& parametros) : m_db(db) {
+    m_stmt = prepara(db, sql);
+    try {
+        vincula(parametros);
+    } catch (...) {
+        solta();
+        throw;
+    }
+}
+
+Instrucao::Instrucao(std::shared_ptr<CacheInstrucoes> cache, sqlite3* db, const QString& sql,
+                     const Parametros& parametros)
+    : m_db(db), m_cache(std::move(cache)) {
+    m_stmt = m_cache->toma(sql);
+    try {
+        vincula(parametros);
+    } catch (...) {
+        solta();
+        throw;
+    }
+}
+
+void Instrucao::solta() {
+    if (!m_stmt) return;
+    if (m_cache)
+        m_cache->devolve(m_stmt);
+    else
+        sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
 }
 
 void Instrucao::reexecuta(const Parametros& parametros) {
@@ -84,17 +177,12 @@ void Instrucao::vincula(const Parametros& parametros) {
             }
             }
         }
-        if (rc != SQLITE_OK) {
-            const QString erro = descricaoErro(m_db);
-            sqlite3_finalize(m_stmt);
-            m_stmt = nullptr;
-            throw ErroBanco(erro);
-        }
+        if (rc != SQLITE_OK) throw ErroBanco(descricaoErro(m_db));
     }
 }
 
 Instrucao::~Instrucao() {
-    sqlite3_finalize(m_stmt);
+    solta();
 }
 
 bool Instrucao::escreve() const {

@@ -61,8 +61,18 @@ void acrescentaWindows1252(QStringView texto, QByteArray& saida) {
     const char16_t* const u = texto.utf16();
     const qsizetype n = texto.size();
     qsizetype i = 0;
+    // Most text is ASCII or Latin-1 throughout: it goes in with one resize.
+    while (i < n && direto(u[i]))
+        ++i;
+    if (i > 0) {
+        const qsizetype antes = saida.size();
+        saida.resize(antes + i);
+        char* destino = saida.data() + antes;
+        for (qsizetype k = 0; k < i; ++k)
+            destino[k] = char(u[k]);
+    }
     while (i < n) {
-        // Most text is runs of ASCII or Latin-1: each run goes in with one resize.
+        // Runs of ASCII or Latin-1 between other characters: each run with one resize.
         qsizetype fim = i;
         while (fim < n && direto(u[fim]))
             ++fim;
@@ -101,6 +111,15 @@ namespace {
 
 // Appends the text with "<", ">", "&" and quotes as character references, as escapaHtml does.
 void acrescentaEscapado(QString& saida, const QString& texto) {
+    const auto especial = [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u == u'<' || u == u'>' || u == u'&' || u == u'"' || u == u'\'';
+    };
+    // Most cells have nothing to escape: they go in whole.
+    if (std::none_of(texto.cbegin(), texto.cend(), especial)) {
+        saida += texto;
+        return;
+    }
     for (const QChar ch : texto) {
         switch (ch.unicode()) {
         case u'<':
@@ -171,7 +190,7 @@ ArquivoTemp::~ArquivoTemp() = default;
 
 void ArquivoTemp::escreveLinha(const QString& texto) {
     acrescentaWindows1252(texto, linha);
-    linha += "\r\n";
+    linha.append('\r').append('\n');
     // A report writes a line per cell: the file gets them in large blocks.
     if (linha.size() >= TamanhoBloco) descarrega();
 }

@@ -4,9 +4,10 @@
 #include "movements/Codigos.h"
 #include "movements/Datas.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
-
+#include <limits>
 
 Prazo prazoDe(const QDate& vencimento, const QDate& hoje, int dias, const Feriados& feriados) {
     if (!vencimento.isValid() || !hoje.isValid()) return Prazo::Nenhum;
@@ -29,8 +30,42 @@ QDate ultimoVencimentoQueConta(const QDate& hoje, int dias, const Feriados& feri
 
 namespace {
 
-Dinheiro quantia(const QVariant& v) {
-    return v.isNull() ? Dinheiro() : Dinheiro::deDouble(v.toDouble());
+Dinheiro quantia(const Consulta& c, int i) {
+    switch (c.tipo(i)) {
+    case Consulta::Tipo::Nulo:
+        return Dinheiro();
+    case Consulta::Tipo::Real:
+        return Dinheiro::deDouble(c.real(i));
+    case Consulta::Tipo::Inteiro:
+        return Dinheiro::deDouble(double(c.inteiro(i)));
+    default:
+        return Dinheiro::deDouble(c.campo(i).toDouble());
+    }
+}
+
+qint64 inteiroDe(const Consulta& c, int i) {
+    return c.tipo(i) == Consulta::Tipo::Inteiro ? c.inteiro(i) : c.campo(i).toInt();
+}
+
+// A date stored as "yyyy-MM-dd" (what this program writes) read straight from its bytes;
+// anything else as the field reads it.
+QDate dataDe(const Consulta& c, int i) {
+    if (c.tipo(i) == Consulta::Tipo::Texto) {
+        const QByteArrayView b = c.bytes(i);
+        const auto digitos = [&](qsizetype de, qsizetype n, int* valor) {
+            *valor = 0;
+            for (qsizetype k = de; k < de + n; ++k) {
+                if (b[k] < '0' || b[k] > '9') return false;
+                *valor = *valor * 10 + (b[k] - '0');
+            }
+            return true;
+        };
+        int ano = 0, mes = 0, dia = 0;
+        if (b.size() >= 10 && b[4] == '-' && b[7] == '-' && (b.size() == 10 || b[10] == ' ' || b[10] == 'T') &&
+            digitos(0, 4, &ano) && digitos(5, 2, &mes) && digitos(8, 2, &dia))
+            return QDate(ano, mes, dia);
+    }
+    return c.campo(i).toDate();
 }
 
 void soma(SomaVencimentos& s, Dinheiro valor) {
@@ -53,12 +88,20 @@ ResumoVencimentos resumoVencimentos(Banco& banco, const QDate& hoje, int dias, c
     auto c = banco.consulta(instrucaoResumo(hoje.addDays(dias)));
     const int tipo = c.indice(QStringLiteral("tipo_conta")), valor = c.indice(QStringLiteral("valor")),
               baixado = c.indice(QStringLiteral("valor_baixado")), venc = c.indice(QStringLiteral("data_venc"));
+    // A file may hold a great many open movements over a few thousand due dates: each date's
+    // standing is worked out once, and the fields are read without a QVariant where they are
+    // stored as usual.
+    QHash<qint64, Prazo> prazos;
     for (; !c.fim(); c.proximo()) {
-        const Prazo p = prazoDe(c.campo(venc).toDate(), hoje, dias, feriados);
+        const QDate vencimento = dataDe(c, venc);
+        const qint64 dia = vencimento.isValid() ? vencimento.toJulianDay() : std::numeric_limits<qint64>::min();
+        auto it = prazos.constFind(dia);
+        if (it == prazos.cend()) it = prazos.insert(dia, prazoDe(vencimento, hoje, dias, feriados));
+        const Prazo p = *it;
         if (p == Prazo::Nenhum) continue;
         // A part already paid is not due any more; a payment above the amount leaves nothing.
-        const Dinheiro resta = std::max(Dinheiro(), quantia(c.campo(valor)) - quantia(c.campo(baixado)));
-        const bool pagar = c.campo(tipo).toInt() == TipoConta::Debito;
+        const Dinheiro resta = std::max(Dinheiro(), quantia(c, valor) - quantia(c, baixado));
+        const bool pagar = inteiroDe(c, tipo) == TipoConta::Debito;
         if (p == Prazo::Vencida)
             soma(pagar ? r.pagarVencidas : r.receberVencidas, resta);
         else
