@@ -118,26 +118,29 @@ QString PlataformaQt::caixaEntrada(const QString& prompt, const QString& padrao,
     return caixa.exec() == QDialog::Accepted ? caixa.textValue() : QString();
 }
 
-QString PlataformaQt::dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
-                                          const QString& pastaInicial) {
-    QFileDialog dialogo(janelaAtiva(), QString(), pastaInicial, filtroDialogo(filtro));
-    dialogo.setFileMode(QFileDialog::ExistingFile);
-    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+namespace {
+
+// Qt's file dialog, to open an existing file or to save one (asking before replacing a file).
+QString dialogoArquivo(bool salvar, const QString& extensaoPadrao, const QString& filtro, const QString& inicio) {
+    QFileDialog dialogo(janelaAtiva(), QString(), inicio, filtroDialogo(filtro));
+    dialogo.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogo.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setDefaultSuffix(extensaoPadrao);
     dialogo.setProxyModel(new DatasDoDialogo(&dialogo));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     return dialogo.selectedFiles().constFirst();
 }
 
+} // namespace
+
+QString PlataformaQt::dialogoAbrirArquivo(const QString& extensaoPadrao, const QString& filtro,
+                                          const QString& pastaInicial) {
+    return dialogoArquivo(false, extensaoPadrao, filtro, pastaInicial);
+}
+
 QString PlataformaQt::dialogoSalvarArquivo(const QString& extensaoPadrao, const QString& filtro,
                                            const QString& caminhoInicial) {
-    QFileDialog dialogo(janelaAtiva(), QString(), caminhoInicial, filtroDialogo(filtro));
-    dialogo.setFileMode(QFileDialog::AnyFile);
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setDefaultSuffix(extensaoPadrao);
-    dialogo.setProxyModel(new DatasDoDialogo(&dialogo));
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
-    return dialogo.selectedFiles().constFirst();
+    return dialogoArquivo(true, extensaoPadrao, filtro, caminhoInicial);
 }
 
 QString PlataformaQt::textoAreaTransferencia() {
