@@ -256,19 +256,22 @@ void TesteRelatorio::relatoriosDeExecucoesAnterioresSaoApagados() {
 
 void TesteRelatorio::escapaHtml_data() {
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("html");
+    QTest::addColumn<QByteArray>("html");
     QTest::newRow("marcação") << "<b>&\"x\"</b>"
-                              << "&lt;b&gt;&amp;&quot;x&quot;&lt;/b&gt;";
+                              << QByteArray("&lt;b&gt;&amp;&quot;x&quot;&lt;/b&gt;");
     QTest::newRow("apóstrofo") << "it's"
-                               << "it&#39;s";
-    QTest::newRow("acentos ficam") << "ação €"
-                                   << "ação €";
+                               << QByteArray("it&#39;s");
+    QTest::newRow("acentos ficam") << "ação €" << QByteArray("a\xe7\xe3o \x80");
+    QTest::newRow("fora da página de código entre marcas") << "<→>" << QByteArray("&lt;&#8594;&gt;");
 }
 
+// A cell's line of the page: its text escaped and converted in one pass.
 void TesteRelatorio::escapaHtml() {
     QFETCH(QString, texto);
-    QFETCH(QString, html);
-    QCOMPARE(::escapaHtml(texto), html);
+    QFETCH(QByteArray, html);
+    ArquivoTemp arquivo;
+    arquivo.escreveCelula("<td>", texto, "</td>");
+    QCOMPARE(arquivo.linha, "<td>" + html + "</td>\r\n");
 }
 
 // The total label, and the report's total, are what the listed rows add up to after every

@@ -52,36 +52,53 @@ constexpr bool direto(char16_t u) {
 
 } // namespace
 
-QString escapaHtml(const QString& texto) {
-    // Qt leaves the apostrophe as it is; the page writes it as a reference too.
-    return texto.toHtmlEscaped().replace(u'\'', QLatin1String("&#39;"));
+namespace {
+
+// "<", ">", "&" and quotes, which a cell writes as character references.
+constexpr const char* referenciaHtml(char16_t u) {
+    switch (u) {
+    case u'<':
+        return "&lt;";
+    case u'>':
+        return "&gt;";
+    case u'&':
+        return "&amp;";
+    case u'"':
+        return "&quot;";
+    case u'\'':
+        return "&#39;";
+    default:
+        return nullptr;
+    }
 }
 
-void acrescentaWindows1252(QStringView texto, QByteArray& saida) {
+constexpr bool especialHtml(char16_t u) {
+    return referenciaHtml(u) != nullptr;
+}
+
+// The text as Windows-1252 bytes, in one pass: runs of ASCII and Latin-1 go in as they are, a
+// character of 0x80 to 0x9F by its byte, any other by a numeric reference; with `escapa`, the
+// HTML specials as references too.
+void acrescenta1252(QStringView texto, QByteArray& saida, bool escapa) {
     const char16_t* const u = texto.utf16();
     const qsizetype n = texto.size();
     qsizetype i = 0;
-    // Most text is ASCII or Latin-1 throughout: it goes in with one resize.
-    while (i < n && direto(u[i]))
-        ++i;
-    if (i > 0) {
-        const qsizetype antes = saida.size();
-        saida.resize(antes + i);
-        char* destino = saida.data() + antes;
-        for (qsizetype k = 0; k < i; ++k)
-            destino[k] = char(u[k]);
-    }
     while (i < n) {
-        // Runs of ASCII or Latin-1 between other characters: each run with one resize.
-        qsizetype fim = i;
-        while (fim < n && direto(u[fim]))
-            ++fim;
-        if (fim > i) {
-            const qsizetype antes = saida.size();
-            saida.resize(antes + (fim - i));
-            char* destino = saida.data() + antes;
-            for (; i < fim; ++i)
-                *destino++ = char(u[i]);
+        // Room for the rest as one byte a character; what is not used is given back.
+        const qsizetype antes = saida.size();
+        saida.resize(antes + (n - i));
+        char* const destino = saida.data() + antes;
+        qsizetype k = 0;
+        for (; i < n; ++i) {
+            const char16_t c = u[i];
+            if (!direto(c) || (escapa && especialHtml(c))) break;
+            destino[k++] = char(c);
+        }
+        saida.resize(antes + k);
+        if (i == n) break;
+        if (escapa && especialHtml(u[i])) {
+            saida += referenciaHtml(u[i]);
+            ++i;
             continue;
         }
         char32_t c = u[i];
@@ -100,6 +117,12 @@ void acrescentaWindows1252(QStringView texto, QByteArray& saida) {
     }
 }
 
+} // namespace
+
+void acrescentaWindows1252(QStringView texto, QByteArray& saida) {
+    acrescenta1252(texto, saida, false);
+}
+
 QByteArray paraWindows1252(const QString& texto) {
     QByteArray saida;
     saida.reserve(texto.size());
@@ -107,90 +130,42 @@ QByteArray paraWindows1252(const QString& texto) {
     return saida;
 }
 
-namespace {
-
-// Appends the text with "<", ">", "&" and quotes as character references, as escapaHtml does.
-void acrescentaEscapado(QString& saida, const QString& texto) {
-    const auto especial = [](QChar ch) {
-        const char16_t u = ch.unicode();
-        return u == u'<' || u == u'>' || u == u'&' || u == u'"' || u == u'\'';
-    };
-    // Most cells have nothing to escape: they go in whole.
-    if (std::none_of(texto.cbegin(), texto.cend(), especial)) {
-        saida += texto;
-        return;
-    }
-    for (const QChar ch : texto) {
-        switch (ch.unicode()) {
-        case u'<':
-            saida += QLatin1String("&lt;");
-            break;
-        case u'>':
-            saida += QLatin1String("&gt;");
-            break;
-        case u'&':
-            saida += QLatin1String("&amp;");
-            break;
-        case u'"':
-            saida += QLatin1String("&quot;");
-            break;
-        case u'\'':
-            saida += QLatin1String("&#39;");
-            break;
-        default:
-            saida += ch;
-        }
-    }
-}
-
-} // namespace
-
 void geraRelatorio(int linhas, const std::function<QString(int, int)>& celula, const QString& total,
-                   const std::function<void(const QString&)>& escreve) {
-    QString linha;
-    const auto fixa = [&](QLatin1String texto) {
-        linha = texto;
-        escreve(linha);
-    };
+                   ArquivoTemp& arquivo) {
     for (const char* cabeca : Cabeca)
-        fixa(QLatin1String(cabeca));
+        arquivo.escreveLinha(cabeca);
     for (int r = 0; r < linhas; ++r) {
         if (r == 0) {
-            fixa(QLatin1String("<THEAD>"));
-            fixa(QLatin1String("<tr class='tit1'>"));
+            arquivo.escreveLinha("<THEAD>");
+            arquivo.escreveLinha("<tr class='tit1'>");
         } else {
-            fixa(r % 2 == 0 ? QLatin1String("<tr class='LinhaPar'>") : QLatin1String("<tr class='LinhaImpar'>"));
+            arquivo.escreveLinha(r % 2 == 0 ? "<tr class='LinhaPar'>" : "<tr class='LinhaImpar'>");
         }
         for (int c = 1; c < Coluna::Total; ++c) {
             if (c >= Coluna::CodConta && c <= Coluna::CodSituacao) continue;
-            linha = r == 0 ? QLatin1String("<td>")
-                           : QLatin1String(c == Coluna::Valor ? "<td class='dados3'>" : "<td class='dados1'>");
-            acrescentaEscapado(linha, celula(r, c));
-            linha += QLatin1String("</td>");
-            escreve(linha);
+            arquivo.escreveCelula(r == 0 ? "<td>" : c == Coluna::Valor ? "<td class='dados3'>" : "<td class='dados1'>",
+                                  celula(r, c), "</td>");
         }
-        fixa(QLatin1String("</tr>"));
-        if (r == 0) fixa(QLatin1String("</THEAD>"));
+        arquivo.escreveLinha("</tr>");
+        if (r == 0) arquivo.escreveLinha("</THEAD>");
     }
-    linha = QLatin1String("<tr class='tit1'><td colspan='3'></td><td class='dados3'><b>");
-    acrescentaEscapado(linha, total);
-    linha += QLatin1String("</b></td><td colspan='5'></td></tr>");
-    escreve(linha);
-    fixa(QLatin1String("</table></body></html>"));
-}
-
-QStringList linhasRelatorio(int linhas, const std::function<QString(int, int)>& celula, const QString& total) {
-    QStringList saida;
-    geraRelatorio(linhas, celula, total, [&](const QString& linha) { saida << linha; });
-    return saida;
+    arquivo.escreveCelula("<tr class='tit1'><td colspan='3'></td><td class='dados3'><b>", total,
+                          "</b></td><td colspan='5'></td></tr>");
+    arquivo.escreveLinha("</table></body></html>");
 }
 
 ArquivoTemp::ArquivoTemp() = default;
 ArquivoTemp::~ArquivoTemp() = default;
 
-void ArquivoTemp::escreveLinha(const QString& texto) {
-    acrescentaWindows1252(texto, linha);
-    linha.append('\r').append('\n');
+void ArquivoTemp::escreveLinha(const char* texto) {
+    linha.append(texto).append("\r\n", 2);
+    if (linha.size() >= TamanhoBloco) descarrega();
+}
+
+void ArquivoTemp::escreveCelula(const char* antes, QStringView texto, const char* depois) {
+    linha.append(antes);
+    acrescenta1252(texto, linha, true);
+    linha.append(depois).append("\r\n", 2);
     // A report writes a line per cell: the file gets them in large blocks.
     if (linha.size() >= TamanhoBloco) descarrega();
 }

@@ -101,8 +101,7 @@ void frmMovimentos::cmdRelatorio_Click() {
     Abre_Arquivo_Temp(caminho, arquivo);
     const auto celula = [this](int linha, int coluna) { return m_modelo->texto(linha, coluna); };
     // The total printed is what the printed rows add up to.
-    geraRelatorio(m_modelo->linhas(), celula, m_modelo->soma().formata(),
-                  [&](const QString& linha) { arquivo.escreveLinha(linha); });
+    geraRelatorio(m_modelo->linhas(), celula, m_modelo->soma().formata(), arquivo);
     Fecha_Arquivo_Temp(caminho, arquivo, false);
     // Without a program for web pages the user still needs to know where the report is.
     if (!plataforma().abreArquivo(caminho))
