@@ -2,9 +2,6 @@
 
 #include "movements/Formatos.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QMimeDatabase>
 
 namespace {
 
@@ -39,20 +36,6 @@ TextoLido leTextoDigitado(const QString& texto, const QDate& hoje) {
         lido.erro.clear();
     }
     return lido;
-}
-
-DocumentoLido leArquivoOuTexto(const QString& caminho, const QDate& hoje) {
-    if (!QMimeDatabase().mimeTypeForFile(caminho).inherits(QStringLiteral("text/plain")))
-        return leArquivo(caminho, hoje);
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        DocumentoLido lido;
-        lido.erro =
-            QStringLiteral("Não foi possível abrir %1: %2").arg(QFileInfo(caminho).fileName(), arquivo.errorString());
-        return lido;
-    }
-    // Codes sit in the first pages of a text; a huge one is not read whole.
-    return leTexto(QString::fromUtf8(arquivo.read(LimiteBytesDocumento)), hoje);
 }
 
 PlanoParcelas planoDoCarne(const QList<Boleto>& boletos) {

@@ -18,10 +18,6 @@ struct TextoLido {
 };
 TextoLido leTextoDigitado(const QString& texto, const QDate& hoje);
 
-// A file for the panel: a text file (a saved message, a copied page) by its text, anything else
-// (a PDF, an image) by leArquivo.
-DocumentoLido leArquivoOuTexto(const QString& caminho, const QDate& hoje);
-
 // The movements of a carnê, one per boleto in the order printed: their amounts and due dates.
 // Refused (erro) when a boleto leaves its amount or its due date open, or when an amount is
 // larger than a movement takes.

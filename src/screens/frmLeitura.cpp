@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -38,26 +39,14 @@ std::optional<DocumentoLido> leTextoParaOPainel(const QString& texto) {
     return lido.documento;
 }
 
-std::optional<DocumentoLido> leArquivoParaOPainel(const QString& caminho) {
-    plataforma().ponteiroOcupado(true);
-    const auto volta = qScopeGuard([] { plataforma().ponteiroOcupado(false); });
-    const DocumentoLido lido = leArquivoOuTexto(caminho, plataforma().hoje());
-    plataforma().ponteiroOcupado(false);
-    if (!lido.erro.isEmpty()) {
-        Mensagem(lido.erro, TituloSistema);
-        return std::nullopt;
-    }
-    if (lido.vazio()) {
-        Mensagem(mensagemNadaEncontrado(QFileInfo(caminho).fileName()), TituloSistema);
-        return std::nullopt;
-    }
-    return lido;
-}
+namespace {
 
-std::optional<DocumentoLido> leImagemParaOPainel(const QImage& imagem, const QString& nadaEncontrado) {
+// A file or an image read with the busy pointer; what went wrong, or that nothing was found, is
+// told and gives nothing.
+std::optional<DocumentoLido> leParaOPainel(const std::function<DocumentoLido()>& le, const QString& nadaEncontrado) {
     plataforma().ponteiroOcupado(true);
     const auto volta = qScopeGuard([] { plataforma().ponteiroOcupado(false); });
-    const DocumentoLido lido = leImagem(imagem, plataforma().hoje());
+    const DocumentoLido lido = le();
     plataforma().ponteiroOcupado(false);
     if (!lido.erro.isEmpty()) {
         Mensagem(lido.erro, TituloSistema);
@@ -68,6 +57,17 @@ std::optional<DocumentoLido> leImagemParaOPainel(const QImage& imagem, const QSt
         return std::nullopt;
     }
     return lido;
+}
+
+} // namespace
+
+std::optional<DocumentoLido> leArquivoParaOPainel(const QString& caminho) {
+    return leParaOPainel([&] { return leArquivo(caminho, plataforma().hoje()); },
+                         mensagemNadaEncontrado(QFileInfo(caminho).fileName()));
+}
+
+std::optional<DocumentoLido> leImagemParaOPainel(const QImage& imagem, const QString& nadaEncontrado) {
+    return leParaOPainel([&] { return leImagem(imagem, plataforma().hoje()); }, nadaEncontrado);
 }
 
 frmLeitura::frmLeitura(const QString& inicial, const QString& pixGuardado, Aplica aplica, QWidget* pai)
