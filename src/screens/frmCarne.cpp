@@ -2,9 +2,9 @@
 
 #include "app/Globais.h"
 #include "screens/Controles.h"
+#include "screens/TabelaParcelas.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,29 +24,13 @@ frmCarne::frmCarne(const QList<Boleto>& boletos, bool podeCriar, const QString& 
                   .arg(n)
             : QStringLiteral("O documento tem %1 boletos. Preencha o painel com o escolhido. %2").arg(n).arg(motivo));
 
-    flxCarne = cria<QTableWidget>(this, "flxCarne");
-    flxCarne->setColumnCount(3);
-    flxCarne->setHorizontalHeaderLabels(
-        {QStringLiteral("Parcela"), QStringLiteral("Vencimento"), QStringLiteral("Valor")});
-    flxCarne->verticalHeader()->hide();
-    flxCarne->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flxCarne = tabelaParcelas(this, "flxCarne");
     flxCarne->setSelectionBehavior(QAbstractItemView::SelectRows);
     flxCarne->setSelectionMode(QAbstractItemView::SingleSelection);
-    flxCarne->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     flxCarne->setMinimumHeight(100);
     flxCarne->setRowCount(n);
-    for (int k = 0; k < n; ++k) {
-        const Boleto& b = boletos.at(k);
-        const auto celula = [&](int coluna, const QString& texto, Qt::Alignment alinhamento) {
-            auto* item = new QTableWidgetItem(texto);
-            item->setTextAlignment(alinhamento | Qt::AlignVCenter);
-            flxCarne->setItem(k, coluna, item);
-        };
-        celula(0, QStringLiteral("%1/%2").arg(k + 1).arg(n), Qt::AlignHCenter);
-        celula(1, b.vencimento.isValid() ? b.vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("—"),
-               Qt::AlignHCenter);
-        celula(2, b.valor ? b.valor->formata() : QStringLiteral("—"), Qt::AlignRight);
-    }
+    for (int k = 0; k < n; ++k)
+        poeParcela(flxCarne, k, n, boletos.at(k).vencimento, boletos.at(k).valor);
     flxCarne->selectRow(0);
 
     cmdPreencher = new QPushButton(QStringLiteral("&Preencher o painel"), this);

@@ -3,11 +3,11 @@
 #include "app/Globais.h"
 #include "platform/Plataforma.h"
 #include "screens/Controles.h"
+#include "screens/TabelaParcelas.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,15 +38,9 @@ frmParcelas::frmParcelas(Dinheiro valor, const QDate& primeiroVencimento, QWidge
     campos->addRow(QString(), optTotal);
     campos->addRow(QString(), optCadaParcela);
 
-    flxParcelas = cria<QTableWidget>(this, "flxParcelas");
-    flxParcelas->setColumnCount(3);
-    flxParcelas->setHorizontalHeaderLabels(
-        {QStringLiteral("Parcela"), QStringLiteral("Vencimento"), QStringLiteral("Valor")});
-    flxParcelas->verticalHeader()->hide();
-    flxParcelas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flxParcelas = tabelaParcelas(this, "flxParcelas");
     flxParcelas->setSelectionMode(QAbstractItemView::NoSelection);
     flxParcelas->setFocusPolicy(Qt::NoFocus);
-    flxParcelas->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     flxParcelas->setMinimumHeight(80);
     lblTotalParcelas = cria<QLabel>(this, "lblTotalParcelas");
     lblTotalParcelas->setWordWrap(true);
@@ -75,16 +69,8 @@ void frmParcelas::atualizaPrevia() {
     m_plano = planejaParcelas(m_valor, txtParcelas->value(), optTotal->isChecked(), m_primeiro);
     flxParcelas->setRowCount(m_plano.quantidade());
     const int n = m_plano.quantidade();
-    for (int k = 0; k < n; ++k) {
-        const auto celula = [&](int coluna, const QString& texto, Qt::Alignment alinhamento) {
-            auto* item = new QTableWidgetItem(texto);
-            item->setTextAlignment(alinhamento | Qt::AlignVCenter);
-            flxParcelas->setItem(k, coluna, item);
-        };
-        celula(0, QStringLiteral("%1/%2").arg(k + 1).arg(n), Qt::AlignHCenter);
-        celula(1, m_plano.vencimentos[k].toString(QStringLiteral("dd/MM/yyyy")), Qt::AlignHCenter);
-        celula(2, m_plano.valores[k].formata(), Qt::AlignRight);
-    }
+    for (int k = 0; k < n; ++k)
+        poeParcela(flxParcelas, k, n, m_plano.vencimentos[k], m_plano.valores[k]);
     lblTotalParcelas->setText(m_plano.valido() ? QStringLiteral("Total: ") + m_plano.total().formata() : m_plano.erro);
     cmdOK->setEnabled(m_plano.valido());
 }
