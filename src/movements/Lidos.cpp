@@ -2,7 +2,6 @@
 
 #include "movements/Formatos.h"
 
-
 namespace {
 
 bool pareceCodigoPix(const QString& texto) {

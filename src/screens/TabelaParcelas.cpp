@@ -8,7 +8,8 @@
 QTableWidget* tabelaParcelas(QWidget* pai, const char* nome) {
     auto* tabela = cria<QTableWidget>(pai, nome);
     tabela->setColumnCount(3);
-    tabela->setHorizontalHeaderLabels({QStringLiteral("Parcela"), QStringLiteral("Vencimento"), QStringLiteral("Valor")});
+    tabela->setHorizontalHeaderLabels(
+        {QStringLiteral("Parcela"), QStringLiteral("Vencimento"), QStringLiteral("Valor")});
     tabela->verticalHeader()->hide();
     tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -100,26 +100,27 @@ QMenuBar* frmMovimentos::criaMenu() {
     flxMovi->addAction(excluir);
     movimento->addSeparator();
     entrada(movimento, "actBaixar", QStringLiteral("B&aixar..."), cmdBaixar);
+    // An entry without a button of its own: it starts disabled and its state is kept by the
+    // screen; its command runs as a button's does.
+    const auto semBotao = [this](QMenu* dono, const char* nome, const QString& legenda,
+                                 void (frmMovimentos::*clique)()) {
+        auto* acao = new QAction(legenda, this);
+        acao->setObjectName(QLatin1String(nome));
+        acao->setEnabled(false);
+        dono->addAction(acao);
+        connect(acao, &QAction::triggered, this, [this, clique] { protege([&] { (this->*clique)(); }); });
+        return acao;
+    };
     // Splitting has no button: the entry is there while a new movement is being typed.
-    actParcelar = new QAction(QStringLiteral("&Parcelar..."), this);
-    actParcelar->setObjectName(QStringLiteral("actParcelar"));
-    actParcelar->setEnabled(false);
-    movimento->addAction(actParcelar);
-    connect(actParcelar, &QAction::triggered, this, [this] { protege([&] { actParcelar_Click(); }); });
+    actParcelar = semBotao(movimento, "actParcelar", QStringLiteral("&Parcelar..."), &frmMovimentos::actParcelar_Click);
     // Undoing has no button: the entry follows what the selected rows show.
-    actEstornar = new QAction(QStringLiteral("Es&tornar pagamento"), this);
-    actEstornar->setObjectName(QStringLiteral("actEstornar"));
-    actEstornar->setEnabled(false);
-    movimento->addAction(actEstornar);
-    connect(actEstornar, &QAction::triggered, this, [this] { protege([&] { actEstornar_Click(); }); });
+    actEstornar =
+        semBotao(movimento, "actEstornar", QStringLiteral("Es&tornar pagamento"), &frmMovimentos::actEstornar_Click);
     movimento->addSeparator();
     entrada(movimento, "mnuBoleto", QStringLiteral("&Boleto/PIX..."), cmdBoleto);
     // The panel has no room for a button of its own: the entry follows the loaded movement.
-    actCobrarPix = new QAction(QStringLiteral("&Cobrar por PIX..."), this);
-    actCobrarPix->setObjectName(QStringLiteral("actCobrarPix"));
-    actCobrarPix->setEnabled(false);
-    movimento->addAction(actCobrarPix);
-    connect(actCobrarPix, &QAction::triggered, this, [this] { protege([&] { actCobrarPix_Click(); }); });
+    actCobrarPix =
+        semBotao(movimento, "actCobrarPix", QStringLiteral("&Cobrar por PIX..."), &frmMovimentos::actCobrarPix_Click);
     entrada(movimento, "mnuGerar", QStringLiteral("&Gerar automáticos..."), cmdGerarAutomaticos);
 
     QMenu* listar = menu("mnuListagem", QStringLiteral("L&istar"));
