@@ -67,6 +67,8 @@ class TesteGrade : public QObject {
 
 private slots:
     void listaComOFiltroDaTela();
+    void ordemDaListagemDeTudo_data();
+    void ordemDaListagemDeTudo();
     void datasInvalidasParamALista_data();
     void datasInvalidasParamALista();
     void anoCurtoEhCompletadoNaCaixa();
@@ -120,6 +122,52 @@ void TesteGrade::listaComOFiltroDaTela() {
              "order by numero_conta");
     QCOMPARE(t.tela.modelo()->linhas(), 3);
     QVERIFY(amb.plataforma.mensagens.isEmpty());
+}
+
+void TesteGrade::ordemDaListagemDeTudo_data() {
+    QTest::addColumn<int>("ordem"); // the sort option clicked
+    QTest::addColumn<QString>("mudanca"); // run on the fixture before listing
+    const char* const campos[] = {"data_cad", "numero_conta", "numero_cliente", "data_venc"};
+    for (int ordem = 0; ordem < 4; ++ordem) {
+        QTest::addRow("%s", campos[ordem]) << ordem << QString();
+        // Forms that the engine sorts otherwise than their grid text: the listing lets it sort.
+        QTest::addRow("%s, data com hora", campos[ordem])
+            << ordem << "update MOVIMENTOS set data_venc = '2024-03-01 08:00', data_cad = '2024-01-05 08:00' "
+                        "where numero = 2";
+        QTest::addRow("%s, chave em bytes", campos[ordem])
+            << ordem << "update MOVIMENTOS set numero_conta = x'31', numero_cliente = x'32' where numero = 2";
+    }
+}
+
+// A listing of everything is sorted by the program, not the engine: the rows must come in the
+// engine's order, equal values in the table's order and blanks first.
+void TesteGrade::ordemDaListagemDeTudo() {
+    QFETCH(int, ordem);
+    QFETCH(QString, mudanca);
+    // Stored in an order unlike their numbers, with equal values in every sort field.
+    QStringList comandos = Movimentos.mid(0, 2);
+    comandos << "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, valor, data_cad, "
+                "data_venc) values "
+                "(7, 2, -1, NULL, 7, '2024-01-05', '2024-03-01'), (3, 1, 1, 1, 3, NULL, '2024-03-01'), "
+                "(9, NULL, 1, 2, 9, '2024-01-05', NULL), (1, 2, -1, 1, 1, '2024-01-01', '2024-02-01'), "
+                "(5, 1, 1, 2, 5, '2024-01-05', '2024-03-01'), (2, 2, -1, NULL, 2, '2023-12-31', '2023-12-31'), "
+                "(8, 1, 1, 1, 8, '2024-01-05', NULL), (4, NULL, 1, NULL, 4, NULL, '2024-03-01')";
+    if (!mudanca.isEmpty()) comandos << mudanca;
+    Ambiente amb;
+    Tela t(amb, comandos);
+    QTest::mouseClick(t.c<QRadioButton>("optClassificar", ordem), Qt::LeftButton);
+    QVERIFY(t.c<QRadioButton>("optClassificar", ordem)->isChecked());
+    t.lista();
+
+    const char* const campos[] = {"data_cad", "numero_conta", "numero_cliente", "data_venc"};
+    QStringList esperado, listado;
+    for (auto c = BancoDados->consulta(QStringLiteral("select numero from MOVIMENTOS order by ") + campos[ordem]);
+         !c.fim(); c.proximo())
+        esperado << c.campo(0).toString();
+    for (int linha = 1; linha < t.linhas(); ++linha)
+        listado << t.celula(linha, Coluna::Numero);
+    QCOMPARE(listado, esperado);
+    QCOMPARE(t.c<QLabel>("lblTotal")->text(), t.tela.modelo()->soma().formata());
 }
 
 void TesteGrade::datasInvalidasParamALista_data() {

@@ -90,6 +90,7 @@ private slots:
     void arquivoExatoComDuasLinhas();
     void listagemVazia();
     void celulaDesmarcadaGuardaUmEspaco();
+    void celulasSaoOsTextosDaGrade();
     void windows1252_data();
     void windows1252();
     void falhaAoGravarEhMostrada();
@@ -149,6 +150,44 @@ void TesteRelatorio::celulaDesmarcadaGuardaUmEspaco() {
     const QByteArray pagina = relatorio(amb);
     QVERIFY(pagina.contains("<td class='dados1'>Pago</td>\r\n<td class='dados1'> </td>\r\n</tr>"));
     QVERIFY(pagina.contains("<td class='dados1'> </td>\r\n<td class='dados1'></td>\r\n</tr>"));
+}
+
+// The report writes a listed row's cells from its fields, not from its texts: the page must
+// still be the grid's texts, escaped and converted, for every kind of field and row.
+void TesteRelatorio::celulasSaoOsTextosDaGrade() {
+    Ambiente amb;
+    TelaMovimentos t(
+        amb, {"insert into CONTAS values (1, 'Salário', 1, ' '), (2, 'Bar & \"Café\" d''Ana', 2, ' ')",
+              "insert into CLIENTES values (1, 'João <Silva>', 1, ' ')",
+              "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, numero_cliente, observacao, valor, data_cad, "
+              "data_venc, tipo_pagamento, situacao, criar_automatico) values "
+              "(1, 1, 1, 1, 'ação', 1234.5, '2024-01-01', '2024-01-10', 4, 2, 1), "
+              "(2, 2, -1, NULL, '<b>&\"x\"</b> €→ 😀', 99999999999.99, NULL, '2024-01-20', NULL, 0, 0), "
+              // An account and a payment type that the pickers do not hold, a blank observation.
+              "(3, 99, 1, 7, '', 0.01, '2023-12-31', NULL, 77, NULL, 0), "
+              // Bytes that are not UTF-8 in the observation.
+              "(4, 1, -1, 1, cast(x'61C3FF283C62' as text), 0, '2024-02-29', '2024-02-29', 1, 1, 0), "
+              // A due date stored in another form: the row keeps its texts.
+              "(5, 2, 1, 1, 'it''s', 12, '2024-03-01', '15/03/2024', 2, 5, 1), "
+              "(6, 1, -1, NULL, NULL, -7.5, '2024-03-02', '2099-12-31', NULL, NULL, NULL)"});
+    t.lista();
+    QCOMPARE(t.linhas(), 7);
+    // A row changed after the listing keeps its texts too.
+    t.clica(1);
+    t.tela.flxMovi_DblClick(Coluna::Automatico);
+    t.aperta("cmdRelatorio");
+
+    ArquivoTemp esperado;
+    const ModeloGrade& modelo = *t.tela.modelo();
+    geraRelatorio(
+        modelo.linhas(),
+        [&](int linha, int coluna, QByteArray& saida) { acrescentaHtml(modelo.texto(linha, coluna), saida); },
+        modelo.soma().formata(), esperado);
+    QCOMPARE(relatorio(amb), esperado.linha);
+    // Some cells, to show that the texts compared are the expected ones.
+    QVERIFY(esperado.linha.contains("<td class='dados1'>Bar &amp; &quot;Caf\xe9&quot; d&#39;Ana</td>"));
+    QVERIFY(esperado.linha.contains("<td class='dados1'>a&#65533;"));
+    QVERIFY(esperado.linha.contains("<td class='dados3'>-99.999.999.999,99</td>"));
 }
 
 void TesteRelatorio::windows1252_data() {

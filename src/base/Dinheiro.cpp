@@ -63,17 +63,21 @@ QString Dinheiro::formata() const {
     return texto;
 }
 
-void Dinheiro::acrescentaEm(QString& texto) const {
-    // Built by hand: it runs for every row of a listing. 39 digits, 12 dots, comma and sign.
-    char16_t buffer[56];
+namespace {
+
+// The formatted amount at the end of buffer (any character type); gives where it starts.
+// Built by hand: it runs for every row of a listing and of a report. 39 digits, 12 dots, comma
+// and sign.
+template <typename Caractere>
+int formataNoFim(Dinheiro::Centavos centavos, Caractere (&buffer)[56]) {
     int pos = 56;
     using Sem = unsigned __int128;
-    Sem resto = m_centavos < 0 ? Sem(0) - Sem(m_centavos) : Sem(m_centavos);
+    Sem resto = centavos < 0 ? Sem(0) - Sem(centavos) : Sem(centavos);
     int digitos = -2;
     const auto poeDigito = [&](unsigned d) {
-        if (digitos == 0) buffer[--pos] = u',';
-        if (digitos > 0 && digitos % 3 == 0) buffer[--pos] = u'.';
-        buffer[--pos] = char16_t(u'0' + d);
+        if (digitos == 0) buffer[--pos] = Caractere(',');
+        if (digitos > 0 && digitos % 3 == 0) buffer[--pos] = Caractere('.');
+        buffer[--pos] = Caractere('0' + d);
         ++digitos;
     };
     // Wide division only while the count does not fit 64 bits, which no single amount does.
@@ -86,6 +90,20 @@ void Dinheiro::acrescentaEm(QString& texto) const {
         poeDigito(unsigned(curto % 10));
         curto /= 10;
     } while (curto > 0 || digitos < 1);
-    if (m_centavos < 0) buffer[--pos] = u'-';
+    if (centavos < 0) buffer[--pos] = Caractere('-');
+    return pos;
+}
+
+} // namespace
+
+void Dinheiro::acrescentaEm(QString& texto) const {
+    char16_t buffer[56];
+    const int pos = formataNoFim(m_centavos, buffer);
     texto.append(reinterpret_cast<const QChar*>(buffer + pos), 56 - pos);
+}
+
+void Dinheiro::acrescentaEm(QByteArray& bytes) const {
+    char buffer[56];
+    const int pos = formataNoFim(m_centavos, buffer);
+    bytes.append(buffer + pos, 56 - pos);
 }

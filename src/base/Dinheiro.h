@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <compare>
 #include <optional>
@@ -28,6 +29,7 @@ public:
     // what both "###,##0.00" and "#,###,##0.00" give.
     QString formata() const;
     void acrescentaEm(QString& texto) const; // appends what formata gives
+    void acrescentaEm(QByteArray& bytes) const; // the same, as ASCII
 
     constexpr Dinheiro abs() const { return Dinheiro(m_centavos < 0 ? -m_centavos : m_centavos); }
     constexpr Dinheiro operator-() const { return Dinheiro(-m_centavos); }

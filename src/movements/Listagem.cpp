@@ -5,7 +5,12 @@
 #include "movements/Datas.h"
 #include "movements/Formatos.h"
 #include "movements/Codigos.h"
+#include "movements/Relatorio.h"
 #include <QDate>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
 
 namespace {
 
@@ -44,6 +49,14 @@ QString textoListagem(const FiltroListagem& f) {
                                          " order by data_venc"};
     if (f.ordem >= 0 && f.ordem <= 3) sql += QLatin1String(ordens[f.ordem]);
     return sql;
+}
+
+std::optional<int> colunaDaOrdemPropria(const FiltroListagem& f) {
+    if (!f.de.isEmpty() || !f.ate.isEmpty() || f.cliente || f.conta || f.situacao || f.emAberto || f.soAutomaticos)
+        return std::nullopt;
+    static const int colunas[] = {Coluna::Cadastro, Coluna::Conta, Coluna::Nome, Coluna::Vencimento};
+    if (f.ordem < 0 || f.ordem > 3) return std::nullopt;
+    return colunas[f.ordem];
 }
 
 QString instrucaoListagem(const FiltroListagem& f) {
@@ -136,15 +149,24 @@ QDate dataIso(QByteArrayView iso) {
 }
 
 // dd/mm/yyyy with a four-digit year, as the grid shows a date.
-void acrescentaData(QString& saida, QDate d) {
+template <typename Caractere>
+std::array<Caractere, 10> digitosData(QDate d) {
     int ano = 0, mes = 0, dia = 0;
     d.getDate(&ano, &mes, &dia);
-    const char16_t texto[10] = {
-        char16_t(u'0' + dia / 10),   char16_t(u'0' + dia % 10),       u'/',
-        char16_t(u'0' + mes / 10),   char16_t(u'0' + mes % 10),       u'/',
-        char16_t(u'0' + ano / 1000), char16_t(u'0' + ano / 100 % 10), char16_t(u'0' + ano / 10 % 10),
-        char16_t(u'0' + ano % 10)};
-    saida.append(reinterpret_cast<const QChar*>(texto), 10);
+    const auto digito = [](int n) { return Caractere('0' + n); };
+    return {digito(dia / 10),  digito(dia % 10),        Caractere('/'),         digito(mes / 10), digito(mes % 10),
+            Caractere('/'),    digito(ano / 1000),      digito(ano / 100 % 10), digito(ano / 10 % 10),
+            digito(ano % 10)};
+}
+
+void acrescentaData(QString& saida, QDate d) {
+    const auto texto = digitosData<char16_t>(d);
+    saida.append(reinterpret_cast<const QChar*>(texto.data()), qsizetype(texto.size()));
+}
+
+void acrescentaData(QByteArray& saida, QDate d) {
+    const auto texto = digitosData<char>(d);
+    saida.append(texto.data(), qsizetype(texto.size()));
 }
 
 } // namespace
@@ -202,6 +224,7 @@ bool LeitorMovimentos::compacto(const Consulta& r, LinhasListadas::Movimento& m)
         const QDate d = dataIso(r.bytes(datas[i]));
         if (!d.isValid()) return false;
         m.datas[i] = qint32(d.toJulianDay());
+        if (r.bytes(datas[i]).size() > 10) m.marcas |= quint16(LinhasListadas::DataLonga << i);
     }
     if (m_pagamento >= 0) {
         const Tipo t = r.tipo(m_pagamento);
@@ -394,6 +417,65 @@ QString LinhasListadas::textoCompacto(const Movimento& m, int coluna) const {
     }
 }
 
+void LinhasListadas::acrescentaCelulaHtml(int linha, int coluna, QByteArray& saida) const {
+    const Movimento& m = m_linhas[size_t(linha)];
+    if (m.marcas & EmTexto) {
+        acrescentaHtml(m_textos[m.observacao].celula(coluna), saida);
+        return;
+    }
+    // What textoCompacto makes, written as bytes: numbers, dates and amounts are ASCII with
+    // nothing to escape.
+    const auto numero = [&](qint64 n) {
+        char buffer[24];
+        const auto fim = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
+        saida.append(buffer, fim - buffer);
+    };
+    const auto chave = [&](int i, const QHash<qint64, QString>& textos) {
+        if (m.marcas & (ChaveNula << i)) return;
+        const auto it = textos.constFind(m.chaves[i]);
+        if (it != textos.cend()) acrescentaHtml(*it, saida);
+    };
+    const auto data = [&](int i) {
+        if (m.marcas & (DataNula << i))
+            acrescentaHtml(DataVazia, saida);
+        else
+            acrescentaData(saida, QDate::fromJulianDay(m.datas[i]));
+    };
+    switch (coluna) {
+    case Coluna::Numero:
+        return numero(m.numero);
+    case Coluna::Conta:
+        return chave(0, m_chaves.contas);
+    case Coluna::Nome:
+        return chave(1, m_chaves.clientes);
+    case Coluna::Vencimento:
+        return data(0);
+    case Coluna::Valor:
+        return Dinheiro::deCentavos(m.centavos).acrescentaEm(saida);
+    case Coluna::Observacao:
+        return acrescentaHtmlUtf8(QByteArrayView(m_observacoes.constData() + m.observacao, m.tamanhoObservacao),
+                                  saida);
+    case Coluna::Cadastro:
+        return data(1);
+    case Coluna::TipoPagamento:
+        return chave(2, m_chaves.tiposPagamento);
+    case Coluna::CodConta:
+    case Coluna::CodNome:
+    case Coluna::CodTipoPagamento:
+    case Coluna::CodSituacao: {
+        const int i = coluna - Coluna::CodConta;
+        return numero(m.marcas & (ChaveNula << i) ? 0 : m.chaves[i]);
+    }
+    case Coluna::Situacao:
+        return chave(3, m_chaves.situacoes);
+    case Coluna::Automatico:
+        if (m.marcas & Automatico) saida.append('X');
+        return;
+    default:
+        return;
+    }
+}
+
 QString LinhasListadas::texto(int linha, int coluna) const {
     const Movimento& m = m_linhas[size_t(linha)];
     if (m.marcas & EmTexto) return m_textos[m.observacao].celula(coluna).toString();
@@ -503,6 +585,12 @@ void LinhasListadas::remove(int linha) {
     m_linhas.erase(m_linhas.begin() + linha);
 }
 
+std::optional<qint64> LinhasListadas::centavos(int linha) const {
+    const Movimento& m = m_linhas[size_t(linha)];
+    if (m.marcas & EmTexto) return std::nullopt;
+    return m.centavos;
+}
+
 std::optional<qint64> LinhasListadas::numero(int linha) const {
     const Movimento& m = m_linhas[size_t(linha)];
     if (!(m.marcas & EmTexto)) return m.numero;
@@ -525,6 +613,61 @@ int LinhasListadas::removeNumeros(const QSet<qint64>& numeros) {
     const int removidas = int(m_linhas.size() - fica);
     m_linhas.resize(fica);
     return removidas;
+}
+
+bool LinhasListadas::ordena(int coluna) {
+    int chave = -1, data = -1;
+    switch (coluna) {
+    case Coluna::Conta:
+        chave = 0;
+        break;
+    case Coluna::Nome:
+        chave = 1;
+        break;
+    case Coluna::Vencimento:
+        data = 0;
+        break;
+    case Coluna::Cadastro:
+        data = 1;
+        break;
+    default:
+        return false;
+    }
+    // Each row's value and place: the places make equal values keep their order. A stored date
+    // is compared as the engine compares its text, which is the date's order only for the bare
+    // yyyy-mm-dd; a key stored other than as a whole number is not a compact row.
+    std::vector<std::pair<qint64, quint32>> ordem;
+    ordem.reserve(m_linhas.size());
+    for (size_t i = 0; i < m_linhas.size(); ++i) {
+        const Movimento& m = m_linhas[i];
+        if (m.marcas & EmTexto) return false;
+        qint64 valor = 0;
+        if (chave >= 0) {
+            valor = m.marcas & (ChaveNula << chave) ? std::numeric_limits<qint64>::min() : m.chaves[chave];
+        } else {
+            if (m.marcas & (DataLonga << data)) return false;
+            valor = m.marcas & (DataNula << data) ? std::numeric_limits<qint64>::min() : m.datas[data];
+        }
+        ordem.emplace_back(valor, quint32(i));
+    }
+    std::sort(ordem.begin(), ordem.end());
+    // Each row goes to its place along the permutation's cycles, so the rows are never held
+    // twice; a place filled is marked by pointing to itself.
+    for (size_t i = 0; i < ordem.size(); ++i) {
+        if (ordem[i].second == i) continue;
+        const Movimento primeira = m_linhas[i];
+        for (size_t j = i;;) {
+            const size_t de = ordem[j].second;
+            ordem[j].second = quint32(j);
+            if (de == i) {
+                m_linhas[j] = primeira;
+                break;
+            }
+            m_linhas[j] = m_linhas[de];
+            j = de;
+        }
+    }
+    return true;
 }
 
 void LinhasListadas::ajusta() {

@@ -35,6 +35,12 @@ QString textoListagem(const FiltroListagem& filtro);
 // the table in order and sorting it).
 QString instrucaoListagem(const FiltroListagem& filtro);
 
+// The grid column by which a listing of every movement, read in the table's order, is sorted
+// here instead of by the engine (whose sort holds every row's record in memory at once besides
+// the rows read); none when the filter bounds the listing or asks for no order. Rows with equal
+// values stay in the table's order, as the engine's sort leaves them.
+std::optional<int> colunaDaOrdemPropria(const FiltroListagem& filtro);
+
 // The grid: 14 columns, row 0 the header.
 namespace Coluna {
 enum : int {
@@ -110,6 +116,8 @@ public:
 
     int tamanho() const { return int(m_linhas.size()); }
     QString texto(int linha, int coluna) const;
+    // The same text as the report writes it (acrescentaHtml), made straight from the row's fields.
+    void acrescentaCelulaHtml(int linha, int coluna, QByteArray& saida) const;
     bool vermelho(int linha) const;
     PrazoDaLinha prazo(int linha) const;
     void defineTexto(int linha, int coluna, const QString& texto);
@@ -124,10 +132,16 @@ public:
     // Removes every row whose movement number is among numeros, keeping the others' order; gives
     // how many went.
     int removeNumeros(const QSet<qint64>& numeros);
+    // The signed amount of a row kept as its fields; none for a row kept as texts.
+    std::optional<qint64> centavos(int linha) const;
     // The movement number in column 0; none when the cell holds no number.
     std::optional<qint64> numero(int linha) const;
     // Gives back the room kept for more rows, once a listing is read.
     void ajusta();
+    // Sorts the rows by the field shown in the column (Conta, Nome, Vencimento or Cadastro) as
+    // the engine sorts its stored values, blanks first and equal ones in their order; false, and
+    // the rows as they were, when a row holds its field in another form (the engine must sort).
+    bool ordena(int coluna);
 
     const TextosDasChaves& textosDasChaves() const { return m_chaves; }
     // New texts for the keys (an account or a name renamed): the rows show them from now on.
@@ -154,6 +168,7 @@ private:
         Automatico = 1 << 7,
         EmTexto = 1 << 8, // the row's cells are in m_textos
         ComValorPago = 1 << 9,
+        DataLonga = 1 << 10, // shifted by the date's position (0 to 1): more than yyyy-mm-dd stored
     };
 
     QString textoCompacto(const Movimento& m, int coluna) const;

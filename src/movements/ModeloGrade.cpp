@@ -1,6 +1,7 @@
 #include "movements/ModeloGrade.h"
 
 #include "movements/Cores.h"
+#include "movements/Relatorio.h"
 #include "movements/Vencimentos.h"
 #include "platform/Plataforma.h"
 #include "settings/Configuracao.h"
@@ -171,6 +172,18 @@ QString ModeloGrade::texto(int linha, int coluna) const {
     if (linha == 0) return cabecalho(coluna);
     if (linha < 0 || linha >= linhas()) return {};
     return m_linhas.texto(linha - 1, coluna);
+}
+
+std::optional<qint64> ModeloGrade::centavos(int linha) const {
+    if (linha < 1 || linha >= linhas()) return std::nullopt;
+    return m_linhas.centavos(linha - 1);
+}
+
+void ModeloGrade::acrescentaCelulaHtml(int linha, int coluna, QByteArray& saida) const {
+    if (linha >= 1 && linha < linhas() && coluna >= 0 && coluna < Coluna::Total)
+        m_linhas.acrescentaCelulaHtml(linha - 1, coluna, saida);
+    else
+        acrescentaHtml(texto(linha, coluna), saida);
 }
 
 void ModeloGrade::defineTexto(int linha, int coluna, const QString& texto) {

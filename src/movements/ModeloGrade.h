@@ -39,6 +39,11 @@ public:
 
     int linhas() const { return m_linhas.tamanho() + 1; } // with the header row
     QString texto(int linha, int coluna) const;
+    // The same text as the report writes it (acrescentaHtml).
+    void acrescentaCelulaHtml(int linha, int coluna, QByteArray& saida) const;
+    // The signed amount of a row kept as its fields, in cents (its text is what formatting them
+    // gives); none for the header or a row kept as texts.
+    std::optional<qint64> centavos(int linha) const;
     // The movement number a row holds in column 0; none for the header or a row without one.
     std::optional<qint64> numero(int linha) const;
     void defineTexto(int linha, int coluna, const QString& texto);

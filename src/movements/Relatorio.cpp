@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 namespace {
 
@@ -78,10 +79,11 @@ constexpr bool especialHtml(char16_t u) {
 
 // The text as Windows-1252 bytes, in one pass: runs of ASCII and Latin-1 go in as they are, a
 // character of 0x80 to 0x9F by its byte, any other by a numeric reference; with `escapa`, the
-// HTML specials as references too.
-void acrescenta1252(QStringView texto, QByteArray& saida, bool escapa) {
-    const char16_t* const u = texto.utf16();
-    const qsizetype n = texto.size();
+// HTML specials as references too. The units are UTF-16, or bytes that are all ASCII.
+template <typename Unidade>
+void acrescenta1252(const Unidade* const u, const qsizetype n, QByteArray& saida, bool escapa) {
+    static_assert(sizeof(Unidade) <= sizeof(char16_t));
+    const auto unidade = [u](qsizetype i) { return char16_t(std::make_unsigned_t<Unidade>(u[i])); };
     qsizetype i = 0;
     while (i < n) {
         // Room for the rest as one byte a character; what is not used is given back.
@@ -90,21 +92,21 @@ void acrescenta1252(QStringView texto, QByteArray& saida, bool escapa) {
         char* const destino = saida.data() + antes;
         qsizetype k = 0;
         for (; i < n; ++i) {
-            const char16_t c = u[i];
+            const char16_t c = unidade(i);
             if (!direto(c) || (escapa && especialHtml(c))) break;
             destino[k++] = char(c);
         }
         saida.resize(antes + k);
         if (i == n) break;
-        if (escapa && especialHtml(u[i])) {
-            saida += referenciaHtml(u[i]);
+        if (escapa && especialHtml(unidade(i))) {
+            saida += referenciaHtml(unidade(i));
             ++i;
             continue;
         }
-        char32_t c = u[i];
+        char32_t c = unidade(i);
         if (QChar::isSurrogate(c)) {
-            const bool par = QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1]);
-            c = par ? QChar::surrogateToUcs4(u[i], u[i + 1]) : char32_t(QChar::ReplacementCharacter);
+            const bool par = QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(unidade(i + 1));
+            c = par ? QChar::surrogateToUcs4(unidade(i), unidade(i + 1)) : char32_t(QChar::ReplacementCharacter);
             if (par) ++i;
         }
         ++i;
@@ -117,10 +119,27 @@ void acrescenta1252(QStringView texto, QByteArray& saida, bool escapa) {
     }
 }
 
+void acrescenta1252(QStringView texto, QByteArray& saida, bool escapa) {
+    acrescenta1252(texto.utf16(), texto.size(), saida, escapa);
+}
+
 } // namespace
 
 void acrescentaWindows1252(QStringView texto, QByteArray& saida) {
     acrescenta1252(texto, saida, false);
+}
+
+void acrescentaHtml(QStringView texto, QByteArray& saida) {
+    acrescenta1252(texto, saida, true);
+}
+
+void acrescentaHtmlUtf8(QByteArrayView utf8, QByteArray& saida) {
+    // Most texts are ASCII, written from their bytes; any other is read as the grid reads it.
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char b) { return uchar(b) < 0x80; });
+    if (ascii)
+        acrescenta1252(utf8.data(), utf8.size(), saida, true);
+    else
+        acrescenta1252(QString::fromUtf8(utf8), saida, true);
 }
 
 QByteArray paraWindows1252(const QString& texto) {
@@ -130,8 +149,7 @@ QByteArray paraWindows1252(const QString& texto) {
     return saida;
 }
 
-void geraRelatorio(int linhas, const std::function<QString(int, int)>& celula, const QString& total,
-                   ArquivoTemp& arquivo) {
+void geraRelatorio(int linhas, const CelulaRelatorio& celula, const QString& total, ArquivoTemp& arquivo) {
     for (const char* cabeca : Cabeca)
         arquivo.escreveLinha(cabeca);
     for (int r = 0; r < linhas; ++r) {
@@ -143,8 +161,11 @@ void geraRelatorio(int linhas, const std::function<QString(int, int)>& celula, c
         }
         for (int c = 1; c < Coluna::Total; ++c) {
             if (c >= Coluna::CodConta && c <= Coluna::CodSituacao) continue;
-            arquivo.escreveCelula(r == 0 ? "<td>" : c == Coluna::Valor ? "<td class='dados3'>" : "<td class='dados1'>",
-                                  celula(r, c), "</td>");
+            celula(r, c,
+                   arquivo.comecaLinha(r == 0                ? "<td>"
+                                       : c == Coluna::Valor ? "<td class='dados3'>"
+                                                            : "<td class='dados1'>"));
+            arquivo.terminaLinha("</td>");
         }
         arquivo.escreveLinha("</tr>");
         if (r == 0) arquivo.escreveLinha("</THEAD>");
@@ -163,8 +184,15 @@ void ArquivoTemp::escreveLinha(const char* texto) {
 }
 
 void ArquivoTemp::escreveCelula(const char* antes, QStringView texto, const char* depois) {
-    linha.append(antes);
-    acrescenta1252(texto, linha, true);
+    acrescentaHtml(texto, comecaLinha(antes));
+    terminaLinha(depois);
+}
+
+QByteArray& ArquivoTemp::comecaLinha(const char* antes) {
+    return linha.append(antes);
+}
+
+void ArquivoTemp::terminaLinha(const char* depois) {
     linha.append(depois).append("\r\n", 2);
     // A report writes a line per cell: the file gets them in large blocks.
     if (linha.size() >= TamanhoBloco) descarrega();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <functional>
@@ -13,6 +14,11 @@ class QTemporaryFile;
 QByteArray paraWindows1252(const QString& texto);
 // The same, appended to saida.
 void acrescentaWindows1252(QStringView texto, QByteArray& saida);
+// A cell's text as the report's page holds it, appended to saida: converted, and with "<", ">",
+// "&" and quotes as character references, so that no typed text can change the page.
+void acrescentaHtml(QStringView texto, QByteArray& saida);
+// The same from UTF-8 bytes, read as QString::fromUtf8 reads them.
+void acrescentaHtmlUtf8(QByteArrayView utf8, QByteArray& saida);
 
 // The report's work file: a new file that only this user can read, written whole or removed.
 struct ArquivoTemp {
@@ -24,13 +30,19 @@ struct ArquivoTemp {
     // and converted. The bytes reach the file in blocks, and at the latest by descarrega.
     void escreveLinha(const char* texto);
     void escreveCelula(const char* antes, QStringView texto, const char* depois);
+    // The same with the cell's bytes appended in place: to what comecaLinha gives, between it
+    // and terminaLinha.
+    QByteArray& comecaLinha(const char* antes);
+    void terminaLinha(const char* depois);
     void descarrega();
     static constexpr qsizetype TamanhoBloco = qsizetype(1) << 18;
 };
 
+// Appends the text of the grid's cell (linha, coluna) as acrescentaHtml writes it, row 0 being
+// the header.
+using CelulaRelatorio = std::function<void(int linha, int coluna, QByteArray& saida)>;
+
 // The report's page: the grid's header and rows (columns 1 to 7, 12 and 13) and the total, as
 // lines of HTML written to the work file as they are made, so that a long listing is never held
-// whole. Cell texts are escaped so that no typed text can change the page. celula(linha,
-// coluna) gives the grid's text, row 0 being the header.
-void geraRelatorio(int linhas, const std::function<QString(int, int)>& celula, const QString& total,
-                   ArquivoTemp& arquivo);
+// whole.
+void geraRelatorio(int linhas, const CelulaRelatorio& celula, const QString& total, ArquivoTemp& arquivo);

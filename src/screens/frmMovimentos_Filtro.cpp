@@ -47,12 +47,26 @@ void frmMovimentos::Carrega_Movimentos() {
         if (optClassificar[size_t(i)]->isChecked()) filtro.ordem = i;
 
     ultimaConsulta = textoListagem(filtro);
-    auto consulta = BancoDados->consulta(instrucaoListagem(filtro));
-    LinhasListadas linhas(textosDaGrade());
-    const LeitorMovimentos leitor(consulta, linhas.textosDasChaves());
     Dinheiro total;
-    for (; !consulta.fim(); consulta.proximo())
-        total += leitor.acrescenta(consulta, linhas);
+    const auto le = [&](const QString& instrucao) {
+        auto consulta = BancoDados->consulta(instrucao);
+        LinhasListadas linhas(textosDaGrade());
+        const LeitorMovimentos leitor(consulta, linhas.textosDasChaves());
+        total = Dinheiro();
+        for (; !consulta.fim(); consulta.proximo())
+            total += leitor.acrescenta(consulta, linhas);
+        return linhas;
+    };
+    // A listing of everything is read in the table's order and sorted here, unless a row holds
+    // its sort field in a form only the engine sorts right.
+    const auto ordemPropria = colunaDaOrdemPropria(filtro);
+    FiltroListagem semOrdem = filtro;
+    semOrdem.ordem = -1;
+    LinhasListadas linhas = le(ordemPropria ? textoListagem(semOrdem) : instrucaoListagem(filtro));
+    if (ordemPropria && !linhas.ordena(*ordemPropria)) {
+        linhas = LinhasListadas(); // not held while the engine reads and sorts the rows again
+        linhas = le(instrucaoListagem(filtro));
+    }
     linhas.ajusta();
     const int quantas = linhas.tamanho();
     modelo()->defineLinhas(std::move(linhas));

@@ -99,7 +99,9 @@ void frmMovimentos::cmdRelatorio_Click() {
     QString caminho = caminhoDoRelatorio();
     ArquivoTemp arquivo;
     Abre_Arquivo_Temp(caminho, arquivo);
-    const auto celula = [this](int linha, int coluna) { return m_modelo->texto(linha, coluna); };
+    const auto celula = [this](int linha, int coluna, QByteArray& saida) {
+        m_modelo->acrescentaCelulaHtml(linha, coluna, saida);
+    };
     // The total printed is what the printed rows add up to.
     geraRelatorio(m_modelo->linhas(), celula, m_modelo->soma().formata(), arquivo);
     Fecha_Arquivo_Temp(caminho, arquivo, false);

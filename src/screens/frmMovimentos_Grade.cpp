@@ -28,6 +28,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -82,14 +83,37 @@ void frmMovimentos::ajustaColunaValor(int de, int ate) {
         de = 1;
         ate = m_modelo->linhas() - 1;
     }
-    int maior = -1, linhaMaior = 0;
-    for (int linha = de; linha <= ate; ++linha) {
+    const auto larguraDoTexto = [&](int linha) {
         int largura = 0;
         for (const QChar ch : m_modelo->texto(linha, Coluna::Valor))
             largura += ch.isDigit()             ? digito
                        : ch == QLatin1Char('.') ? ponto
                        : ch == QLatin1Char(',') ? virgula
                                                 : medida.horizontalAdvance(ch);
+        return largura;
+    };
+    // An amount kept as cents is written with as many digits, dots and one comma as its count
+    // of digits gives, and a sign when negative: each such form is measured once.
+    std::array<std::array<int, 24>, 2> porForma;
+    for (auto& f : porForma)
+        f.fill(-1);
+    int maior = -1, linhaMaior = 0;
+    for (int linha = de; linha <= ate; ++linha) {
+        int largura = 0;
+        if (const auto centavos = m_modelo->centavos(linha)) {
+            const bool negativo = *centavos < 0;
+            quint64 resto = negativo ? quint64(0) - quint64(*centavos) : quint64(*centavos);
+            size_t digitos = 0;
+            do {
+                ++digitos;
+                resto /= 10;
+            } while (resto > 0);
+            int& forma = porForma[negativo][std::max<size_t>(digitos, 3)];
+            if (forma < 0) forma = larguraDoTexto(linha);
+            largura = forma;
+        } else {
+            largura = larguraDoTexto(linha);
+        }
         if (largura > maior) {
             maior = largura;
             linhaMaior = linha;
