@@ -14,6 +14,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -94,6 +97,7 @@ private slots:
     void windows1252_data();
     void windows1252();
     void falhaAoGravarEhMostrada();
+    void relatorioQueODiscoNaoAceitaEhAvisado();
     void escapaHtml_data();
     void escapaHtml();
     void relatorioSoDoUsuario_data();
@@ -221,6 +225,40 @@ void TesteRelatorio::falhaAoGravarEhMostrada() {
              qPrintable(amb.plataforma.mensagens[0].texto));
     QVERIFY(amb.plataforma.arquivosAbertos.isEmpty());
     QVERIFY(QDir(amb.caminho("temp")).isEmpty());
+}
+
+// The page is written by a thread of its own while the next lines are made: a write the disk
+// refuses midway is still told, and no part of a report is left or opened.
+void TesteRelatorio::relatorioQueODiscoNaoAceitaEhAvisado() {
+    Ambiente amb;
+    TelaMovimentos t(amb, {"insert into CONTAS values (1, 'Salário', 1, ' ')",
+                           "with recursive n(i) as (select 1 union all select i + 1 from n where i < 4000) "
+                           "insert into MOVIMENTOS (numero, numero_conta, tipo_conta, valor, observacao, data_cad, "
+                           "data_venc) select i, 1, 1, i, 'observação ' || i, '2024-01-01', '2024-01-02' from n"});
+    t.lista();
+    QCOMPARE(t.linhas(), 4001);
+    // From here on no file of this process may grow past 300 000 bytes (about a quarter of the
+    // page): the write past it fails with EFBIG instead of ending the process.
+    struct rlimit antes {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &antes) == 0);
+    const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = antes;
+    limite.rlim_cur = 300000;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &limite) == 0);
+    t.aperta("cmdRelatorio");
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinal);
+
+    QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    QVERIFY2(amb.plataforma.mensagens[0].texto.startsWith("Erro: Não foi possível gravar ") &&
+                 amb.plataforma.mensagens[0].texto.endsWith(qt_error_string(EFBIG)),
+             qPrintable(amb.plataforma.mensagens[0].texto));
+    QVERIFY(amb.plataforma.arquivosAbertos.isEmpty());
+    QCOMPARE(QDir(amb.pastaAppData() + "relatorios").entryList(QDir::Files), QStringList());
+    // The next report, with room for it, is whole.
+    t.aperta("cmdRelatorio");
+    QCOMPARE(amb.plataforma.arquivosAbertos.size(), 1);
+    QVERIFY(relatorio(amb).endsWith("</table></body></html>\r\n"));
 }
 
 void TesteRelatorio::relatorioSoDoUsuario_data() {

@@ -56,6 +56,7 @@ void Abre_Arquivo_Temp(QString& caminho, ArquivoTemp& arquivo) {
 void Fecha_Arquivo_Temp(QString& caminho, ArquivoTemp& arquivo, bool mostrar) {
     if (caminho.isEmpty()) caminho = Pasta_App_Data + QStringLiteral("temp.txt");
     arquivo.descarrega();
+    arquivo.conclui();
     if (!arquivo.arquivo->flush())
         throw Erro(QStringLiteral("Não foi possível gravar %1: %2").arg(caminho, arquivo.arquivo->errorString()));
     arquivo.arquivo->close();

@@ -136,10 +136,11 @@ QString bancoSuspeito;
 
 enum class FimVerificacao { Boa, Danificada, Falhou };
 
-// Reads the copy under its working name back and gives it its name when whole; otherwise the
-// copy goes, and erro says why.
+// Puts the copy under its working name on the disk, reads it back and gives it its name when
+// whole; otherwise the copy goes, and erro says why.
 FimVerificacao confereCopia(const QString& parcial, const QString& final, const QString& senha, QString* erro) {
     try {
+        Banco::sincronizaArquivo(parcial);
         Banco::verificaArquivo(parcial, senha);
     } catch (const ErroArquivoDanificado& e) {
         QFile::remove(parcial);

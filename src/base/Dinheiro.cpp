@@ -1,5 +1,7 @@
 #include "base/Dinheiro.h"
 
+#include "base/Texto.h"
+
 #include <cmath>
 
 namespace {
@@ -105,5 +107,5 @@ void Dinheiro::acrescentaEm(QString& texto) const {
 void Dinheiro::acrescentaEm(QByteArray& bytes) const {
     char buffer[56];
     const int pos = formataNoFim(m_centavos, buffer);
-    bytes.append(buffer + pos, 56 - pos);
+    acrescentaBytes(bytes, QByteArrayView(buffer + pos, 56 - pos));
 }

@@ -232,8 +232,8 @@ bool escreveTudo(int fd, const char* dados, qint64 tamanho) {
     return true;
 }
 
-// Copies the database's bytes, read through the engine's own handle of the file, over destino
-// and syncs them; gives errno on failure, 0 when whole. Opening the database file again and
+// Copies the database's bytes, read through the engine's own handle of the file, over destino;
+// gives errno on failure, 0 when whole. Opening the database file again and
 // closing that descriptor would drop the engine's locks on it, the read lock held for the copy
 // among them.
 int copiaBytes(sqlite3_file* origem, const QString& destino) {
@@ -251,12 +251,21 @@ int copiaBytes(sqlite3_file* origem, const QString& destino) {
         else if (!escreveTudo(para, bloco.data(), n))
             erro = errno ? errno : EIO;
     }
-    if (erro == 0 && ::fsync(para) != 0) erro = errno ? errno : EIO;
     if (::close(para) != 0 && erro == 0) erro = errno ? errno : EIO;
     return erro;
 }
 
 } // namespace
+
+void Banco::sincronizaArquivo(const QString& caminho) {
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int erro = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        if (::fsync(fd) != 0) erro = errno ? errno : EIO;
+        ::close(fd);
+    }
+    if (erro != 0) throw ErroBanco(textoErroDisco(erro));
+}
 
 void Banco::copiaArquivoPara(const QString& destino, const QString& senha) {
     if (valor(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) ==

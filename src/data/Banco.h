@@ -66,10 +66,14 @@ public:
     // The same copy made by copying the file's bytes into destino (an existing empty file, whose
     // mode it keeps) under a read transaction of this connection, so no writer changes the file
     // meanwhile; the copy keeps this file's password. The pages are not decrypted: check the copy
-    // with verificaArquivo before trusting it. A file in WAL mode, whose latest pages are not in
-    // the file itself, is copied through copiaPara. Call it while no transaction of this
-    // connection is open.
+    // with verificaArquivo before trusting it. The bytes are written but not yet synced, so that
+    // the copy's wait on the disk can happen elsewhere: sync it with sincronizaArquivo before the
+    // copy takes its name. A file in WAL mode, whose latest pages are not in the file itself, is
+    // copied through copiaPara. Call it while no transaction of this connection is open.
     void copiaArquivoPara(const QString& destino, const QString& senha);
+    // Puts what was written to the file at caminho on the disk (fsync), from any thread. Raises
+    // ErroBanco (described as a failed copy) when the disk refuses it.
+    static void sincronizaArquivo(const QString& caminho);
     // Reads every page of the database file at caminho through a read-only connection of its
     // own (PRAGMA quick_check), so it may run on any thread. Raises ErroArquivoDanificado when a
     // page cannot be read or decrypted or the file's structure is broken, ErroBanco otherwise.

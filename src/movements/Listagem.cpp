@@ -1,5 +1,6 @@
 #include "movements/Listagem.h"
 
+#include "base/Texto.h"
 #include "data/Consulta.h"
 
 #include "movements/Datas.h"
@@ -166,7 +167,7 @@ void acrescentaData(QString& saida, QDate d) {
 
 void acrescentaData(QByteArray& saida, QDate d) {
     const auto texto = digitosData<char>(d);
-    saida.append(texto.data(), qsizetype(texto.size()));
+    acrescentaBytes(saida, QByteArrayView(texto.data(), qsizetype(texto.size())));
 }
 
 } // namespace
@@ -428,7 +429,7 @@ void LinhasListadas::acrescentaCelulaHtml(int linha, int coluna, QByteArray& sai
     const auto numero = [&](qint64 n) {
         char buffer[24];
         const auto fim = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
-        saida.append(buffer, fim - buffer);
+        acrescentaBytes(saida, QByteArrayView(buffer, fim - buffer));
     };
     const auto chave = [&](int i, const QHash<qint64, QString>& textos) {
         if (m.marcas & (ChaveNula << i)) return;
@@ -469,7 +470,7 @@ void LinhasListadas::acrescentaCelulaHtml(int linha, int coluna, QByteArray& sai
     case Coluna::Situacao:
         return chave(3, m_chaves.situacoes);
     case Coluna::Automatico:
-        if (m.marcas & Automatico) saida.append('X');
+        if (m.marcas & Automatico) acrescentaBytes(saida, "X");
         return;
     default:
         return;

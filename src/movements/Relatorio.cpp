@@ -1,12 +1,20 @@
 #include "movements/Relatorio.h"
 
 #include "base/Erro.h"
+#include "base/Texto.h"
 #include "movements/Listagem.h"
 
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <iterator>
+#include <mutex>
+#include <thread>
 #include <type_traits>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -99,7 +107,7 @@ void acrescenta1252(const Unidade* const u, const qsizetype n, QByteArray& saida
         saida.resize(antes + k);
         if (i == n) break;
         if (escapa && especialHtml(unidade(i))) {
-            saida += referenciaHtml(unidade(i));
+            acrescentaBytes(saida, referenciaHtml(unidade(i)));
             ++i;
             continue;
         }
@@ -152,20 +160,20 @@ QByteArray paraWindows1252(const QString& texto) {
 void geraRelatorio(int linhas, const CelulaRelatorio& celula, const QString& total, ArquivoTemp& arquivo) {
     for (const char* cabeca : Cabeca)
         arquivo.escreveLinha(cabeca);
+    static constexpr QByteArrayView par = "<tr class='LinhaPar'>", impar = "<tr class='LinhaImpar'>",
+                                     titulo = "<td>", valor = "<td class='dados3'>", dado = "<td class='dados1'>",
+                                     fim = "</td>";
     for (int r = 0; r < linhas; ++r) {
         if (r == 0) {
             arquivo.escreveLinha("<THEAD>");
             arquivo.escreveLinha("<tr class='tit1'>");
         } else {
-            arquivo.escreveLinha(r % 2 == 0 ? "<tr class='LinhaPar'>" : "<tr class='LinhaImpar'>");
+            arquivo.escreveLinha(r % 2 == 0 ? par : impar);
         }
         for (int c = 1; c < Coluna::Total; ++c) {
             if (c >= Coluna::CodConta && c <= Coluna::CodSituacao) continue;
-            celula(r, c,
-                   arquivo.comecaLinha(r == 0                ? "<td>"
-                                       : c == Coluna::Valor ? "<td class='dados3'>"
-                                                            : "<td class='dados1'>"));
-            arquivo.terminaLinha("</td>");
+            celula(r, c, arquivo.comecaLinha(r == 0 ? titulo : c == Coluna::Valor ? valor : dado));
+            arquivo.terminaLinha(fim);
         }
         arquivo.escreveLinha("</tr>");
         if (r == 0) arquivo.escreveLinha("</THEAD>");
@@ -175,32 +183,117 @@ void geraRelatorio(int linhas, const CelulaRelatorio& celula, const QString& tot
     arquivo.escreveLinha("</table></body></html>");
 }
 
+// Writes the blocks it is given to the file, in order, on a thread of its own. At most two
+// blocks wait, so a long report holds little more than three blocks in memory.
+class ArquivoTemp::Gravador {
+public:
+    explicit Gravador(int descritor) : m_descritor(descritor), m_fio([this] { trabalha(); }) {}
+    ~Gravador() {
+        {
+            const std::lock_guard trava(m_trava);
+            m_fim = true;
+        }
+        m_mudou.notify_all();
+        m_fio.join();
+    }
+    // Gives errno of a write that failed (the block is not taken then), 0 otherwise.
+    int entrega(QByteArray bloco) {
+        std::unique_lock trava(m_trava);
+        m_mudou.wait(trava, [this] { return m_fila.size() < 2 || m_erro != 0; });
+        if (m_erro != 0) return m_erro;
+        m_fila.push_back(std::move(bloco));
+        m_mudou.notify_all();
+        return 0;
+    }
+    int espera() {
+        std::unique_lock trava(m_trava);
+        m_mudou.wait(trava, [this] { return (m_fila.empty() && !m_escrevendo) || m_erro != 0; });
+        return m_erro;
+    }
+
+private:
+    void trabalha() {
+        std::unique_lock trava(m_trava);
+        for (;;) {
+            m_mudou.wait(trava, [this] { return !m_fila.empty() || m_fim; });
+            // Ended early (the report failed): what waits is not wanted any more.
+            if (m_fim) return;
+            const QByteArray bloco = std::move(m_fila.front());
+            m_fila.pop_front();
+            m_escrevendo = true;
+            trava.unlock();
+            const int erro = escreve(bloco);
+            trava.lock();
+            m_escrevendo = false;
+            if (erro != 0) {
+                m_erro = erro;
+                m_fila.clear();
+            }
+            m_mudou.notify_all();
+        }
+    }
+    int escreve(const QByteArray& bloco) const {
+        const char* dados = bloco.constData();
+        qsizetype falta = bloco.size();
+        while (falta > 0) {
+            const ssize_t n = ::write(m_descritor, dados, size_t(falta));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return errno ? errno : EIO;
+            }
+            dados += n;
+            falta -= n;
+        }
+        return 0;
+    }
+
+    const int m_descritor;
+    std::mutex m_trava;
+    std::condition_variable m_mudou;
+    std::deque<QByteArray> m_fila;
+    bool m_escrevendo = false;
+    bool m_fim = false;
+    int m_erro = 0;
+    std::thread m_fio; // last: started once the rest is ready
+};
+
 ArquivoTemp::ArquivoTemp() = default;
 ArquivoTemp::~ArquivoTemp() = default;
 
-void ArquivoTemp::escreveLinha(const char* texto) {
-    linha.append(texto).append("\r\n", 2);
+void ArquivoTemp::escreveLinha(QByteArrayView texto) {
+    acrescentaBytes(linha, texto);
+    acrescentaBytes(linha, "\r\n");
     if (linha.size() >= TamanhoBloco) descarrega();
 }
 
-void ArquivoTemp::escreveCelula(const char* antes, QStringView texto, const char* depois) {
+void ArquivoTemp::escreveCelula(QByteArrayView antes, QStringView texto, QByteArrayView depois) {
     acrescentaHtml(texto, comecaLinha(antes));
     terminaLinha(depois);
 }
 
-QByteArray& ArquivoTemp::comecaLinha(const char* antes) {
-    return linha.append(antes);
+QByteArray& ArquivoTemp::comecaLinha(QByteArrayView antes) {
+    acrescentaBytes(linha, antes);
+    return linha;
 }
 
-void ArquivoTemp::terminaLinha(const char* depois) {
-    linha.append(depois).append("\r\n", 2);
+void ArquivoTemp::terminaLinha(QByteArrayView depois) {
+    acrescentaBytes(linha, depois);
+    acrescentaBytes(linha, "\r\n");
     // A report writes a line per cell: the file gets them in large blocks.
     if (linha.size() >= TamanhoBloco) descarrega();
 }
 
 void ArquivoTemp::descarrega() {
     if (linha.isEmpty()) return;
-    if (arquivo->write(linha) < 0)
-        throw Erro(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo->fileName(), arquivo->errorString()));
-    linha.resize(0);
+    if (!m_gravador) m_gravador = std::make_unique<Gravador>(arquivo->handle());
+    const int erro = m_gravador->entrega(std::exchange(linha, QByteArray()));
+    if (erro != 0)
+        throw Erro(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo->fileName(), qt_error_string(erro)));
+    linha.reserve(TamanhoBloco + TamanhoBloco / 4);
+}
+
+void ArquivoTemp::conclui() {
+    const int erro = m_gravador ? m_gravador->espera() : 0;
+    if (erro != 0)
+        throw Erro(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo->fileName(), qt_error_string(erro)));
 }

@@ -28,14 +28,22 @@ struct ArquivoTemp {
     ~ArquivoTemp();
     // One line of the page: a fixed text (ASCII), or a cell's text between fixed texts, escaped
     // and converted. The bytes reach the file in blocks, and at the latest by descarrega.
-    void escreveLinha(const char* texto);
-    void escreveCelula(const char* antes, QStringView texto, const char* depois);
+    void escreveLinha(QByteArrayView texto);
+    void escreveCelula(QByteArrayView antes, QStringView texto, QByteArrayView depois);
     // The same with the cell's bytes appended in place: to what comecaLinha gives, between it
     // and terminaLinha.
-    QByteArray& comecaLinha(const char* antes);
-    void terminaLinha(const char* depois);
+    QByteArray& comecaLinha(QByteArrayView antes);
+    void terminaLinha(QByteArrayView depois);
+    // Hands the bytes made so far to the file's writer, a thread of its own, so that making the
+    // next lines and the system's copying of these into the file go on side by side.
     void descarrega();
+    // Waits until every byte handed over is in the file. Both raise Erro when a write failed.
+    void conclui();
     static constexpr qsizetype TamanhoBloco = qsizetype(1) << 18;
+
+private:
+    class Gravador;
+    std::unique_ptr<Gravador> m_gravador; // ends (and is waited for) before the file closes
 };
 
 // Appends the text of the grid's cell (linha, coluna) as acrescentaHtml writes it, row 0 being
