@@ -373,8 +373,8 @@ int medeCliques(int argc, char* argv[], const QString& modelo) {
 
     // The first save of the day, right after the start (nothing listed yet), then a plain save.
     const qint64 salvarComCopia = clique(*tela, [] { salvaNovo(*BancoDados); });
-    // The copy's check goes on on its own thread after the click; it is waited for here so that
-    // it does not weigh on the next measures.
+    // The copy's sync and check go on on their own thread after the click; they are waited for
+    // here so that they do not weigh on the next measures.
     qint64 verificacao = agoraNs();
     Conclui_Verificacoes();
     verificacao = agoraNs() - verificacao;
@@ -652,8 +652,8 @@ int dirigeCliques(int argc, char* argv[]) {
         };
         linha("primeira gravação do dia, com a cópia", "salvar_copia_ms", "piso_copia_ms", nullptr);
         linha("gravação seguinte", "salvar_ms", nullptr, nullptr);
-        linha("verificação da cópia, na sua linha de execução, depois do clique", "verificacao_copia_ms", nullptr,
-              nullptr);
+        linha("sincronização e verificação da cópia, na sua linha de execução, depois do clique",
+              "verificacao_copia_ms", nullptr, nullptr);
         linha("listagem de um mês", "mes_ms", "piso_mes_ms", nullptr);
         linha("listagem de tudo", "tudo_ms", nullptr, "pico_listagem_mib");
         linha("excluir 1 000 linhas listadas", "excluir_ms", "piso_excluir_ms", nullptr);

@@ -125,15 +125,16 @@ void TesteGrade::listaComOFiltroDaTela() {
 }
 
 void TesteGrade::ordemDaListagemDeTudo_data() {
-    QTest::addColumn<int>("ordem"); // the sort option clicked
+    QTest::addColumn<int>("ordem");       // the sort option clicked
     QTest::addColumn<QString>("mudanca"); // run on the fixture before listing
     const char* const campos[] = {"data_cad", "numero_conta", "numero_cliente", "data_venc"};
     for (int ordem = 0; ordem < 4; ++ordem) {
         QTest::addRow("%s", campos[ordem]) << ordem << QString();
         // Forms that the engine sorts otherwise than their grid text: the listing lets it sort.
         QTest::addRow("%s, data com hora", campos[ordem])
-            << ordem << "update MOVIMENTOS set data_venc = '2024-03-01 08:00', data_cad = '2024-01-05 08:00' "
-                        "where numero = 2";
+            << ordem
+            << "update MOVIMENTOS set data_venc = '2024-03-01 08:00', data_cad = '2024-01-05 08:00' "
+               "where numero = 2";
         QTest::addRow("%s, chave em bytes", campos[ordem])
             << ordem << "update MOVIMENTOS set numero_conta = x'31', numero_cliente = x'32' where numero = 2";
     }

@@ -334,10 +334,8 @@ void TesteRelatorio::relatoriosDeExecucoesAnterioresSaoApagados() {
 void TesteRelatorio::escapaHtml_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QByteArray>("html");
-    QTest::newRow("marcação") << "<b>&\"x\"</b>"
-                              << QByteArray("&lt;b&gt;&amp;&quot;x&quot;&lt;/b&gt;");
-    QTest::newRow("apóstrofo") << "it's"
-                               << QByteArray("it&#39;s");
+    QTest::newRow("marcação") << "<b>&\"x\"</b>" << QByteArray("&lt;b&gt;&amp;&quot;x&quot;&lt;/b&gt;");
+    QTest::newRow("apóstrofo") << "it's" << QByteArray("it&#39;s");
     QTest::newRow("acentos ficam") << "ação €" << QByteArray("a\xe7\xe3o \x80");
     QTest::newRow("fora da página de código entre marcas") << "<→>" << QByteArray("&lt;&#8594;&gt;");
 }

@@ -70,8 +70,7 @@ namespace {
 // The formatted amount at the end of buffer (any character type); gives where it starts.
 // Built by hand: it runs for every row of a listing and of a report. 39 digits, 12 dots, comma
 // and sign.
-template <typename Caractere>
-int formataNoFim(Dinheiro::Centavos centavos, Caractere (&buffer)[56]) {
+template <typename Caractere> int formataNoFim(Dinheiro::Centavos centavos, Caractere (&buffer)[56]) {
     int pos = 56;
     using Sem = unsigned __int128;
     Sem resto = centavos < 0 ? Sem(0) - Sem(centavos) : Sem(centavos);

@@ -28,7 +28,7 @@ public:
     // Brazilian form with two decimals and dots between thousands: -1.234,50, 0,00. It is
     // what both "###,##0.00" and "#,###,##0.00" give.
     QString formata() const;
-    void acrescentaEm(QString& texto) const; // appends what formata gives
+    void acrescentaEm(QString& texto) const;    // appends what formata gives
     void acrescentaEm(QByteArray& bytes) const; // the same, as ASCII
 
     constexpr Dinheiro abs() const { return Dinheiro(m_centavos < 0 ? -m_centavos : m_centavos); }

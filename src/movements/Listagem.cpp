@@ -3,9 +3,9 @@
 #include "base/Texto.h"
 #include "data/Consulta.h"
 
+#include "movements/Codigos.h"
 #include "movements/Datas.h"
 #include "movements/Formatos.h"
-#include "movements/Codigos.h"
 #include "movements/Relatorio.h"
 #include <QDate>
 #include <algorithm>
@@ -150,14 +150,12 @@ QDate dataIso(QByteArrayView iso) {
 }
 
 // dd/mm/yyyy with a four-digit year, as the grid shows a date.
-template <typename Caractere>
-std::array<Caractere, 10> digitosData(QDate d) {
+template <typename Caractere> std::array<Caractere, 10> digitosData(QDate d) {
     int ano = 0, mes = 0, dia = 0;
     d.getDate(&ano, &mes, &dia);
     const auto digito = [](int n) { return Caractere('0' + n); };
-    return {digito(dia / 10),  digito(dia % 10),        Caractere('/'),         digito(mes / 10), digito(mes % 10),
-            Caractere('/'),    digito(ano / 1000),      digito(ano / 100 % 10), digito(ano / 10 % 10),
-            digito(ano % 10)};
+    return {digito(dia / 10), digito(dia % 10),   Caractere('/'),         digito(mes / 10),      digito(mes % 10),
+            Caractere('/'),   digito(ano / 1000), digito(ano / 100 % 10), digito(ano / 10 % 10), digito(ano % 10)};
 }
 
 void acrescentaData(QString& saida, QDate d) {
@@ -454,8 +452,7 @@ void LinhasListadas::acrescentaCelulaHtml(int linha, int coluna, QByteArray& sai
     case Coluna::Valor:
         return Dinheiro::deCentavos(m.centavos).acrescentaEm(saida);
     case Coluna::Observacao:
-        return acrescentaHtmlUtf8(QByteArrayView(m_observacoes.constData() + m.observacao, m.tamanhoObservacao),
-                                  saida);
+        return acrescentaHtmlUtf8(QByteArrayView(m_observacoes.constData() + m.observacao, m.tamanhoObservacao), saida);
     case Coluna::Cadastro:
         return data(1);
     case Coluna::TipoPagamento:

@@ -81,7 +81,8 @@ Prazo ModeloGrade::prazo(int linha) const {
 
 QString ModeloGrade::dicaVencimento(int linha) const {
     const PrazoDaLinha p = m_linhas.prazo(linha);
-    if (p.situacao == Situacao::Pago || p.situacao == Situacao::PagoEmAtraso) return dicaPagamento(p.pagamento, p.valorPago);
+    if (p.situacao == Situacao::Pago || p.situacao == Situacao::PagoEmAtraso)
+        return dicaPagamento(p.pagamento, p.valorPago);
     if (!situacaoEmAberto(p.situacao)) return QString();
     return dicaPrazo(p.vencimento, plataforma().hoje(), Opc_DiasAviso, feriadosLocais());
 }

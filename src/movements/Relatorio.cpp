@@ -160,9 +160,8 @@ QByteArray paraWindows1252(const QString& texto) {
 void geraRelatorio(int linhas, const CelulaRelatorio& celula, const QString& total, ArquivoTemp& arquivo) {
     for (const char* cabeca : Cabeca)
         arquivo.escreveLinha(cabeca);
-    static constexpr QByteArrayView par = "<tr class='LinhaPar'>", impar = "<tr class='LinhaImpar'>",
-                                     titulo = "<td>", valor = "<td class='dados3'>", dado = "<td class='dados1'>",
-                                     fim = "</td>";
+    static constexpr QByteArrayView par = "<tr class='LinhaPar'>", impar = "<tr class='LinhaImpar'>", titulo = "<td>",
+                                    valor = "<td class='dados3'>", dado = "<td class='dados1'>", fim = "</td>";
     for (int r = 0; r < linhas; ++r) {
         if (r == 0) {
             arquivo.escreveLinha("<THEAD>");
