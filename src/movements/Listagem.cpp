@@ -372,77 +372,18 @@ void LinhaGrade::defineCelula(int coluna, QStringView texto) {
 
 LinhasListadas::LinhasListadas(TextosDasChaves textos) : m_chaves(std::move(textos)) {}
 
-QString LinhasListadas::textoCompacto(const Movimento& m, int coluna) const {
+template <class Escrita> void LinhasListadas::escreveCompacto(const Movimento& m, int coluna, Escrita& e) const {
     const auto chave = [&](int i, const QHash<qint64, QString>& textos) {
-        return m.marcas & (ChaveNula << i) ? QString() : textos.value(m.chaves[i]);
-    };
-    const auto codigo = [&](int i) {
-        return m.marcas & (ChaveNula << i) ? QStringLiteral("0") : QString::number(m.chaves[i]);
-    };
-    const auto data = [&](int i) {
-        if (m.marcas & (DataNula << i)) return DataVazia;
-        QString t;
-        acrescentaData(t, QDate::fromJulianDay(m.datas[i]));
-        return t;
-    };
-    switch (coluna) {
-    case Coluna::Numero:
-        return QString::number(m.numero);
-    case Coluna::Conta:
-        return chave(0, m_chaves.contas);
-    case Coluna::Nome:
-        return chave(1, m_chaves.clientes);
-    case Coluna::Vencimento:
-        return data(0);
-    case Coluna::Valor:
-        return Dinheiro::deCentavos(m.centavos).formata();
-    case Coluna::Observacao:
-        return QString::fromUtf8(m_observacoes.constData() + m.observacao, m.tamanhoObservacao);
-    case Coluna::Cadastro:
-        return data(1);
-    case Coluna::TipoPagamento:
-        return chave(2, m_chaves.tiposPagamento);
-    case Coluna::CodConta:
-    case Coluna::CodNome:
-    case Coluna::CodTipoPagamento:
-    case Coluna::CodSituacao:
-        return codigo(coluna - Coluna::CodConta);
-    case Coluna::Situacao:
-        return chave(3, m_chaves.situacoes);
-    case Coluna::Automatico:
-        return m.marcas & Automatico ? QStringLiteral("X") : QString();
-    default:
-        return QString();
-    }
-}
-
-void LinhasListadas::acrescentaCelulaHtml(int linha, int coluna, QByteArray& saida) const {
-    const Movimento& m = m_linhas[size_t(linha)];
-    if (m.marcas & EmTexto) {
-        acrescentaHtml(m_textos[m.observacao].celula(coluna), saida);
-        return;
-    }
-    // What textoCompacto makes, written as bytes: numbers, dates and amounts are ASCII with
-    // nothing to escape.
-    const auto numero = [&](qint64 n) {
-        char buffer[24];
-        const auto fim = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
-        acrescentaBytes(saida, QByteArrayView(buffer, fim - buffer));
-    };
-    const auto chave = [&](int i, const QHash<qint64, QString>& textos) {
-        if (m.marcas & (ChaveNula << i)) return;
+        if (m.marcas & (ChaveNula << i)) return e.texto(nullptr);
         const auto it = textos.constFind(m.chaves[i]);
-        if (it != textos.cend()) acrescentaHtml(*it, saida);
+        e.texto(it == textos.cend() ? nullptr : &*it);
     };
     const auto data = [&](int i) {
-        if (m.marcas & (DataNula << i))
-            acrescentaHtml(DataVazia, saida);
-        else
-            acrescentaData(saida, QDate::fromJulianDay(m.datas[i]));
+        e.data(m.marcas & (DataNula << i) ? std::nullopt : std::optional<QDate>(QDate::fromJulianDay(m.datas[i])));
     };
     switch (coluna) {
     case Coluna::Numero:
-        return numero(m.numero);
+        return e.numero(m.numero);
     case Coluna::Conta:
         return chave(0, m_chaves.contas);
     case Coluna::Nome:
@@ -450,9 +391,9 @@ void LinhasListadas::acrescentaCelulaHtml(int linha, int coluna, QByteArray& sai
     case Coluna::Vencimento:
         return data(0);
     case Coluna::Valor:
-        return Dinheiro::deCentavos(m.centavos).acrescentaEm(saida);
+        return e.valor(Dinheiro::deCentavos(m.centavos));
     case Coluna::Observacao:
-        return acrescentaHtmlUtf8(QByteArrayView(m_observacoes.constData() + m.observacao, m.tamanhoObservacao), saida);
+        return e.observacao(QByteArrayView(m_observacoes.constData() + m.observacao, m.tamanhoObservacao));
     case Coluna::Cadastro:
         return data(1);
     case Coluna::TipoPagamento:
@@ -462,16 +403,80 @@ void LinhasListadas::acrescentaCelulaHtml(int linha, int coluna, QByteArray& sai
     case Coluna::CodTipoPagamento:
     case Coluna::CodSituacao: {
         const int i = coluna - Coluna::CodConta;
-        return numero(m.marcas & (ChaveNula << i) ? 0 : m.chaves[i]);
+        return e.numero(m.marcas & (ChaveNula << i) ? 0 : m.chaves[i]);
     }
     case Coluna::Situacao:
         return chave(3, m_chaves.situacoes);
     case Coluna::Automatico:
-        if (m.marcas & Automatico) acrescentaBytes(saida, "X");
-        return;
+        return e.automatico((m.marcas & Automatico) != 0);
     default:
         return;
     }
+}
+
+namespace {
+
+// A compact row's cell as the grid shows it.
+struct EscritaTexto {
+    QString t;
+    void numero(qint64 n) { t = QString::number(n); }
+    void texto(const QString* chave) {
+        if (chave) t = *chave;
+    }
+    void data(std::optional<QDate> d) {
+        if (d)
+            acrescentaData(t, *d);
+        else
+            t = DataVazia;
+    }
+    void valor(Dinheiro v) { v.acrescentaEm(t); }
+    void observacao(QByteArrayView utf8) { t = QString::fromUtf8(utf8); }
+    void automatico(bool marcado) {
+        if (marcado) t = QStringLiteral("X");
+    }
+};
+
+// The same cell as the report's page holds it: numbers, dates and amounts are ASCII with nothing
+// to escape.
+struct EscritaHtml {
+    QByteArray& saida;
+    void numero(qint64 n) {
+        char buffer[24];
+        const auto fim = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
+        acrescentaBytes(saida, QByteArrayView(buffer, fim - buffer));
+    }
+    void texto(const QString* chave) {
+        if (chave) acrescentaHtml(*chave, saida);
+    }
+    void data(std::optional<QDate> d) {
+        if (d)
+            acrescentaData(saida, *d);
+        else
+            acrescentaHtml(DataVazia, saida);
+    }
+    void valor(Dinheiro v) { v.acrescentaEm(saida); }
+    void observacao(QByteArrayView utf8) { acrescentaHtmlUtf8(utf8, saida); }
+    void automatico(bool marcado) {
+        if (marcado) acrescentaBytes(saida, "X");
+    }
+};
+
+} // namespace
+
+QString LinhasListadas::textoCompacto(const Movimento& m, int coluna) const {
+    EscritaTexto e;
+    escreveCompacto(m, coluna, e);
+    return e.t;
+}
+
+void LinhasListadas::acrescentaCelulaHtml(int linha, int coluna, QByteArray& saida) const {
+    const Movimento& m = m_linhas[size_t(linha)];
+    if (m.marcas & EmTexto) {
+        acrescentaHtml(m_textos[m.observacao].celula(coluna), saida);
+        return;
+    }
+    EscritaHtml e{saida};
+    escreveCompacto(m, coluna, e);
 }
 
 QString LinhasListadas::texto(int linha, int coluna) const {

@@ -171,6 +171,8 @@ private:
         DataLonga = 1 << 10, // shifted by the date's position (0 to 1): more than yyyy-mm-dd stored
     };
 
+    // Hands the field a column shows to the writer of its text (grid or report).
+    template <class Escrita> void escreveCompacto(const Movimento& m, int coluna, Escrita& e) const;
     QString textoCompacto(const Movimento& m, int coluna) const;
     LinhaGrade& emTexto(int linha); // turns the row into cell texts and gives them
 
