@@ -233,9 +233,8 @@ bool escreveTudo(int fd, const char* dados, qint64 tamanho) {
 }
 
 // Copies the database's bytes, read through the engine's own handle of the file, over destino;
-// gives errno on failure, 0 when whole. Opening the database file again and
-// closing that descriptor would drop the engine's locks on it, the read lock held for the copy
-// among them.
+// gives errno on failure, 0 when whole. Opening the database file again and closing that
+// descriptor would drop the engine's locks on it, the read lock held for the copy among them.
 int copiaBytes(sqlite3_file* origem, const QString& destino) {
     sqlite3_int64 tamanho = 0;
     if (origem->pMethods->xFileSize(origem, &tamanho) != SQLITE_OK) return EIO;
