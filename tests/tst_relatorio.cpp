@@ -177,8 +177,9 @@ void TesteRelatorio::celulasSaoOsTextosDaGrade() {
     t.lista();
     QCOMPARE(t.linhas(), 7);
     // A row changed after the listing keeps its texts too.
-    t.clica(1);
-    t.tela.flxMovi_DblClick(Coluna::Automatico);
+    const QString marca = t.celula(1, Coluna::Automatico);
+    t.duploClique(1, Coluna::Automatico);
+    QVERIFY(t.celula(1, Coluna::Automatico) != marca);
     t.aperta("cmdRelatorio");
 
     ArquivoTemp esperado;
