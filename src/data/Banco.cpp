@@ -1,5 +1,6 @@
 #include "data/Banco.h"
 
+#include "base/Escrita.h"
 #include "data/ErroBanco.h"
 #include "data/Instrucao.h"
 #include "data/Sqlite.h"
@@ -217,19 +218,6 @@ QString textoErroDisco(int erro) {
                        : erro == EACCES || erro == EPERM || erro == EROFS ? SQLITE_READONLY
                                                                           : SQLITE_IOERR;
     return textoErroCopia(codigo, QString::fromUtf8(sqlite3_errstr(codigo)));
-}
-
-bool escreveTudo(int fd, const char* dados, qint64 tamanho) {
-    while (tamanho > 0) {
-        const ssize_t n = ::write(fd, dados, size_t(tamanho));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        dados += n;
-        tamanho -= n;
-    }
-    return true;
 }
 
 // Copies the database's bytes, read through the engine's own handle of the file, over destino;

@@ -1,5 +1,7 @@
 #include "data/TravaBanco.h"
 
+#include "base/Escrita.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -195,16 +197,7 @@ bool TravaBanco::escreveDono(int fd) {
     ::flock(fd, LOCK_EX | LOCK_NB);
     const QByteArray texto = QByteArray::number(qint64(::getpid())) + '\n' + nomePrograma(::getpid()).toUtf8() + '\n' +
                              QSysInfo::machineHostName().toUtf8() + '\n';
-    qsizetype escrito = 0;
-    while (escrito < texto.size()) {
-        const ssize_t n = ::write(fd, texto.constData() + escrito, size_t(texto.size() - escrito));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            return false;
-        }
-        escrito += n;
-    }
+    if (!escreveTudo(fd, texto.constData(), texto.size())) return false;
     // On disk before the database is touched: a power loss must not leave an empty lock.
     return ::fsync(fd) == 0;
 }

@@ -18,6 +18,20 @@ void juntaBoleto(DocumentoLido& lido, const Boleto& boleto) {
     lido.boletos.append(boleto);
 }
 
+// Digits as long as a barcode (44) or a digitable line (47, 48) are read as one, and a valid
+// boleto added; false for digits of any other length.
+bool juntaSeForBoleto(DocumentoLido& lido, const QString& digitos, const QDate& hoje) {
+    if (digitos.size() != 44 && digitos.size() != 47 && digitos.size() != 48) return false;
+    const LeituraBoleto leitura = leBoleto(digitos, hoje);
+    if (leitura.boleto) juntaBoleto(lido, *leitura.boleto);
+    return true;
+}
+
+void acrescentaDigitos(QString& digitos, QStringView trecho) {
+    for (const QChar c : trecho)
+        if (c.isDigit()) digitos += c;
+}
+
 void juntaPix(DocumentoLido& lido, const CodigoPix& pix) {
     for (const CodigoPix& p : std::as_const(lido.pix))
         if (p.texto == pix.texto) return;
@@ -57,26 +71,16 @@ void procuraBoletos(DocumentoLido& lido, const QString& linha, const QDate& hoje
     for (auto it = sequencia.globalMatch(linha); it.hasNext();) {
         const QString trecho = it.next().captured();
         QString digitos;
-        for (const QChar c : trecho)
-            if (c.isDigit()) digitos += c;
-        if (digitos.size() == 44 || digitos.size() == 47 || digitos.size() == 48) {
-            const LeituraBoleto leitura = leBoleto(digitos, hoje);
-            if (leitura.boleto) juntaBoleto(lido, *leitura.boleto);
-            continue;
-        }
+        acrescentaDigitos(digitos, trecho);
+        if (juntaSeForBoleto(lido, digitos, hoje) || digitos.size() < 44) continue;
         // Two numbers printed side by side run into each other: each printed group is tried as
         // the start of a line.
-        if (digitos.size() < 44) continue;
         const QStringList grupos = trecho.split(QRegularExpression(QStringLiteral("\\h+")), Qt::SkipEmptyParts);
         for (qsizetype g = 0; g < grupos.size(); ++g) {
             QString junto;
             for (qsizetype h = g; h < grupos.size() && junto.size() < 48; ++h) {
-                for (const QChar c : grupos.at(h))
-                    if (c.isDigit()) junto += c;
-                if (junto.size() == 44 || junto.size() == 47 || junto.size() == 48) {
-                    const LeituraBoleto leitura = leBoleto(junto, hoje);
-                    if (leitura.boleto) juntaBoleto(lido, *leitura.boleto);
-                }
+                acrescentaDigitos(junto, grupos.at(h));
+                juntaSeForBoleto(lido, junto, hoje);
             }
         }
     }
@@ -108,9 +112,7 @@ DocumentoLido leCodigos(const QList<CodigoImagem>& codigos, const QDate& hoje) {
     for (const CodigoImagem& c : codigos) {
         if (c.tipo == CodigoImagem::Tipo::Barras) {
             // Interleaved 2 of 5 is read by any length; a boleto's has 44 digits.
-            if (c.texto.size() != 44) continue;
-            const LeituraBoleto leitura = leBoleto(c.texto, hoje);
-            if (leitura.boleto) juntaBoleto(lido, *leitura.boleto);
+            if (c.texto.size() == 44) juntaSeForBoleto(lido, c.texto, hoje);
             continue;
         }
         const LeituraPix pix = lePix(c.texto);

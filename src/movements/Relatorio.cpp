@@ -1,6 +1,7 @@
 #include "movements/Relatorio.h"
 
 #include "base/Erro.h"
+#include "base/Escrita.h"
 #include "base/Texto.h"
 #include "movements/Listagem.h"
 
@@ -13,7 +14,6 @@
 #include <mutex>
 #include <thread>
 #include <type_traits>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -221,7 +221,8 @@ private:
             m_fila.pop_front();
             m_escrevendo = true;
             trava.unlock();
-            const int erro = escreve(bloco);
+            int erro = 0;
+            if (!escreveTudo(m_descritor, bloco.constData(), bloco.size())) erro = errno ? errno : EIO;
             trava.lock();
             m_escrevendo = false;
             if (erro != 0) {
@@ -230,20 +231,6 @@ private:
             }
             m_mudou.notify_all();
         }
-    }
-    int escreve(const QByteArray& bloco) const {
-        const char* dados = bloco.constData();
-        qsizetype falta = bloco.size();
-        while (falta > 0) {
-            const ssize_t n = ::write(m_descritor, dados, size_t(falta));
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return errno ? errno : EIO;
-            }
-            dados += n;
-            falta -= n;
-        }
-        return 0;
     }
 
     const int m_descritor;
