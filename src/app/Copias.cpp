@@ -195,13 +195,17 @@ bool emVerificacao(const QString& parcial) {
     return false;
 }
 
-QString textoDanificado(const QString& descricao) {
-    QString texto = QStringLiteral("O arquivo do banco de dados está danificado: a cópia automática não "
-                                   "conseguiu lê-lo (%1). Nada foi gravado nele; volte a uma cópia do arquivo.")
-                        .arg(descricao);
+// A message about a damaged file, with where the newest copy is to go back to.
+QString comCopiaRecente(QString texto) {
     const QString copia = Indicacao_Copia_Recente();
     if (!copia.isEmpty()) texto += u' ' + copia;
     return texto;
+}
+
+QString textoDanificado(const QString& descricao) {
+    return comCopiaRecente(QStringLiteral("O arquivo do banco de dados está danificado: a cópia automática não "
+                                          "conseguiu lê-lo (%1). Nada foi gravado nele; volte a uma cópia do arquivo.")
+                               .arg(descricao));
 }
 
 void trataFim(const Verificacao& v) {
@@ -212,15 +216,14 @@ void trataFim(const Verificacao& v) {
     case FimVerificacao::Danificada: {
         bancoSuspeito = v.banco;
         if (bancoVisto == v.banco) bancoVisto.clear();
-        QString texto = QStringLiteral("O arquivo do banco de dados pode estar danificado: a cópia automática feita há "
-                                       "pouco não passou na leitura de verificação (%1) e foi apagada; as cópias "
-                                       "anteriores foram mantidas. Feche o programa e volte a uma cópia do arquivo. "
-                                       "Até lá, cada gravação lê o arquivo inteiro antes e é recusada se ele estiver "
-                                       "danificado.")
-                            .arg(v.erro);
-        const QString copia = Indicacao_Copia_Recente();
-        if (!copia.isEmpty()) texto += u' ' + copia;
-        Mensagem(texto, TituloSistema);
+        Mensagem(comCopiaRecente(
+                     QStringLiteral("O arquivo do banco de dados pode estar danificado: a cópia automática feita há "
+                                    "pouco não passou na leitura de verificação (%1) e foi apagada; as cópias "
+                                    "anteriores foram mantidas. Feche o programa e volte a uma cópia do arquivo. "
+                                    "Até lá, cada gravação lê o arquivo inteiro antes e é recusada se ele estiver "
+                                    "danificado.")
+                         .arg(v.erro)),
+                 TituloSistema);
         break;
     }
     case FimVerificacao::Falhou: {

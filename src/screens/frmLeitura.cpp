@@ -44,10 +44,13 @@ namespace {
 // A file or an image read with the busy pointer; what went wrong, or that nothing was found, is
 // told and gives nothing.
 std::optional<DocumentoLido> leParaOPainel(const std::function<DocumentoLido()>& le, const QString& nadaEncontrado) {
-    plataforma().ponteiroOcupado(true);
-    const auto volta = qScopeGuard([] { plataforma().ponteiroOcupado(false); });
-    const DocumentoLido lido = le();
-    plataforma().ponteiroOcupado(false);
+    DocumentoLido lido;
+    {
+        // The usual pointer is back before any message, and also when the reading throws.
+        plataforma().ponteiroOcupado(true);
+        const auto volta = qScopeGuard([] { plataforma().ponteiroOcupado(false); });
+        lido = le();
+    }
     if (!lido.erro.isEmpty()) {
         Mensagem(lido.erro, TituloSistema);
         return std::nullopt;

@@ -160,10 +160,7 @@ bool frmMovimentos::arquivoSobreCaixa(QObject* objeto, QEvent* evento) {
 }
 
 void frmMovimentos::dragEnterEvent(QDragEnterEvent* evento) {
-    if (aceitaSolto(evento))
-        evento->acceptProposedAction();
-    else
-        evento->ignore();
+    dragMoveEvent(evento);
 }
 
 void frmMovimentos::dragMoveEvent(QDragMoveEvent* evento) {
