@@ -85,3 +85,14 @@ Periodo periodoMes(const QDate& hoje) {
     const QString mesAno = doisDigitos(hoje.month()) + u'/' + QString::number(hoje.year());
     return {QStringLiteral("01/") + mesAno, doisDigitos(diasNoMes(hoje.month(), hoje.year())) + u'/' + mesAno};
 }
+
+QDate dataIso(QByteArrayView iso) {
+    const auto digito = [&](int i) { return iso[i] >= '0' && iso[i] <= '9'; };
+    if (iso.size() < 10 || iso[4] != '-' || iso[7] != '-' || !digito(0) || !digito(1) || !digito(2) || !digito(3) ||
+        !digito(5) || !digito(6) || !digito(8) || !digito(9))
+        return {};
+    const int ano = (iso[0] - '0') * 1000 + (iso[1] - '0') * 100 + (iso[2] - '0') * 10 + (iso[3] - '0');
+    const int mes = (iso[5] - '0') * 10 + (iso[6] - '0');
+    const int dia = (iso[8] - '0') * 10 + (iso[9] - '0');
+    return QDate::isValid(ano, mes, dia) ? QDate(ano, mes, dia) : QDate();
+}

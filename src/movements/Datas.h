@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
+
+// A stored date in its usual form, "yyyy-MM-dd" (what follows the tenth character is ignored);
+// an invalid date otherwise.
+QDate dataIso(QByteArrayView iso);
 
 // The text of an empty masked date box.
 inline const QString DataVazia = QStringLiteral("  /  /    ");

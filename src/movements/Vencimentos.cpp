@@ -47,23 +47,13 @@ qint64 inteiroDe(const Consulta& c, int i) {
     return c.tipo(i) == Consulta::Tipo::Inteiro ? c.inteiro(i) : c.campo(i).toInt();
 }
 
-// A date stored as "yyyy-MM-dd" (what this program writes) read straight from its bytes;
-// anything else as the field reads it.
+// A date stored as "yyyy-MM-dd", alone or with a time after it (what this program writes),
+// read straight from its bytes; anything else as the field reads it.
 QDate dataDe(const Consulta& c, int i) {
     if (c.tipo(i) == Consulta::Tipo::Texto) {
         const QByteArrayView b = c.bytes(i);
-        const auto digitos = [&](qsizetype de, qsizetype n, int* valor) {
-            *valor = 0;
-            for (qsizetype k = de; k < de + n; ++k) {
-                if (b[k] < '0' || b[k] > '9') return false;
-                *valor = *valor * 10 + (b[k] - '0');
-            }
-            return true;
-        };
-        int ano = 0, mes = 0, dia = 0;
-        if (b.size() >= 10 && b[4] == '-' && b[7] == '-' && (b.size() == 10 || b[10] == ' ' || b[10] == 'T') &&
-            digitos(0, 4, &ano) && digitos(5, 2, &mes) && digitos(8, 2, &dia))
-            return QDate(ano, mes, dia);
+        if (b.size() == 10 || (b.size() > 10 && (b[10] == ' ' || b[10] == 'T')))
+            if (const QDate d = dataIso(b); d.isValid()) return d;
     }
     return c.campo(i).toDate();
 }
@@ -76,9 +66,9 @@ void soma(SomaVencimentos& s, Dinheiro valor) {
 } // namespace
 
 QString instrucaoResumo(const QDate& limite) {
-    return QStringLiteral("select tipo_conta, valor, valor_baixado, data_venc from MOVIMENTOS where ") + CondicaoEmAberto +
-           QStringLiteral(" and data_venc <= #") + Data_SQL(limite.toString(QStringLiteral("dd/MM/yyyy"))) +
-           QLatin1Char('#');
+    return QStringLiteral("select tipo_conta, valor, valor_baixado, data_venc from MOVIMENTOS where ") +
+           CondicaoEmAberto + QStringLiteral(" and data_venc <= #") +
+           Data_SQL(limite.toString(QStringLiteral("dd/MM/yyyy"))) + QLatin1Char('#');
 }
 
 ResumoVencimentos resumoVencimentos(Banco& banco, const QDate& hoje, int dias, const Feriados& feriados) {
