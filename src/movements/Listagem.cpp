@@ -207,10 +207,11 @@ bool LeitorMovimentos::compacto(const Consulta& r, LinhasListadas::Movimento& m)
             continue;
         }
         if (t != Tipo::Texto) return false;
-        const QDate d = dataIso(r.bytes(datas[i]));
+        const QByteArrayView guardada = r.bytes(datas[i]);
+        const QDate d = dataIso(guardada);
         if (!d.isValid()) return false;
         m.datas[i] = qint32(d.toJulianDay());
-        if (r.bytes(datas[i]).size() > 10) m.marcas |= quint16(LinhasListadas::DataLonga << i);
+        if (guardada.size() > 10) m.marcas |= quint16(LinhasListadas::DataLonga << i);
     }
     if (m_pagamento >= 0) {
         const Tipo t = r.tipo(m_pagamento);
